@@ -1,0 +1,50 @@
+// Board positions and their cells on the board picture.
+//
+// Positions: 0..51 the track (13 squares per arm, arm = p div 13), 52..71 the
+// four home columns (5 cells each), 72..75 the yards, 76 the centre, 255 off
+// the board. Arm 0 (Red) is the left arm; a quarter turn (x, y) -> (408 - y, x)
+// carries each arm onto the next, so the track runs clockwise.
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <cstdint>
+
+namespace Pegs {
+
+using platform::TRect;
+
+constexpr int16_t TrackLength = 52;
+constexpr int16_t FirstHomeCell = 52;
+constexpr int16_t FirstYard = 72;
+constexpr int16_t HomePosition = 76;
+constexpr int16_t NoPosition = 255;
+constexpr int BoardSize = 409;  // the picture is 409 x 409, coordinates 0..408
+
+constexpr int16_t YardPosition(int16_t color) { return static_cast<int16_t>(FirstYard + color); }
+constexpr int16_t StartSquare(int16_t color) { return static_cast<int16_t>(13 * color + 8); }
+constexpr int16_t TurnOffSquare(int16_t color) { return static_cast<int16_t>(13 * color + 6); }
+constexpr int16_t HomeCell(int16_t color, int16_t k) { return static_cast<int16_t>(FirstHomeCell + 5 * color + k); }
+
+// The board picture control; all rectangles are offset by its Left and Top
+// (main-window client coordinates). Without one, picture coordinates.
+extern platform::TImage* BoardPicture;
+
+// The cell of a position in main-window client coordinates; positions above
+// 76 (NoPosition among them) give the centre.
+TRect CellRect(int16_t position);
+// The cell of a position in picture coordinates.
+TRect PictureCellRect(int16_t position);
+// The first position 0..76 whose cell contains the point, else NoPosition.
+int16_t PositionAt(int x, int y);
+// Whether a square is a star under the current IgnoreStars setting.
+bool IsStar(int16_t position);
+// How far along the colour's own path a position lies (0 start square,
+// 50 turn-off square, 52..56 home cells, 57 centre, 0 yards and off-board).
+int16_t Progress(int16_t position, int16_t color);
+
+// (Re)loads "Board.bmp" into BoardPicture, drawing the position numbers on it
+// when asked. Throws platform::Error the first time when the file is missing.
+void LoadBoard(bool withNumbers);
+
+}  // namespace Pegs

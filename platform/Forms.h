@@ -1,0 +1,43 @@
+// The main window frame: a fixed client area of absolutely placed controls in
+// a scrolling view, a menu bar, and an upper limit on the window's size.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class TMainForm : public QMainWindow {
+ public:
+  TMainForm();
+
+  // The client area all controls are placed on (coordinates as designed).
+  QWidget* Client() const { return client_; }
+  void SetClientSize(int width, int height);
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The largest size the window may be dragged to (outer size).
+  void SetMaxTrackSize(int width, int height);
+
+  // Menu building: captions use & for the underlined letter, as designed.
+  QMenu* AddMenu(const std::string& caption, std::function<void()> onOpen);
+  QAction* AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut,
+                   std::function<void()> onClick);
+  void AddSeparator(QMenu* menu);
+
+  std::function<void(int key)> OnKeyDown;
+  std::function<void()> OnActivate;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  QWidget* client_;
+};
+
+}  // namespace platform

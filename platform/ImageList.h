@@ -1,0 +1,32 @@
+// A list of equal-sized pictures cut from a strip, one colour transparent.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TCanvas;
+
+class TImageList {
+ public:
+  TImageList(int width, int height) : width_(width), height_(height) {}
+
+  // Cuts the strip in the file into frames; the mask colour becomes
+  // transparent. Returns false (and keeps the list) when the file cannot be read.
+  bool LoadStrip(const std::string& fileName, QColor maskColor);
+  int Count() const { return static_cast<int>(frames_.size()); }
+  const QImage& Frame(int index) const { return frames_.at(static_cast<size_t>(index)); }
+  // Draws a frame; an index the list does not hold draws nothing.
+  void Draw(TCanvas& canvas, int x, int y, int index) const;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<QImage> frames_;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "play/Interface.h"
+
+namespace Interface {
+
+void ProcessClick(int, int) {}
+
+}  // namespace Interface

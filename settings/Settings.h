@@ -1,0 +1,59 @@
+// The player's persistent choices, one record for the whole program, filled
+// from "Rovu.ini" at start-up and written back at program end.
+#pragma once
+
+#include "platform/IniFile.h"
+
+#include <cstdint>
+#include <functional>
+
+struct SettingsRecord {
+  // Section "Skills": the computer's tolerance per colour (0 plays a best move).
+  int16_t Skills[4] = {};
+
+  // Section "Options".
+  int8_t ExtraThrows = 0;  // bit set: 1 six, 2 capture, 4 reaching home, 8 no move possible
+  uint8_t Discard3Sixes = 0;
+  int16_t TimeOutHuman = 0;     // ms, 0 = the die stops only on input
+  int16_t TimeOutComputer = 0;  // ms
+  int16_t PegsOnStart = 0;
+  int16_t ProbOfSix = 0;  // chance of a six in 1/120ths; 20 is a fair die
+  int16_t TotalPegs = 0;
+  int8_t GameType = 0;  // 1 normal, 2 elimination
+  uint8_t JumpDouble = 0;
+  int8_t IgnoreStars = 0;  // bit 0 white stars, bit 1 base stars are ordinary squares
+  uint8_t AutoComputer = 0;
+  uint8_t Playing = 0;
+  uint8_t Alert3Sixes = 0;
+  uint8_t AutoHuman = 0;
+  uint8_t AutoShowAutoDice = 0;
+  uint8_t AutoCheckComputer = 0;
+  uint8_t AutoCheckHuman = 0;
+  uint8_t TipsAtStartup = 0;
+  int32_t CurrentTipPos = 0;
+  uint8_t SmartWinnersInfo = 0;
+  uint8_t KillForHome = 0;
+};
+
+extern SettingsRecord Settings;
+
+// The defaults of every setting, as a fresh program without a settings file
+// would have them.
+SettingsRecord DefaultSettings();
+
+// Window state stored in the same file: the check mark of "Show &Numbers",
+// the timer's interval and the check mark of the winners-list item. Reading
+// hands them to these hooks; writing asks them.
+struct WindowSettingHooks {
+  std::function<void()> ShowNumbers;          // "Enumerate" read as true
+  std::function<void(uint32_t)> SetInterval;  // "AutoInterval"
+  std::function<void()> ToggleDumbWinners;    // "SmartWinnersInfo" read as true
+  std::function<bool()> NumbersShown;
+  std::function<uint32_t()> Interval;
+};
+
+// Reads "Skills" then "Options" in the order of the file; values out of the
+// game's ranges are clamped so they can never reach the rules.
+void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
+// Writes every key of "Skills" then "Options", in the same order.
+void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);

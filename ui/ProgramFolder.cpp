@@ -1,0 +1,5 @@
+#include "ui/ProgramFolder.h"
+
+std::string ProgramFolder;
+
+std::string PictureFolder() { return ProgramFolder + "Bitmaps/"; }
