@@ -2,6 +2,7 @@
 // terminate request, the hourglass cursor and the hint pause.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ enum class TCursor { Default, HourGlass };
 void SetScreenCursor(TCursor cursor);
 TCursor ScreenCursor();
 
+// How long a control's hint stays on screen.
 void SetHintHidePause(int milliseconds);
+int HintHidePause();
 
 // The main window, for mapping input to its client coordinates.
 void SetMainWindow(QWidget* window, QWidget* client);

@@ -80,6 +80,7 @@ class TCanvas {
   QColor FontColor = Qt::black;
   std::string FontName = "MS Sans Serif";
   int FontSize = 8;  // points at 96 dpi
+  bool FontBold = false;
 
   void FillRect(const TRect& rect);
   void Draw(int x, int y, const QImage& image);  // honours the image's transparency
@@ -128,6 +129,8 @@ class TImage : public TControl<QWidget> {
  private:
   QImage picture_;
   TCanvas canvas_{&picture_, this};
+  QImage shown_;  // the picture with its transparent colour cleared
+  qint64 shownKey_ = 0;
 };
 
 // The highlight frame: a rectangle outline whose pen inverts what lies below.
@@ -145,6 +148,9 @@ class TLabel : public TControl<QLabel> {
   explicit TLabel(QWidget* parent, const std::string& caption = {});
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  // On by default: the label takes the size of its caption whenever it changes.
+  bool AutoSize = true;
+  void SetAutoSize(bool autoSize);
 };
 
 class TBevel : public TControl<QFrame> {
@@ -177,8 +183,12 @@ class TTimer : public QTimer {
   NotifyHandler OnTimer;
 };
 
-// Fonts named as the game's layout names them, mapped to what Linux has.
+// Fonts named as the game's layout names them, mapped to what Linux has;
+// sizes in points at 96 dpi.
 QFont MakeFont(const std::string& name, int points, bool bold = false);
+// Maps the designed font names for widgets too; runs by itself when the
+// application starts.
+void InstallFontSubstitutions();
 
 namespace detail {
 TMouseButton ToButton(Qt::MouseButton button);

@@ -42,6 +42,7 @@ class TDialog : public QDialog {
   void SetClientSize(int width, int height);
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  void reject() override;  // Esc and the close box give Cancel
 
  private:
   TModalResult result_ = TModalResult::Cancel;
@@ -51,7 +52,7 @@ struct FileDialogRequest {
   bool Save = false;               // a save dialog, else an open dialog
   std::string Filter;              // "Games (*.rov)|*.rov|Rules (*.rul)|*.rul"
   int FilterIndex = 1;             // 1-based, as chosen
-  std::string DefaultExt;
+  std::string DefaultExt;          // "rov": added to a chosen name that has no extension
 };
 struct FileDialogAnswer {
   std::string FileName;
@@ -63,7 +64,8 @@ std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request);
 // The scripted side, for tests. Every message box is recorded; when a
 // responder is set it answers instead of a real box. A modal driver likewise
 // takes the place of the user of a modal dialog: it is called after
-// FormActivate, may operate the controls, and returns the closing result.
+// FormActivate, may operate the controls, and returns the closing result
+// (None: the result the controls set with CloseWith, else Cancel).
 namespace script {
 using MessageResponder = std::function<TModalResult(const ShownMessage&)>;
 using ModalDriver = std::function<TModalResult(TDialog&)>;

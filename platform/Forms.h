@@ -20,7 +20,8 @@ class TMainForm : public QMainWindow {
   void SetClientSize(int width, int height);
   void SetCaption(const std::string& caption);
   std::string Caption() const;
-  // The largest size the window may be dragged to (outer size).
+  // The largest size the window may be dragged to (outer size: menu bar and
+  // client area; the window system's frame comes on top).
   void SetMaxTrackSize(int width, int height);
 
   // Menu building: captions use & for the underlined letter, as designed.
@@ -29,6 +30,8 @@ class TMainForm : public QMainWindow {
                    std::function<void()> onClick);
   void AddSeparator(QMenu* menu);
 
+  // Keys that reach the window (no control takes the focus); shortcuts of
+  // menu items never arrive here.
   std::function<void(int key)> OnKeyDown;
   std::function<void()> OnActivate;
 
@@ -37,6 +40,8 @@ class TMainForm : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
+  void FitClient();
+
   QWidget* client_;
 };
 

@@ -29,7 +29,7 @@ class TIniFile {
   // The file is kept as its lines so comments, blank lines and unknown keys
   // are written back exactly as they were.
   using Lines = std::vector<std::string>;
-  Lines Load() const;
+  Lines Load(bool forUpdate) const;
   void Store(const Lines& lines) const;
 
   std::string fileName_;

@@ -11,7 +11,7 @@ namespace platform {
 
 struct InputMessage {
   enum class Kind { LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp, KeyDown, KeyUp };
-  Kind kind = Kind::KeyDown;
+  Kind kind = Kind::KeyDown;  // a double click's second press is a ...Down
   int X = 0;  // main-window client coordinates (mouse messages)
   int Y = 0;
   int Key = 0;  // Qt key code (key messages)
@@ -30,6 +30,9 @@ class InputWatch {
   std::optional<InputMessage> Peek();
   // Drops the oldest held message: it is never dispatched.
   void Remove();
+  // Fetches what has been delivered, then drops every held message of a kind
+  // (e.g. the button releases left over from a closed dialog).
+  void RemoveAll(InputMessage::Kind kind);
 
  private:
   struct Impl;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct SettingsRecord {
   // Section "Skills": the computer's tolerance per colour (0 plays a best move).
@@ -33,6 +34,8 @@ struct SettingsRecord {
   int32_t CurrentTipPos = 0;
   uint8_t SmartWinnersInfo = 0;
   uint8_t KillForHome = 0;
+
+  bool operator==(const SettingsRecord&) const = default;
 };
 
 extern SettingsRecord Settings;
@@ -43,7 +46,9 @@ SettingsRecord DefaultSettings();
 
 // Window state stored in the same file: the check mark of "Show &Numbers",
 // the timer's interval and the check mark of the winners-list item. Reading
-// hands them to these hooks; writing asks them.
+// hands them to these hooks; writing asks them. Without a window (tools,
+// tests) a hook may be left empty: reading then sets SmartWinnersInfo itself,
+// and writing keeps what the file holds for "Enumerate" and "AutoInterval".
 struct WindowSettingHooks {
   std::function<void()> ShowNumbers;          // "Enumerate" read as true
   std::function<void(uint32_t)> SetInterval;  // "AutoInterval"
@@ -55,5 +60,10 @@ struct WindowSettingHooks {
 // Reads "Skills" then "Options" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Writes every key of "Skills" then "Options", in the same order.
+// Writes every key of "Skills" then "Options", in the same order; a key that
+// cannot be written raises platform::Error and the rest are not written.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
+
+// For tools: fills Settings from the "Skills" and "Options" of the given
+// file, with no window to take "Enumerate" and "AutoInterval".
+void ReadSettingsFrom(const std::string& iniFileName);

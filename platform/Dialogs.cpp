@@ -1,0 +1,155 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+script::MessageResponder messageResponder;
+script::ModalDriver modalDriver;
+script::FileDialogResponder fileDialogResponder;
+std::vector<ShownMessage> shownMessages;
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Stop:
+      return QMessageBox::Critical;
+    case MsgIcon::Warning:
+      return QMessageBox::Warning;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+TModalResult ShowRealMessageBox(const ShownMessage& message) {
+  const QMessageBox::StandardButtons buttons =
+      message.Buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  QMessageBox box(ToQtIcon(message.Icon), QString::fromStdString(message.Caption),
+                  QString::fromStdString(message.Text), buttons, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return TModalResult::Yes;
+    case QMessageBox::No:
+      return TModalResult::No;
+    case QMessageBox::Ok:
+      return TModalResult::Ok;
+    default:
+      // Esc or the close box: No for a question, Ok for a notice.
+      return message.Buttons == MsgButtons::YesNo ? TModalResult::No : TModalResult::Ok;
+  }
+}
+
+// "Games (*.rov)|*.rov|Rules (*.rul)|*.rul" becomes one Qt filter per pair.
+QStringList ToQtFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the patterns from the parentheses of the name.
+    if (!name.contains(QLatin1Char('('))) name += QStringLiteral(" (") + patterns + QLatin1Char(')');
+    filters << name;
+  }
+  return filters;
+}
+
+std::optional<FileDialogAnswer> RunRealFileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow());
+  const QStringList filters = ToQtFilters(request.Filter);
+  dialog.setNameFilters(filters);
+  if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+  }
+  dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  FileDialogAnswer answer;
+  answer.FileName = dialog.selectedFiles().first().toStdString();
+  answer.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (answer.FilterIndex < 1) answer.FilterIndex = request.FilterIndex;
+  return answer;
+}
+
+void AppendDefaultExt(FileDialogAnswer& answer, std::string defaultExt) {
+  if (!defaultExt.empty() && defaultExt.front() == '.') defaultExt.erase(0, 1);
+  if (defaultExt.empty() || answer.FileName.empty()) return;
+  if (QFileInfo(QString::fromStdString(answer.FileName)).suffix().isEmpty()) answer.FileName += "." + defaultExt;
+}
+
+}  // namespace
+
+TModalResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) {
+  const ShownMessage message{text, caption, icon, buttons};
+  shownMessages.push_back(message);
+  if (messageResponder) return messageResponder(message);
+  return ShowRealMessageBox(message);
+}
+
+void ShowError(const std::string& text) { MessageBox(text, "Error", MsgIcon::Stop); }
+
+TDialog::TDialog(QWidget* parent) : QDialog(parent) {}
+
+TModalResult TDialog::ShowModal() {
+  result_ = TModalResult::Cancel;
+  FormActivate();
+  if (modalDriver) {
+    const TModalResult driven = modalDriver(*this);
+    if (driven != TModalResult::None) result_ = driven;
+    return result_;
+  }
+  exec();
+  return result_;
+}
+
+void TDialog::CloseWith(TModalResult result) {
+  result_ = result;
+  const bool accepted = result == TModalResult::Ok || result == TModalResult::Yes;
+  QDialog::done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+// Esc and the close box end here.
+void TDialog::reject() {
+  result_ = TModalResult::Cancel;
+  QDialog::reject();
+}
+
+void TDialog::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TDialog::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+std::string TDialog::Caption() const { return windowTitle().toStdString(); }
+
+std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request) {
+  std::optional<FileDialogAnswer> answer =
+      fileDialogResponder ? fileDialogResponder(request) : RunRealFileDialog(request);
+  if (answer) AppendDefaultExt(*answer, request.DefaultExt);
+  return answer;
+}
+
+namespace script {
+
+void SetMessageResponder(MessageResponder responder) { messageResponder = std::move(responder); }
+void SetModalDriver(ModalDriver driver) { modalDriver = std::move(driver); }
+void SetFileDialogResponder(FileDialogResponder responder) { fileDialogResponder = std::move(responder); }
+const std::vector<ShownMessage>& ShownMessages() { return shownMessages; }
+void ClearShownMessages() { shownMessages.clear(); }
+
+void Reset() {
+  messageResponder = nullptr;
+  modalDriver = nullptr;
+  fileDialogResponder = nullptr;
+  shownMessages.clear();
+}
+
+}  // namespace script
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/Forms.h"
+
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+
+namespace platform {
+
+TMainForm::TMainForm() : client_(new QWidget) {
+  auto* area = new QScrollArea(this);
+  area->setFrameShape(QFrame::NoFrame);
+  // The keyboard reaches the window itself: no control takes the focus.
+  area->setFocusPolicy(Qt::NoFocus);
+  client_->setFocusPolicy(Qt::NoFocus);
+  area->setWidget(client_);  // fixed size: scroll bars appear when the window is smaller
+  setCentralWidget(area);
+  SetMainWindow(this, client_);
+}
+
+void TMainForm::SetClientSize(int width, int height) {
+  client_->setFixedSize(width, height);
+  FitClient();
+}
+
+// The window as designed shows the whole client area below the menu bar; it
+// is sized again as menus are added, until it is shown.
+void TMainForm::FitClient() {
+  if (isVisible() || client_->width() == 0) return;
+  resize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+}
+
+void TMainForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+std::string TMainForm::Caption() const { return windowTitle().toStdString(); }
+
+void TMainForm::SetMaxTrackSize(int width, int height) { setMaximumSize(width, height); }
+
+QMenu* TMainForm::AddMenu(const std::string& caption, std::function<void()> onOpen) {
+  QMenu* menu = menuBar()->addMenu(QString::fromStdString(caption));
+  if (onOpen) connect(menu, &QMenu::aboutToShow, this, std::move(onOpen));
+  FitClient();
+  return menu;
+}
+
+QAction* TMainForm::AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut,
+                            std::function<void()> onClick) {
+  QAction* action = menu->addAction(QString::fromStdString(caption));
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);  // the shortcut works with the menu closed
+  if (onClick) connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
+  return action;
+}
+
+void TMainForm::AddSeparator(QMenu* menu) { menu->addSeparator(); }
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown) OnKeyDown(event->key());
+}
+
+bool TMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && OnActivate) OnActivate();
+  return QMainWindow::event(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+
+SettingsRecord Settings;
+
+namespace {
+
+// How a key is stored: a field of the record, or window state behind a hook.
+enum class Kind { Integer, Truth, Enumerate, AutoInterval, SmartWinners };
+
+struct FieldAccess {
+  int32_t (*Get)(const SettingsRecord&) = nullptr;
+  void (*Set)(SettingsRecord&, int32_t) = nullptr;  // cuts the value to the field's width
+};
+
+template <auto Member>
+constexpr FieldAccess Field() {
+  return {[](const SettingsRecord& r) -> int32_t { return r.*Member; },
+          [](SettingsRecord& r, int32_t v) { r.*Member = static_cast<std::remove_reference_t<decltype(r.*Member)>>(v); }};
+}
+
+template <int Colour>
+constexpr FieldAccess Skill() {
+  return {[](const SettingsRecord& r) -> int32_t { return r.Skills[Colour]; },
+          [](SettingsRecord& r, int32_t v) { r.Skills[Colour] = static_cast<int16_t>(v); }};
+}
+
+struct SettingKey {
+  const char* Section;
+  const char* Name;
+  Kind Type;
+  FieldAccess Access;
+  int32_t Default;
+  int32_t Min;
+  int32_t Max;
+};
+
+constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
+
+// Every key of "Skills" and "Options", in the order they are read and written.
+// The ranges are what the dialogs produce, except ProbOfSix: an edited file may
+// bias the die past the dialog's 0..60, and up to 120 (always a six) the die
+// and the computer's evaluation stay well-defined.
+const SettingKey Keys[] = {
+    {"Skills", "Red", Kind::Integer, Skill<0>(), 1000, 0, 1900},
+    {"Skills", "Green", Kind::Integer, Skill<1>(), 1000, 0, 1900},
+    {"Skills", "Yellow", Kind::Integer, Skill<2>(), 1000, 0, 1900},
+    {"Skills", "Blue", Kind::Integer, Skill<3>(), 1000, 0, 1900},
+    {"Options", "Enumerate", Kind::Enumerate, {}, 0, 0, 1},
+    {"Options", "ExtraThrows", Kind::Integer, Field<&SettingsRecord::ExtraThrows>(), 7, 0, 15},
+    {"Options", "Discard3Sixes", Kind::Truth, Field<&SettingsRecord::Discard3Sixes>(), 1, 0, 1},
+    {"Options", "TimeOutHuman", Kind::Integer, Field<&SettingsRecord::TimeOutHuman>(), 10000, 0, 30000},
+    {"Options", "TimeOutComputer", Kind::Integer, Field<&SettingsRecord::TimeOutComputer>(), 1500, 0, 30000},
+    {"Options", "PegsOnStart", Kind::Integer, Field<&SettingsRecord::PegsOnStart>(), 0, 0, 4},  // and <= TotalPegs
+    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), 20, 0, 120},
+    {"Options", "TotalPegs", Kind::Integer, Field<&SettingsRecord::TotalPegs>(), 4, 1, 4},
+    {"Options", "GameType", Kind::Integer, Field<&SettingsRecord::GameType>(), 1, 1, 2},
+    {"Options", "JumpDouble", Kind::Truth, Field<&SettingsRecord::JumpDouble>(), 0, 0, 1},
+    {"Options", "IgnoreStars", Kind::Integer, Field<&SettingsRecord::IgnoreStars>(), 0, 0, 3},
+    {"Options", "AutoInterval", Kind::AutoInterval, {}, 500, 10, 30000},
+    {"Options", "AutoComputer", Kind::Truth, Field<&SettingsRecord::AutoComputer>(), 1, 0, 1},
+    {"Options", "Playing", Kind::Truth, Field<&SettingsRecord::Playing>(), 1, 0, 1},
+    {"Options", "Alert3Sixes", Kind::Truth, Field<&SettingsRecord::Alert3Sixes>(), 1, 0, 1},
+    {"Options", "AutoHuman", Kind::Truth, Field<&SettingsRecord::AutoHuman>(), 0, 0, 1},
+    {"Options", "AutoShowAutoDice", Kind::Truth, Field<&SettingsRecord::AutoShowAutoDice>(), 1, 0, 1},
+    {"Options", "AutoCheckComputer", Kind::Truth, Field<&SettingsRecord::AutoCheckComputer>(), 1, 0, 1},
+    {"Options", "AutoCheckHuman", Kind::Truth, Field<&SettingsRecord::AutoCheckHuman>(), 0, 0, 1},
+    {"Options", "TipsAtStartup", Kind::Truth, Field<&SettingsRecord::TipsAtStartup>(), 1, 0, 1},
+    {"Options", "CurrentTipPos", Kind::Integer, Field<&SettingsRecord::CurrentTipPos>(), 0, 0, Unbounded},
+    {"Options", "SmartWinnersInfo", Kind::SmartWinners, Field<&SettingsRecord::SmartWinnersInfo>(), 1, 0, 1},
+    {"Options", "KillForHome", Kind::Truth, Field<&SettingsRecord::KillForHome>(), 1, 0, 1},
+};
+
+// Cut to the field's width first, as the record would store it, then clamp:
+// an edited file must not hand the game a value its tables have no room for.
+void StoreClamped(SettingsRecord& record, const SettingKey& key, int32_t value) {
+  key.Access.Set(record, value);
+  key.Access.Set(record, std::clamp(key.Access.Get(record), key.Min, key.Max));
+}
+
+void ReadKey(const platform::TIniFile& file, const SettingKey& key, const WindowSettingHooks& hooks) {
+  switch (key.Type) {
+    case Kind::Integer:
+      StoreClamped(Settings, key, file.ReadInteger(key.Section, key.Name, key.Default));
+      break;
+    case Kind::Truth:
+      key.Access.Set(Settings, file.ReadBool(key.Section, key.Name, key.Default != 0));
+      break;
+    case Kind::Enumerate:
+      if (file.ReadBool(key.Section, key.Name, key.Default != 0) && hooks.ShowNumbers) hooks.ShowNumbers();
+      break;
+    case Kind::AutoInterval: {
+      const int32_t interval = std::clamp(file.ReadInteger(key.Section, key.Name, key.Default), key.Min, key.Max);
+      if (hooks.SetInterval) hooks.SetInterval(static_cast<uint32_t>(interval));
+      break;
+    }
+    case Kind::SmartWinners:
+      // The field starts false; the winners-list command turns it on and
+      // clears its menu check mark in one go. Without a window, set it here.
+      key.Access.Set(Settings, 0);
+      if (file.ReadBool(key.Section, key.Name, key.Default != 0)) {
+        if (hooks.ToggleDumbWinners) hooks.ToggleDumbWinners();
+        else key.Access.Set(Settings, 1);
+      }
+      break;
+  }
+}
+
+// Window state without a window (a tool) writes back what the file holds,
+// so the key is present and unchanged.
+void WriteKey(platform::TIniFile& file, const SettingKey& key, const WindowSettingHooks& hooks) {
+  switch (key.Type) {
+    case Kind::Integer:
+      file.WriteInteger(key.Section, key.Name, key.Access.Get(Settings));
+      break;
+    case Kind::Truth:
+    case Kind::SmartWinners:
+      file.WriteBool(key.Section, key.Name, key.Access.Get(Settings) != 0);
+      break;
+    case Kind::Enumerate: {
+      const bool shown = hooks.NumbersShown ? hooks.NumbersShown() : file.ReadBool(key.Section, key.Name, false);
+      file.WriteBool(key.Section, key.Name, shown);
+      break;
+    }
+    case Kind::AutoInterval: {
+      const uint32_t interval = hooks.Interval ? hooks.Interval()
+                                               : static_cast<uint32_t>(file.ReadInteger(key.Section, key.Name, key.Default));
+      file.WriteInteger(key.Section, key.Name, static_cast<int32_t>(interval));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+SettingsRecord DefaultSettings() {
+  SettingsRecord record;
+  for (const auto& key : Keys) {
+    if (key.Access.Set) key.Access.Set(record, key.Default);
+  }
+  return record;
+}
+
+void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks) {
+  for (const auto& key : Keys) ReadKey(file, key, hooks);
+  // Counters ready on the start square cannot outnumber the colour's counters.
+  Settings.PegsOnStart = std::min(Settings.PegsOnStart, Settings.TotalPegs);
+}
+
+void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
+  for (const auto& key : Keys) WriteKey(file, key, hooks);
+}
+
+void ReadSettingsFrom(const std::string& iniFileName) { ReadSettings(platform::TIniFile(iniFileName), {}); }

@@ -1,0 +1,223 @@
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+// Stands in for the main window: the "Show &Numbers" and winners-list check
+// marks and the timer's interval.
+struct FakeWindow {
+  int ShowNumbersCalls = 0;
+  int ToggleCalls = 0;
+  bool NumbersChecked = false;
+  uint32_t TimerInterval = 0;
+
+  WindowSettingHooks Hooks() {
+    return {[this] { ++ShowNumbersCalls, NumbersChecked = true; },
+            [this](uint32_t interval) { TimerInterval = interval; },
+            [this] { ++ToggleCalls, Settings.SmartWinnersInfo = !Settings.SmartWinnersInfo; },
+            [this] { return NumbersChecked; },
+            [this] { return TimerInterval; }};
+  }
+};
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Settings = {}; }
+
+  std::string IniPath() const { return folder_.filePath("Rovu.ini").toStdString(); }
+
+  platform::TIniFile FileWith(const std::string& text) const {
+    QFile file(QString::fromStdString(IniPath()));
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return platform::TIniFile(IniPath());
+  }
+
+  std::string FileText() const {
+    QFile file(QString::fromStdString(IniPath()));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+  }
+
+  QTemporaryDir folder_;
+  FakeWindow window_;
+};
+
+SettingsRecord ExpectedDefaults() {
+  SettingsRecord r;
+  for (auto& skill : r.Skills) skill = 1000;
+  r.ExtraThrows = 7;
+  r.Discard3Sixes = 1;
+  r.TimeOutHuman = 10000;
+  r.TimeOutComputer = 1500;
+  r.PegsOnStart = 0;
+  r.ProbOfSix = 20;
+  r.TotalPegs = 4;
+  r.GameType = 1;
+  r.JumpDouble = 0;
+  r.IgnoreStars = 0;
+  r.AutoComputer = 1;
+  r.Playing = 1;
+  r.Alert3Sixes = 1;
+  r.AutoHuman = 0;
+  r.AutoShowAutoDice = 1;
+  r.AutoCheckComputer = 1;
+  r.AutoCheckHuman = 0;
+  r.TipsAtStartup = 1;
+  r.CurrentTipPos = 0;
+  r.SmartWinnersInfo = 1;
+  r.KillForHome = 1;
+  return r;
+}
+
+TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
+  EXPECT_EQ(DefaultSettings(), ExpectedDefaults());
+
+  platform::TIniFile file(IniPath());
+  ReadSettings(file, window_.Hooks());
+  EXPECT_EQ(Settings, ExpectedDefaults());
+  EXPECT_EQ(window_.ShowNumbersCalls, 0);
+  EXPECT_EQ(window_.ToggleCalls, 1);
+  EXPECT_EQ(window_.TimerInterval, 500u);
+
+  file.WriteInteger("StartUp", "Mode", 0);  // the new-game dialog writes its section first
+  WriteSettings(file, window_.Hooks());
+  EXPECT_EQ(FileText(),
+            "[StartUp]\nMode=0\n\n"
+            "[Skills]\nRed=1000\nGreen=1000\nYellow=1000\nBlue=1000\n\n"
+            "[Options]\nEnumerate=0\nExtraThrows=7\nDiscard3Sixes=1\nTimeOutHuman=10000\nTimeOutComputer=1500\n"
+            "PegsOnStart=0\nProbOfSix=20\nTotalPegs=4\nGameType=1\nJumpDouble=0\nIgnoreStars=0\nAutoInterval=500\n"
+            "AutoComputer=1\nPlaying=1\nAlert3Sixes=1\nAutoHuman=0\nAutoShowAutoDice=1\nAutoCheckComputer=1\n"
+            "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\n");
+}
+
+TEST_F(SettingsTest, WindowStateGoesThroughTheHooks) {
+  const struct {
+    const char* Options;
+    int ShowNumbersCalls;
+    int ToggleCalls;
+    uint8_t SmartWinnersInfo;
+    uint32_t Interval;
+  } cases[] = {
+      {"Enumerate=1\nAutoInterval=1234\n", 1, 1, 1, 1234},
+      {"Enumerate=0\nSmartWinnersInfo=0\n", 0, 0, 0, 500},
+      {"Enumerate=7\nSmartWinnersInfo=3\nAutoInterval=0x64\n", 1, 1, 1, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Options);
+    Settings = {};
+    window_ = {};
+    ReadSettings(FileWith(std::string("[Options]\n") + c.Options), window_.Hooks());
+    EXPECT_EQ(window_.ShowNumbersCalls, c.ShowNumbersCalls);
+    EXPECT_EQ(window_.ToggleCalls, c.ToggleCalls);
+    EXPECT_EQ(Settings.SmartWinnersInfo, c.SmartWinnersInfo);
+    EXPECT_EQ(window_.TimerInterval, c.Interval);
+  }
+}
+
+TEST_F(SettingsTest, WindowStateIsWrittenFromTheHooks) {
+  auto file = FileWith("[Options]\nSmartWinnersInfo=0\n");
+  ReadSettings(file, window_.Hooks());
+  window_.Hooks().ToggleDumbWinners();  // one click on the winners-list item
+  window_.NumbersChecked = true;
+  window_.TimerInterval = 1230;
+  WriteSettings(file, window_.Hooks());
+
+  EXPECT_TRUE(file.ReadBool("Options", "Enumerate", false));
+  EXPECT_EQ(file.ReadInteger("Options", "AutoInterval", 0), 1230);
+  EXPECT_TRUE(file.ReadBool("Options", "SmartWinnersInfo", false));
+}
+
+TEST_F(SettingsTest, ValuesFromAnEditedFileAreCutToWidthAndClamped) {
+  const struct {
+    const char* Lines;
+    int32_t (*Field)();
+    int32_t Expected;
+  } cases[] = {
+      {"Red=5000", [] { return int32_t{Settings.Skills[0]}; }, 1900},
+      {"Blue=-3", [] { return int32_t{Settings.Skills[3]}; }, 0},
+      {"ExtraThrows=271", [] { return int32_t{Settings.ExtraThrows}; }, 15},  // 8 bits hold 15
+      {"ExtraThrows=200", [] { return int32_t{Settings.ExtraThrows}; }, 0},   // 8 bits hold -56
+      {"TimeOutHuman=70000", [] { return int32_t{Settings.TimeOutHuman}; }, 4464},
+      {"TimeOutComputer=-1", [] { return int32_t{Settings.TimeOutComputer}; }, 0},
+      {"TotalPegs=9", [] { return int32_t{Settings.TotalPegs}; }, 4},
+      {"TotalPegs=0", [] { return int32_t{Settings.TotalPegs}; }, 1},
+      {"PegsOnStart=-1", [] { return int32_t{Settings.PegsOnStart}; }, 0},
+      {"PegsOnStart=3\nTotalPegs=2", [] { return int32_t{Settings.PegsOnStart}; }, 2},
+      {"ProbOfSix=500", [] { return int32_t{Settings.ProbOfSix}; }, 120},
+      {"GameType=5", [] { return int32_t{Settings.GameType}; }, 2},
+      {"GameType=0", [] { return int32_t{Settings.GameType}; }, 1},
+      {"IgnoreStars=7", [] { return int32_t{Settings.IgnoreStars}; }, 3},
+      {"CurrentTipPos=-5", [] { return Settings.CurrentTipPos; }, 0},
+      {"Playing=abc", [] { return int32_t{Settings.Playing}; }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Lines);
+    Settings = {};
+    ReadSettings(FileWith(std::string("[Skills]\n") + c.Lines + "\n[Options]\n" + c.Lines + "\n"), {});
+    EXPECT_EQ(c.Field(), c.Expected);
+  }
+
+  const struct {
+    const char* Line;
+    uint32_t Interval;
+  } intervals[] = {{"AutoInterval=1", 10}, {"AutoInterval=99999", 30000}};
+  for (const auto& c : intervals) {
+    SCOPED_TRACE(c.Line);
+    ReadSettings(FileWith(std::string("[Options]\n") + c.Line + "\n"), window_.Hooks());
+    EXPECT_EQ(window_.TimerInterval, c.Interval);
+  }
+}
+
+TEST_F(SettingsTest, EditedValuesAreWrittenBackPlainly) {
+  auto file = FileWith("[Options]\nDiscard3Sixes=5\nExtraThrows=0x0F\nMine=kept\n");
+  ReadSettings(file, window_.Hooks());
+  WriteSettings(file, window_.Hooks());
+  EXPECT_EQ(file.ReadString("Options", "Discard3Sixes", ""), "1");
+  EXPECT_EQ(file.ReadString("Options", "ExtraThrows", ""), "15");
+  EXPECT_EQ(file.ReadString("Options", "Mine", ""), "kept");
+}
+
+TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
+  SettingsRecord changed = ExpectedDefaults();
+  changed.Skills[2] = 0;
+  changed.ExtraThrows = 15;
+  changed.Discard3Sixes = 0;
+  changed.TimeOutHuman = 0;
+  changed.PegsOnStart = 2;
+  changed.ProbOfSix = 60;
+  changed.TotalPegs = 3;
+  changed.GameType = 2;
+  changed.JumpDouble = 1;
+  changed.IgnoreStars = 3;
+  changed.AutoHuman = 1;
+  changed.TipsAtStartup = 0;
+  changed.CurrentTipPos = 123456;
+  changed.KillForHome = 0;
+  Settings = changed;
+  platform::TIniFile file(IniPath());
+  WriteSettings(file, window_.Hooks());
+
+  Settings = {};
+  ReadSettings(file, window_.Hooks());
+  EXPECT_EQ(Settings, changed);
+}
+
+TEST_F(SettingsTest, ToolsReadAndWriteWithoutAWindow) {
+  auto file = FileWith("[Skills]\nGreen=300\n[Options]\nEnumerate=1\nAutoInterval=1234\nSmartWinnersInfo=1\n");
+  ReadSettingsFrom(IniPath());
+  EXPECT_EQ(Settings.Skills[1], 300);
+  EXPECT_EQ(Settings.SmartWinnersInfo, 1);
+
+  WriteSettings(file, {});  // the window state in the file is left as it was
+  EXPECT_TRUE(file.ReadBool("Options", "Enumerate", false));
+  EXPECT_EQ(file.ReadInteger("Options", "AutoInterval", 0), 1234);
+}
+
+}  // namespace
