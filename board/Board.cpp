@@ -14,7 +14,8 @@ platform::TImage* BoardPicture = nullptr;
 
 namespace {
 
-bool boardLoaded = false;
+// The board picture control the file has been loaded into, if any.
+const platform::TImage* loadedInto = nullptr;
 
 struct ArmRect {
   int x1, y1, x2, y2;
@@ -109,9 +110,10 @@ void DrawNumbers() {
 }  // namespace
 
 void LoadBoard(bool withNumbers) {
-  if (!boardLoaded || !withNumbers) {
+  const bool loaded = loadedInto == BoardPicture;
+  if (!loaded || !withNumbers) {
     const std::string file = PictureFolder() + "Board.bmp";
-    if (!boardLoaded) {
+    if (!loaded) {
       BoardPicture->LoadPicture(file);  // a failure here goes to the start-up code
     } else {
       try {
@@ -122,7 +124,7 @@ void LoadBoard(bool withNumbers) {
       }
     }
   }
-  boardLoaded = true;
+  loadedInto = BoardPicture;
   if (withNumbers) DrawNumbers();
 }
 

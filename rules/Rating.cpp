@@ -1,0 +1,252 @@
+// The static rating of a move: what the counters risk and threaten on the
+// squares a move leaves and reaches, and bonuses for going home, capturing and
+// leaving the yard. Every division truncates at the place it is written.
+#include "rules/Advantage.h"
+#include "rules/Census.h"
+
+#include "board/Pegs.h"
+#include "play/Interface.h"
+#include "settings/Settings.h"
+
+#include <array>
+#include <cassert>
+
+namespace Moves {
+
+int16_t SixFactor = 350;
+
+int16_t SixFactorFor(int16_t probOfSix) {
+  return probOfSix > 0 ? static_cast<int16_t>(9000 / probOfSix - 100) : int16_t{10000};
+}
+
+namespace {
+
+using Pegs::IsStar;
+using Pegs::Progress;
+
+// A side's home-stretch count covers two colours in double mode.
+int32_t Div2() { return Pegs::DoubleMode == 1 ? 2 : 1; }
+
+// Settings are clamped on reading and game files validated, so only a fault
+// could bring another aim here; the divisions by it would be meaningless.
+int32_t GameType() {
+  assert(Settings.GameType == 1 || Settings.GameType == 2);
+  return Settings.GameType;
+}
+
+// Divisors of the threat terms by the number m (0..4) of sixes needed first:
+// behind, an attacker needs them to reach the square; ahead, the colour needs
+// them to reach its target. Worked in 64 bits, the results fit 32.
+struct SixDivisors {
+  std::array<int32_t, 5> Behind;
+  std::array<int32_t, 5> Ahead;
+};
+
+SixDivisors DivisorsFor(int16_t sixFactor) {
+  SixDivisors divisors{};
+  for (size_t m = 0; m < 5; ++m) {
+    int64_t power = 1;
+    for (size_t k = 0; k < m; ++k) power *= sixFactor;
+    int64_t behind = -power;
+    int64_t ahead = power;
+    for (size_t k = 0; k < m; ++k) {
+      behind = (behind + 25) / 100 - 1;
+      ahead = (ahead + 25) / 100 + 1;
+    }
+    assert(behind != 0 && ahead != 0);  // only a ProbOfSix far outside the settings' range
+    divisors.Behind[m] = static_cast<int32_t>(behind);
+    divisors.Ahead[m] = static_cast<int32_t>(ahead);
+  }
+  return divisors;
+}
+
+// One square's rating for one colour, with the board counted once.
+class SquareRating {
+ public:
+  SquareRating(const Census& board, int16_t p, int16_t col, int16_t num, bool arriving)
+      : board_(board), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(DivisorsFor(SixFactor)) {}
+
+  int32_t Rate() const {
+    if (p_ >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
+    int32_t total = 0;
+    for (int i = -25; i <= 25; ++i) {
+      const auto q = static_cast<int16_t>((p_ + i + Pegs::TrackLength) % Pegs::TrackLength);
+      const int32_t opp = board_.CountAllAt(q) - board_.CountSideAt(q, col_);
+      if (!arriving_ && i < 0) total -= EntryThreat(q, i);
+      if (opp == 0) continue;
+      total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
+    }
+    if (total < 0 && GameType() == 2 && Interface::PlayerCount - Interface::WinnerCount > 2) total = (6 * total) / 5;
+    total = (12 * total) / 25;
+    return total + StackValue();
+  }
+
+ private:
+  int32_t HomeStretchTerm(int16_t colour, int32_t d) const {
+    return ((30 * board_.SideHomeStretch(colour)) / Div2()) / d;
+  }
+
+  // An opposing start square just behind, with counters still in its yard.
+  int32_t EntryThreat(int16_t q, int i) const {
+    if (q % 13 != 8) return 0;
+    const auto e = static_cast<int16_t>(q / 13);
+    if (board_.SameSide(e, col_) || board_.CountAt(Pegs::YardPosition(e), e) == 0) return 0;
+    const int32_t x = i / 2 + 3;
+    return x > 0 ? x : 0;
+  }
+
+  bool OpposingDoubleOn(int16_t q) const {
+    if (Pegs::DoubleMode == 1) return board_.CountSideAt(q, Pegs::OpposingColor(col_)) >= 2;
+    for (int16_t j = 0; j < 4; ++j) {
+      if (!board_.SameSide(j, col_) && board_.CountAt(q, j) >= 2) return true;
+    }
+    return false;
+  }
+
+  // Opponents behind: the danger they pose to the counters at stake on p.
+  int32_t DangerBehind(int16_t q, int i, int32_t opp) const {
+    const int32_t d = divisors_.Behind[static_cast<size_t>(-((i + 1) / 6))];
+    const bool star = IsStar(p_);
+    const int32_t t = star ? opp : board_.CountAt(p_, col_) + (arriving_ ? num_ : 0);
+    int32_t r = (15 * t * (Progress(p_, col_) + t * (i + 25) + 15)) / d + HomeStretchTerm(col_, d);
+    if (star) {
+      r = (-2 * r) / 5;
+      for (int16_t b = 0; b < 4; ++b) {
+        if (board_.SameSide(b, col_)) continue;
+        for (int16_t k = 0; k < board_.CountAt(q, b); ++k) r += HomeStretchTerm(b, d);
+      }
+    } else if (t >= 2) {
+      r = WithDoubles(r, t, OpposingDoubleOn(q));
+    }
+    if (opp == 1 && i >= -2) {
+      const int16_t b = board_.FirstColourAt(q);
+      if (board_.PlayerOnTrack(b) == 1) r += Progress(q, b) / GameType() + 100;
+    }
+    return r;
+  }
+
+  // A double of the colour on p (t >= 2) against opponents behind.
+  int32_t WithDoubles(int32_t r, int32_t t, bool opposingDouble) const {
+    if (opposingDouble) return num_ == 2 && arriving_ ? r / 2 : r;
+    if (num_ == 1) {
+      if (arriving_ && board_.PlayerOnTrack(col_) > 2) return (-2 * r) / 5;
+      if (!arriving_ && t == 2) return -3 * r;
+      return r;
+    }
+    if (!arriving_ && Settings.JumpDouble == 0) return r - ((board_.PlayerOnTrack(col_) - 2) * r * 3) / 5;
+    return r;
+  }
+
+  // Opponents at or ahead: the chances against them.
+  int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
+    const int32_t d = divisors_.Ahead[static_cast<size_t>((i + 3) / 6)];
+    const bool lastTwo = Interface::PlayerCount - Interface::WinnerCount == 2;
+    const int32_t ownHome = board_.SideHomeStretch(col_);
+    int32_t r = 0;
+    for (int16_t b = 0; b < 4; ++b) {
+      if (board_.SameSide(b, col_)) continue;
+      for (int16_t k = 0; k < board_.CountAt(q, b); ++k) {
+        int32_t w = Progress(q, b);
+        if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
+        const int32_t theirHome = board_.SideHomeStretch(b);
+        if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
+        r += HomeStretchTerm(b, d) + (((w / GameType()) + (25 - i) * opp) * 15 + 225) / d;
+      }
+    }
+    if (opp == 2 && num_ == 2) {
+      r = 2 * r;
+    } else if (arriving_ && num_ >= 2 && opp == 1) {
+      r = r / 2;
+    }
+    const bool loneOnTrack = opp == 1 && board_.PlayerOnTrack(board_.FirstColourAt(q)) == 1;
+    if ((IsStar(q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
+    if (i > 0 && (Progress(q, col_) == 51 || Progress(p_, col_) > Progress(q, col_))) r = r / 3;
+    return r;
+  }
+
+  // Stars shelter; elsewhere a lone counter left behind is weak and a double is strong.
+  int32_t StackValue() const {
+    assert(num_ > 0);
+    const int32_t s = board_.CountSideAt(p_, col_);
+    const int32_t after = s + (arriving_ ? num_ : 0);
+    if (IsStar(p_)) return (52 * Progress(p_, col_)) / 65 + 77 - ((s - (board_.CountAllAt(p_) - s)) * 4) / num_;
+    int32_t value = 0;
+    if (!arriving_ && s - num_ == 1) value -= 25;
+    if (s == 1 && after > 1) value += 25;
+    return value;
+  }
+
+  const Census& board_;
+  int16_t p_;
+  int16_t col_;
+  int32_t num_;
+  bool arriving_;
+  SixDivisors divisors_;
+};
+
+// The last counter of the side to reach the home stretch.
+bool IsLastHome(int32_t homeStretch) {
+  const int32_t pegs = Pegs::TeamsActive() ? 2 * Settings.TotalPegs : Settings.TotalPegs;
+  return homeStretch == pegs - 1;
+}
+
+bool Captures(const Census& board, const MoveRecord& move, int16_t col) {
+  return move.To >= 0 && move.To < Pegs::TrackLength && !IsStar(move.To) &&
+         board.CountAllAt(move.To) == move.NumPegs && board.CountSideAt(move.To, col) == 0;
+}
+
+int32_t CaptureBonus(int16_t col) {
+  int32_t bonus = 3500;
+  if (GameType() == 2) bonus += 500;
+  if ((Settings.ExtraThrows & 2) == 0) bonus -= 500;  // no bonus throw for it
+  if (Settings.KillForHome != 0 && KillCount[static_cast<size_t>(col)] == 0) bonus += 100;
+  return bonus;
+}
+
+int32_t YardExitBonus() {
+  assert(Settings.ProbOfSix + 30 != 0);
+  int32_t bonus = 175500 / (Settings.ProbOfSix + 30);
+  if (GameType() == 2) bonus -= 1000;
+  return bonus;
+}
+
+// The move's value for the counters of one colour.
+int32_t RateForColour(const Census& board, const MoveRecord& move, int16_t col) {
+  int32_t total = SquareRating(board, move.To, col, move.NumPegs, true).Rate() -
+                  SquareRating(board, move.From, col, move.NumPegs, false).Rate();
+  const int32_t h = board.SideHomeStretch(col);
+  const int16_t turnOff = Pegs::TurnOffSquare(col);
+  if (move.To >= Pegs::FirstHomeCell) {
+    total += (20 * h) / Div2() + 1000;
+    if (IsLastHome(h)) total += move.To == Pegs::HomePosition ? 15000 : 10000;
+  } else if (move.From <= turnOff && turnOff < move.To) {
+    total -= 4100 - (20 * h) / Div2();  // passing the turn-off square means another round
+  }
+  if (Captures(board, move, col)) total += CaptureBonus(col);
+  if (move.From >= Pegs::FirstYard) total += YardExitBonus();
+  return total;
+}
+
+}  // namespace
+
+int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  return SquareRating(Census(), position, colour, numPegs, arriving).Rate();
+}
+
+int32_t RateMove(const MoveRecord& move, int16_t colour) {
+  if (move.From >= Pegs::FirstHomeCell && move.From < Pegs::FirstYard) {
+    return move.To == Pegs::HomePosition ? move.NumPegs : -move.NumPegs;  // inside the home column
+  }
+  const Census board;
+  int16_t col = move.Which == 1 ? Pegs::Partner(colour) : colour;
+  int32_t total = RateForColour(board, move, col);
+  if (move.Which == 2) {  // one counter of each colour
+    col = Pegs::Partner(col);
+    total += RateForColour(board, move, col);
+  } else {
+    total *= move.NumPegs;
+  }
+  return total;
+}
+
+}  // namespace Moves

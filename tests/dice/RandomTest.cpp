@@ -1,0 +1,110 @@
+#include "dice/Dice.h"
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<int32_t> Draws(uint32_t seed, int count) {
+  Dice::SeedRandom(seed);
+  std::vector<int32_t> draws;
+  for (int i = 0; i < count; ++i) draws.push_back(Dice::NextRandom());
+  return draws;
+}
+
+TEST(Random, SeedsGiveTheStoredSequences) {
+  EXPECT_EQ(Draws(1, 3), (std::vector<int32_t>{346, 13854878, 1621890440}));
+  EXPECT_EQ(Draws(0, 3), (std::vector<int32_t>{0, 346, 13854878}));
+}
+
+TEST(Random, SeedSetsOnlyTheLowHalf) {
+  Dice::RandomState = 0xFFFFFFFF00000000ULL;
+  Dice::SeedRandom(0xDEADBEEF);
+  EXPECT_EQ(Dice::RandomState, 0xDEADBEEFULL);
+}
+
+TEST(Random, DrawsStayNonNegativeAndBelowTheRange) {
+  Dice::SeedRandom(0xFFFFFFFF);
+  for (int i = 0; i < 10000; ++i) {
+    EXPECT_GE(Dice::NextRandom(), 0);
+    const int32_t value = Dice::RandomBelow(7);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 7);
+  }
+}
+
+TEST(Random, BelowIsTheDrawModuloTheRange) {
+  Dice::SeedRandom(1);
+  Dice::NextRandom();
+  EXPECT_EQ(Dice::RandomBelow(1000), 13854878 % 1000);
+  EXPECT_EQ(Dice::RandomBelow(120), 1621890440 % 120);
+}
+
+TEST(Random, BelowZeroIsZeroAndDrawsNothing) {
+  Dice::SeedRandom(1);
+  EXPECT_EQ(Dice::RandomBelow(0), 0);
+  EXPECT_EQ(Dice::RandomState, 1U);
+  EXPECT_EQ(Dice::NextRandom(), 346);
+}
+
+struct FaceCase {
+  int16_t probOfSix;
+  double six;    // expected share of sixes
+  double other;  // expected share of each of 1..5
+};
+
+class FaceDistribution : public testing::TestWithParam<FaceCase> {};
+
+// On a fixed seed the shares are reproducible; the bound is about four
+// standard deviations of 120000 throws.
+TEST_P(FaceDistribution, SharesMatchTheBias) {
+  const FaceCase c = GetParam();
+  const int16_t saved = Settings.ProbOfSix;
+  Settings.ProbOfSix = c.probOfSix;
+  Dice::SeedRandom(20240601);
+  constexpr int Throws = 120000;
+  std::array<int, 7> counts{};
+  for (int i = 0; i < Throws; ++i) {
+    const uint8_t face = Dice::ChooseFace();
+    ASSERT_GE(face, 1);
+    ASSERT_LE(face, 6);
+    ++counts[face];
+  }
+  Settings.ProbOfSix = saved;
+  EXPECT_NEAR(counts[6] / double(Throws), c.six, 0.006) << "ProbOfSix " << c.probOfSix;
+  for (int face = 1; face <= 5; ++face) {
+    EXPECT_NEAR(counts[face] / double(Throws), c.other, 0.005) << "face " << face << ", ProbOfSix " << c.probOfSix;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Biases, FaceDistribution,
+                         testing::Values(FaceCase{0, 0.0, 0.2}, FaceCase{20, 1.0 / 6, 1.0 / 6},
+                                         FaceCase{60, 0.5, 0.1},
+                                         // out of the offered range, still a defined die
+                                         FaceCase{-40, 0.0, 0.2}, FaceCase{120, 1.0, 0.0},
+                                         FaceCase{32767, 1.0, 0.0}, FaceCase{-32768, 0.0, 0.2}));
+
+TEST(Random, ASixTakesOneDrawAnotherFaceTwo) {
+  const int16_t saved = Settings.ProbOfSix;
+  Settings.ProbOfSix = 120;
+  Dice::SeedRandom(5);
+  Dice::ChooseFace();
+  const uint64_t afterSix = Dice::RandomState;
+  Dice::SeedRandom(5);
+  Dice::NextRandom();
+  EXPECT_EQ(Dice::RandomState, afterSix);
+
+  Settings.ProbOfSix = 0;
+  Dice::SeedRandom(5);
+  const uint8_t face = Dice::ChooseFace();
+  Dice::SeedRandom(5);
+  Dice::NextRandom();
+  EXPECT_EQ(face, Dice::RandomBelow(5) + 1);
+  Settings.ProbOfSix = saved;
+}
+
+}  // namespace

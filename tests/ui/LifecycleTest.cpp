@@ -1,0 +1,168 @@
+// Start-up and shutdown of the whole program: the windows, the pictures and
+// the settings file.
+#include "ProgramFixture.h"
+
+#include "dialogs/Aboutunit.h"
+#include "dialogs/Autodiceunit.h"
+#include "dialogs/Gameoptions.h"
+#include "dialogs/Setbrunit.h"
+#include "dialogs/Tipsunit.h"
+#include "dice/Dice.h"
+#include "platform/Application.h"
+#include "play/Askwhichcolors.h"
+#include "play/Interface.h"
+#include "settings/Settings.h"
+#include "ui/MainUnit.h"
+#include "ui/Startgameunit.h"
+
+#include <QDir>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class Lifecycle : public ProgramFixture {
+ protected:
+  // The program refuses to start without the picture, tells which file is
+  // missing, and reads nothing.
+  void ExpectStartFailsWithout(const std::string& picture) {
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(Scripted.Messages().size(), 1u);
+    const platform::ShownMessage& box = Scripted.Messages().front();
+    EXPECT_EQ(box.Caption, "Error");
+    EXPECT_EQ(box.Icon, platform::MsgIcon::Stop);
+    EXPECT_NE(box.Text.find(Folder() + "Bitmaps/" + picture), std::string::npos) << box.Text;
+    EXPECT_TRUE(platform::TerminateRequested());
+    EXPECT_EQ(StartGameForm, nullptr);  // the dialogs that would use the settings never come
+    EXPECT_EQ(TipsForm, nullptr);
+    EXPECT_EQ(Settings.TotalPegs, 0);
+  }
+};
+
+// First in this file: the board unit raises the error only for its first load in a process.
+TEST_F(Lifecycle, MissingBoardPictureEndsTheProgramAndKeepsTheSettingsFile) {
+  LayOutPictures("Board.bmp");
+  const std::string before = "[Options]\nTotalPegs=2\nSomethingElse=1\n";
+  WriteIni(before);
+  ExpectStartFailsWithout("Board.bmp");
+  End();
+  EXPECT_EQ(Scripted.Messages().size(), 1u);
+  EXPECT_EQ(ReadIni(), before);
+}
+
+TEST_F(Lifecycle, MissingCounterPictureCreatesNoSettingsFile) {
+  LayOutPictures("Yellow.bmp");
+  ExpectStartFailsWithout("Yellow.bmp");
+  End();
+  EXPECT_FALSE(IniExists());
+}
+
+TEST_F(Lifecycle, FirstRunStartsFromDefaultsAndWritesTheThreeSectionsInOrder) {
+  LayOutPictures();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Scripted.Messages().empty());
+  EXPECT_EQ(RovuForm->Caption(), "Rovu");
+  EXPECT_TRUE(RovuForm->GameFileName.empty());
+  EXPECT_FALSE(Interface::GameInProgress);
+  EXPECT_EQ(Settings.TotalPegs, 4);
+  EXPECT_EQ(RovuForm->Timer->Interval(), 500u);
+  ASSERT_NE(Dice::ThrowsInHand, nullptr);
+  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
+  EXPECT_FALSE(Dice::DieEnabled);
+  EXPECT_FALSE(RovuForm->GroupWinners->Visible());
+  EXPECT_EQ(RovuForm->PlayerType->Caption(), "");
+  EXPECT_FALSE(RovuForm->ShowNumbers->isChecked());
+  EXPECT_FALSE(RovuForm->DumbWList->isChecked());
+  End();
+
+  const std::string ini = ReadIni();
+  const size_t startUp = ini.find("[StartUp]");
+  const size_t skills = ini.find("[Skills]");
+  const size_t options = ini.find("[Options]");
+  ASSERT_NE(startUp, std::string::npos);
+  EXPECT_LT(startUp, skills);
+  EXPECT_LT(skills, options);
+  EXPECT_NE(options, std::string::npos);
+  for (const char* line : {"SingleState=185", "DoubleState=8", "Red=1000", "Enumerate=0", "AutoInterval=500",
+                           "TipsAtStartup=1", "SmartWinnersInfo=1", "KillForHome=1"}) {
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(Lifecycle, TheEightWindowsExistWithTheirCaptions) {
+  LayOutPictures();
+  ASSERT_TRUE(Start());
+  const std::vector<std::pair<QWidget*, const char*>> windows = {
+      {RovuForm, "Rovu"},
+      {StartGameForm, "Select Game Type"},
+      {WhichColors, "Colors to move"},
+      {SetBR, "Computer's Playing Strength"},
+      {AboutForm, "About Rovu"},
+      {OptionsForm, "Game Options"},
+      {AutoDice, "Automatic Dice"},
+      {TipsForm, "Today's Tip"},
+  };
+  for (const auto& [window, caption] : windows) {
+    ASSERT_NE(window, nullptr) << caption;
+    EXPECT_EQ(window->windowTitle().toStdString(), caption);
+  }
+}
+
+// The new-game dialog reads and writes its section through the main window's
+// file, and the tips dialog stores its choice before the main window writes.
+TEST_F(Lifecycle, WindowsComeAndGoInAnOrderThatKeepsEveryonesSettings) {
+  LayOutPictures();
+  WriteIni("[StartUp]\nMode=1\nSingleState=1023\nDoubleState=5\n[Options]\nTipsAtStartup=0\n");
+  ASSERT_TRUE(Start());
+  Settings.TipsAtStartup = 1;  // the tips dialog's check box still says no
+  End();
+  const std::string ini = ReadIni();
+  for (const char* line : {"Mode=1", "SingleState=1023", "DoubleState=5", "TipsAtStartup=0"}) {
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(Lifecycle, StoredWindowStateIsRestoredAndWrittenBack) {
+  LayOutPictures();
+  WriteIni("[Options]\nEnumerate=1\nAutoInterval=1234\nSmartWinnersInfo=0\n");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(RovuForm->ShowNumbers->isChecked());
+  EXPECT_EQ(RovuForm->Timer->Interval(), 1234u);
+  EXPECT_TRUE(RovuForm->DumbWList->isChecked());
+  EXPECT_EQ(Settings.SmartWinnersInfo, 0);
+
+  RovuForm->ShowNumbers->trigger();
+  RovuForm->DumbWList->trigger();
+  EXPECT_FALSE(RovuForm->DumbWList->isChecked());
+  EXPECT_EQ(Settings.SmartWinnersInfo, 1);
+  End();
+  const std::string ini = ReadIni();
+  for (const char* line : {"Enumerate=0", "AutoInterval=1234", "SmartWinnersInfo=1"}) {
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(Lifecycle, ShowNumbersDrawsTheNumbersAndTakesThemAway) {
+  LayOutPictures();
+  ASSERT_TRUE(Start());
+  const QImage plain = RovuForm->RovuBoard->Picture();
+  RovuForm->ShowNumbers->trigger();
+  EXPECT_TRUE(RovuForm->ShowNumbers->isChecked());
+  EXPECT_NE(RovuForm->RovuBoard->Picture(), plain);
+  RovuForm->ShowNumbers->trigger();
+  EXPECT_FALSE(RovuForm->ShowNumbers->isChecked());
+  EXPECT_EQ(RovuForm->RovuBoard->Picture(), plain);
+}
+
+TEST_F(Lifecycle, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) {
+  LayOutPictures();
+  ASSERT_TRUE(QDir(QString::fromStdString(Folder())).mkdir(QStringLiteral("Rovu.ini")));  // no file can go there
+  ASSERT_TRUE(Start());
+  End();
+  ASSERT_FALSE(Scripted.Messages().empty());
+  for (const platform::ShownMessage& box : Scripted.Messages()) {
+    EXPECT_EQ(box.Caption, "Error");
+    EXPECT_NE(box.Text.find(IniName()), std::string::npos) << box.Text;
+  }
+  EXPECT_EQ(RovuForm, nullptr);
+}

@@ -1,0 +1,272 @@
+// The main window as the player meets it: its controls, menus, the
+// automation switch and the size limit.
+#include "ProgramFixture.h"
+
+#include "board/Pegs.h"
+#include "dice/Dice.h"
+#include "platform/Application.h"
+#include "play/Interface.h"
+#include "settings/Settings.h"
+#include "ui/MainUnit.h"
+
+#include <QMenu>
+#include <QRect>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainWindow : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    LayOutPictures();
+    WriteIni("[Options]\nTipsAtStartup=0\n");
+    ASSERT_TRUE(Start());
+    form = RovuForm;
+  }
+  void TearDown() override {
+    Interface::GameInProgress = false;
+    ProgramFixture::TearDown();
+  }
+
+  TRovuForm* form = nullptr;
+};
+
+int StackIndex(const QWidget* control) {
+  return static_cast<int>(control->parentWidget()->children().indexOf(const_cast<QWidget*>(control)));
+}
+
+}  // namespace
+
+TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
+  struct Row {
+    const char* name;
+    QWidget* control;
+    QRect place;  // width 0: a label as wide as its caption
+  };
+  const std::vector<Row> table = {
+      {"LogoBevel", form->LogoBevel, {460, 6, 129, 53}},
+      {"BoardBevel", form->BoardBevel, {15, 7, 411, 411}},
+      {"HomeImage", form->HomeImage, {164, 156, 113, 113}},
+      {"RovuBoard", form->RovuBoard, {16, 8, 409, 409}},
+      {"DiceBevel", form->DiceBevel, {509, 373, 31, 31}},
+      {"DiceImage", form->DiceImage, {512, 376, 25, 25}},
+      {"MovesListBevel", form->MovesListBevel, {448, 288, 152, 77}},
+      {"MovesListImage", form->MovesListImage, {449, 289, 150, 75}},
+      {"Label2", form->Label2, {448, 272, 0, 0}},
+      {"Hilight", form->Hilight, {56, 56, 41, 41}},
+      {"CurPlayerImage", form->CurPlayerImage, {536, 240, 46, 23}},
+      {"Label1", form->Label1, {448, 245, 0, 0}},
+      {"PlayerType", form->PlayerType, {448, 405, 153, 15}},
+      {"Note", form->Note, {312, 392, 0, 0}},
+      {"Automation", form->Automation, {568, 8, 19, 49}},
+      {"Logo", form->Logo, {462, 8, 106, 49}},
+      {"GroupWinners", form->GroupWinners, {448, 72, 153, 145}},
+  };
+  int below = -1;
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(row.control, nullptr);
+    EXPECT_EQ(row.control->parentWidget(), form->Client());
+    const QRect actual = row.control->geometry();
+    EXPECT_EQ(actual.topLeft(), row.place.topLeft());
+    if (row.place.width() > 0) {
+      EXPECT_EQ(actual.size(), row.place.size());
+    }
+    EXPECT_GT(StackIndex(row.control), below);
+    below = StackIndex(row.control);
+  }
+  // The counters lie above every control but the winners panel.
+  for (const Pegs::Peg* peg : Pegs::PegTable) {
+    EXPECT_GT(StackIndex(peg), StackIndex(form->Logo));
+    EXPECT_LT(StackIndex(peg), StackIndex(form->GroupWinners));
+  }
+  EXPECT_GE(form->Client()->width(), 601);
+  EXPECT_GE(form->Client()->height(), 420);
+}
+
+TEST_F(MainWindow, WinnersPanelRowsAndTheirTables) {
+  const std::vector<std::pair<platform::TLabel*, QRect>> labels = {
+      {form->First, {24, 21, 0, 0}}, {form->Second, {24, 53, 0, 0}},
+      {form->Third, {24, 85, 0, 0}}, {form->Fourth, {24, 117, 0, 0}}};
+  const std::vector<std::pair<platform::TImage*, QRect>> images = {
+      {form->Winner1, {88, 16, 46, 23}}, {form->Winner2, {88, 48, 46, 23}},
+      {form->Winner3, {88, 80, 46, 23}}, {form->Winner4, {88, 112, 46, 23}}};
+  const char* captions[] = {"Winner", "Second", "Third", "Fourth"};
+  for (size_t place = 0; place < 4; ++place) {
+    SCOPED_TRACE(place);
+    EXPECT_EQ(labels[place].first->parentWidget(), form->GroupWinners);
+    EXPECT_EQ(labels[place].first->pos(), labels[place].second.topLeft());
+    EXPECT_EQ(labels[place].first->Caption(), captions[place]);
+    EXPECT_EQ(images[place].first->geometry(), images[place].second);
+    EXPECT_EQ(Interface::WinnerLabels[place], labels[place].first);
+    EXPECT_EQ(Interface::WinnerImages[place], images[place].first);
+  }
+  EXPECT_EQ(form->GroupWinners->title().toStdString(), "Winners");
+}
+
+TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
+  struct Item {
+    QAction* action;  // nullptr: a separator
+    const char* caption;
+    QKeySequence shortcut;
+  };
+  using K = QKeySequence;
+  const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
+      {form->GameMenu,
+       {{form->NewGame, "&New Game...", K(Qt::Key_F2)},
+        {form->Load, "Load...", K(Qt::CTRL | Qt::Key_L)},
+        {form->Save, "&Save", K(Qt::CTRL | Qt::Key_S)},
+        {form->SaveAs, "Save &As...", K(Qt::CTRL | Qt::Key_A)},
+        {nullptr, "", K()},
+        {form->ResetGame, "&Reset...", K(Qt::CTRL | Qt::Key_R)},
+        {nullptr, "", K()},
+        {form->ExitProg, "E&xit", K(Qt::ALT | Qt::Key_F4)}}},
+      {form->OptionsMenu,
+       {{form->ChangeType, "&Player Types...", K(Qt::Key_F3)},
+        {form->AutoDiceOptions, "Auto Throw &Dice...", K(Qt::CTRL | Qt::Key_D)},
+        {nullptr, "", K()},
+        {form->ComputersLevel, "&Computer's Strength...", K(Qt::Key_F4)},
+        {form->GameOptions, "Game &Options...", K(Qt::CTRL | Qt::Key_O)},
+        {nullptr, "", K()},
+        {form->MenuAuto, "A&utomation", K(Qt::CTRL | Qt::Key_U)},
+        {form->ShowNumbers, "Show &Numbers", K(Qt::CTRL | Qt::Key_N)},
+        {form->DumbWList, "Dumb \"Winners\" List", K()}}},
+      {form->HelpMenu,
+       {{form->Suggest, "Get &Suggestion...", K(Qt::Key_F1)},
+        {form->TodaysTips, "&Today's Tip...", K()},
+        {nullptr, "", K()},
+        {form->About, "&About...", K()}}},
+  };
+  const char* titles[] = {"&Game", "&Options", "&Help"};
+  for (size_t m = 0; m < menus.size(); ++m) {
+    const auto& [menu, items] = menus[m];
+    EXPECT_EQ(menu->title().toStdString(), titles[m]);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size())) << titles[m];
+    for (size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(items[i].caption);
+      QAction* action = actions[static_cast<qsizetype>(i)];
+      if (!items[i].action) {
+        EXPECT_TRUE(action->isSeparator());
+        continue;
+      }
+      EXPECT_EQ(action, items[i].action);
+      EXPECT_EQ(action->text().toStdString(), items[i].caption);
+      EXPECT_EQ(action->shortcut(), items[i].shortcut);
+    }
+  }
+  EXPECT_EQ(form->GameMenu->defaultAction(), form->SaveAs);
+}
+
+TEST_F(MainWindow, GameItemsAreAvailableOnlyDuringAGameAndOpeningAMenuStopsTheAutomation) {
+  QAction* const gameItems[] = {form->Save, form->ChangeType, form->AutoDiceOptions};
+  for (QAction* item : gameItems) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+
+  Interface::GameInProgress = true;
+  Settings.Playing = 1;
+  form->EnableTimer(true);
+  emit form->GameMenu->aboutToShow();
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_FALSE(form->Automation->Down());
+  emit form->OptionsMenu->aboutToShow();
+  for (QAction* item : gameItems) EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_TRUE(form->MenuAuto->isChecked());
+  EXPECT_EQ(Settings.Playing, 1);  // stopping is not switching off
+
+  Interface::GameInProgress = false;
+  Settings.Playing = 0;
+  emit form->GameMenu->aboutToShow();
+  emit form->OptionsMenu->aboutToShow();
+  for (QAction* item : gameItems) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_FALSE(form->MenuAuto->isChecked());
+}
+
+TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
+  struct Row {
+    uint8_t playing;
+    bool value;
+    bool armed;
+  };
+  for (const Row& row : std::vector<Row>{{1, true, true}, {0, true, false}, {1, false, false}, {0, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "Playing " << int{row.playing} << ", value " << row.value);
+    Settings.Playing = row.playing;
+    form->EnableTimer(!row.value);
+    form->EnableTimer(row.value);
+    EXPECT_EQ(form->Timer->Enabled(), row.armed);
+    EXPECT_EQ(form->Automation->Down(), row.armed);
+  }
+}
+
+TEST_F(MainWindow, EscStopsTheAutomation) {
+  Settings.Playing = 1;
+  form->EnableTimer(true);
+  support::PostKeyStroke(form, Qt::Key_Escape);
+  platform::ProcessMessages();
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_FALSE(form->Automation->Down());
+}
+
+TEST_F(MainWindow, TheWindowCanShrinkButNeverGrowPast640By480) {
+  EXPECT_EQ(form->maximumSize(), QSize(640, 480));
+  EXPECT_LE(form->width(), 640);
+  EXPECT_LE(form->height(), 480);
+}
+
+TEST_F(MainWindow, TheCreditOpensTheAboutBoxWithTheAutomationHeld) {
+  Settings.Playing = 1;
+  form->EnableTimer(true);
+  bool runningMeanwhile = true;
+  Scripted.Driver = [&](platform::TDialog&) {
+    runningMeanwhile = form->Timer->Enabled();
+    return platform::TModalResult::Ok;
+  };
+  form->Note->OnClick();
+  EXPECT_EQ(Scripted.ModalsShown, std::vector<std::string>{"About Rovu"});
+  EXPECT_FALSE(runningMeanwhile);
+  EXPECT_TRUE(form->Timer->Enabled());
+  EXPECT_TRUE(form->Automation->Down());  // the button is not touched
+}
+
+TEST_F(MainWindow, AutomationButtonWithoutAGameAsksForOneAndPopsUpWhenCancelled) {
+  Settings.Playing = 0;
+  form->Automation->click();
+  EXPECT_EQ(Scripted.ModalsShown, std::vector<std::string>{"Select Game Type"});
+  EXPECT_FALSE(form->Automation->Down());
+  EXPECT_EQ(Settings.Playing, 1);
+  EXPECT_EQ(form->Caption(), "Rovu");
+}
+
+TEST_F(MainWindow, ResetAsksFirstAndThenClearsTheGameButKeepsTheSettings) {
+  Interface::GameInProgress = true;
+  Pegs::PegTable[0]->MoveTo(5);
+  Dice::ThrowsInHand->Add(3);
+  form->GroupWinners->SetVisible(true);
+  form->PlayerType->SetCaption("(Human to play)");
+  form->SetCaption("Rovu - game.rov");
+  form->GameFileName = "/games/game.rov";
+  Settings.TotalPegs = 3;
+
+  Scripted.Answers = {platform::TModalResult::No, platform::TModalResult::Yes};
+  form->ResetGame->trigger();
+  EXPECT_TRUE(Interface::GameInProgress);
+  EXPECT_EQ(form->Caption(), "Rovu - game.rov");
+
+  form->ResetGame->trigger();
+  ASSERT_EQ(Scripted.Messages().size(), 2u);
+  EXPECT_EQ(Scripted.Messages()[1].Text, "Are you sure you want to reset?");
+  EXPECT_EQ(Scripted.Messages()[1].Caption, "Reset Game");
+  EXPECT_FALSE(Interface::GameInProgress);
+  EXPECT_EQ(Pegs::PegTable[0]->Position, Pegs::NoPosition);
+  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
+  EXPECT_EQ(Dice::DieFace, 6);
+  EXPECT_FALSE(Dice::DieEnabled);
+  EXPECT_FALSE(form->GroupWinners->Visible());
+  EXPECT_EQ(form->CurPlayerImage->Picture().pixelColor(10, 10), QColor(Qt::black));
+  EXPECT_EQ(form->PlayerType->Caption(), "");
+  EXPECT_EQ(form->Caption(), "Rovu");
+  EXPECT_TRUE(form->GameFileName.empty());
+  EXPECT_EQ(Settings.TotalPegs, 3);
+}

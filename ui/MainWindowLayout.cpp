@@ -1,0 +1,168 @@
+// The main window's controls and menus, placed as designed.
+#include "ui/MainUnit.h"
+
+#include "ui/ProgramFolder.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+#include <QBitmap>
+#include <QPixmap>
+
+namespace {
+
+using platform::TBevel;
+using platform::TImage;
+using platform::TLabel;
+
+TBevel* MakeBevel(QWidget* parent, TBevel::Shape shape, TBevel::Style style, int left, int top, int width,
+                  int height) {
+  auto* bevel = new TBevel(parent, shape, style);
+  bevel->SetBounds(left, top, width, height);
+  return bevel;
+}
+
+TImage* MakeImage(QWidget* parent, int left, int top, int width, int height) {
+  auto* image = new TImage(parent);
+  image->SetBounds(left, top, width, height);
+  image->Transparent = true;
+  return image;
+}
+
+TLabel* MakeLabel(QWidget* parent, const std::string& caption, int left, int top) {
+  auto* label = new TLabel(parent, caption);
+  label->move(left, top);
+  return label;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+// Our own pictures (logo, switch glyph) are decoration: without them the
+// game still plays.
+QImage OptionalPicture(const std::string& name) { return QImage(QString::fromStdString(PictureFolder() + name)); }
+
+}  // namespace
+
+void TRovuForm::CreateControls() {
+  QWidget* client = Client();
+  client->setFont(platform::MakeFont("Comic Sans MS", 8));
+
+  LogoBevel = MakeBevel(client, TBevel::Shape::Frame, TBevel::Style::Raised, 460, 6, 129, 53);
+  BoardBevel = MakeBevel(client, TBevel::Shape::Box, TBevel::Style::Raised, 15, 7, 411, 411);
+  HomeImage = MakeImage(client, 164, 156, 113, 113);
+  HomeImage->Transparent = false;
+  HomeImage->Center = true;
+  RovuBoard = MakeImage(client, 16, 8, 409, 409);
+  RovuBoard->Center = true;  // transparent: the centre picture shows through
+  DiceBevel = MakeBevel(client, TBevel::Shape::Box, TBevel::Style::Raised, 509, 373, 31, 31);
+  DiceImage = MakeImage(client, 512, 376, 25, 25);
+  MovesListBevel = MakeBevel(client, TBevel::Shape::Box, TBevel::Style::Lowered, 448, 288, 152, 77);
+  MovesListImage = MakeImage(client, 449, 289, 150, 75);
+  MovesListImage->SetHint("Throws in your Hand");
+  Label2 = MakeLabel(client, "Throws in your hand :", 448, 272);
+
+  Hilight = new platform::TShape(client);
+  Hilight->SetBounds(56, 56, 41, 41);
+  Hilight->PenWidth = 2;
+  Hilight->SetVisible(false);
+
+  CurPlayerImage = MakeImage(client, 536, 240, 46, 23);
+  Label1 = MakeLabel(client, "Player to move :", 448, 245);
+  PlayerType = new TLabel(client, "PlayerType");
+  PlayerType->SetAutoSize(false);
+  PlayerType->SetBounds(448, 405, 153, 15);
+  PlayerType->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  Note = new TLabel(client);
+  QFont underlined = Note->font();
+  underlined.setUnderline(true);
+  Note->setFont(underlined);
+  Note->SetBounds(312, 392, 77, 15);
+  Note->SetCaption("by the Rovu team");  // as wide as its text
+  SetTextColour(Note, Qt::red);
+  Note->setCursor(Qt::PointingHandCursor);
+
+  Automation = new platform::TSpeedButton(client);
+  Automation->SetBounds(568, 8, 19, 49);
+  const QImage glyph = OptionalPicture("Automation.bmp");
+  if (!glyph.isNull()) {
+    QPixmap pixmap = QPixmap::fromImage(glyph);
+    // The bottom-left colour is the glyph's see-through ground.
+    pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyph.height() - 1)));
+    Automation->setIcon(QIcon(pixmap));
+    Automation->setIconSize(glyph.size());
+  }
+
+  Logo = MakeImage(client, 462, 8, 106, 49);
+  const QImage logo = OptionalPicture("Logo.bmp");
+  if (!logo.isNull()) Logo->SetPicture(logo);
+
+  CreateWinnersPanel();
+
+  Timer = new platform::TTimer(this);
+  Timer->SetInterval(500);
+  Timer->SetEnabled(true);  // its first tick finds no game and disarms it
+}
+
+void TRovuForm::CreateWinnersPanel() {
+  GroupWinners = new platform::TGroupBox(Client(), "Winners");
+  GroupWinners->SetBounds(448, 72, 153, 145);
+  GroupWinners->SetHint("List of Winners");
+  GroupWinners->setFont(platform::MakeFont("Comic Sans MS", 9, true));  // 12 pixels
+  GroupWinners->SetVisible(false);
+  First = MakeLabel(GroupWinners, "Winner", 24, 21);
+  Second = MakeLabel(GroupWinners, "Second", 24, 53);
+  Third = MakeLabel(GroupWinners, "Third", 24, 85);
+  Fourth = MakeLabel(GroupWinners, "Fourth", 24, 117);
+  Winner1 = MakeImage(GroupWinners, 88, 16, 46, 23);
+  Winner2 = MakeImage(GroupWinners, 88, 48, 46, 23);
+  Winner3 = MakeImage(GroupWinners, 88, 80, 46, 23);
+  Winner4 = MakeImage(GroupWinners, 88, 112, 46, 23);
+}
+
+void TRovuForm::CreateMenus() {
+  using K = QKeySequence;
+  GameMenu = AddMenu("&Game", [this] { GameMenuClick(); });
+  NewGame = AddItem(GameMenu, "&New Game...", K(Qt::Key_F2), [this] { NewGameClick(); });
+  Load = AddItem(GameMenu, "Load...", K(Qt::CTRL | Qt::Key_L), [this] { LoadClick(); });
+  Save = AddItem(GameMenu, "&Save", K(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
+  SaveAs = AddItem(GameMenu, "Save &As...", K(Qt::CTRL | Qt::Key_A), [this] { SaveAsClick(); });
+  GameMenu->setDefaultAction(SaveAs);
+  AddSeparator(GameMenu);
+  ResetGame = AddItem(GameMenu, "&Reset...", K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
+  AddSeparator(GameMenu);
+  ExitProg = AddItem(GameMenu, "E&xit", K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });
+
+  OptionsMenu = AddMenu("&Options", [this] { OptionsMenuClick(); });
+  ChangeType = AddItem(OptionsMenu, "&Player Types...", K(Qt::Key_F3), [this] { ChangeTypeClick(); });
+  AutoDiceOptions =
+      AddItem(OptionsMenu, "Auto Throw &Dice...", K(Qt::CTRL | Qt::Key_D), [this] { AutoDiceOptionsClick(); });
+  AddSeparator(OptionsMenu);
+  ComputersLevel =
+      AddItem(OptionsMenu, "&Computer's Strength...", K(Qt::Key_F4), [this] { ComputersLevelClick(); });
+  GameOptions = AddItem(OptionsMenu, "Game &Options...", K(Qt::CTRL | Qt::Key_O), [this] { GameOptionsClick(); });
+  AddSeparator(OptionsMenu);
+  MenuAuto = AddItem(OptionsMenu, "A&utomation", K(Qt::CTRL | Qt::Key_U), [this] { MenuAutoClick(); });
+  MenuAuto->setCheckable(true);
+  ShowNumbers = AddItem(OptionsMenu, "Show &Numbers", K(Qt::CTRL | Qt::Key_N), [this] {
+    ShowNumbers->toggle();  // the menu ticked it already; the command does the toggling
+    ShowNumbersClick();
+  });
+  ShowNumbers->setCheckable(true);
+  DumbWList = AddItem(OptionsMenu, "Dumb \"Winners\" List", K(), [this] { DumbWListClick(); });
+  DumbWList->setCheckable(true);
+  DumbWList->setChecked(true);
+
+  HelpMenu = AddMenu("&Help", [this] { HelpMenuClick(); });
+  Suggest = AddItem(HelpMenu, "Get &Suggestion...", K(Qt::Key_F1), [this] { SuggestClick(); });
+  TodaysTips = AddItem(HelpMenu, "&Today's Tip...", K(), [this] { TodaysTipsClick(); });
+  AddSeparator(HelpMenu);
+  About = AddItem(HelpMenu, "&About...", K(), [this] { AboutClick(); });
+
+  // Unavailable, by menu and by shortcut, until a game is under way.
+  for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(false);
+}

@@ -1,0 +1,66 @@
+#include "ui/Program.h"
+
+#include "dialogs/Aboutunit.h"
+#include "dialogs/Autodiceunit.h"
+#include "dialogs/Gameoptions.h"
+#include "dialogs/Setbrunit.h"
+#include "dialogs/Tipsunit.h"
+#include "platform/Application.h"
+#include "play/Askwhichcolors.h"
+#include "ui/MainUnit.h"
+#include "ui/Startgameunit.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+template <class Window>
+void Destroy(Window*& window) {
+  delete window;
+  window = nullptr;
+}
+
+}  // namespace
+
+bool CreateWindows() {
+  RovuForm = new TRovuForm();
+  if (!RovuForm->IniFile) return false;
+  StartGameForm = new TStartGameForm();
+  WhichColors = new TWhichColors();
+  SetBR = new TSetBR();
+  AboutForm = new TAboutForm();
+  OptionsForm = new TOptionsForm();
+  AutoDice = new TAutoDice();
+  TipsForm = new TTipsForm();
+  return true;
+}
+
+void DestroyWindows() {
+  Destroy(TipsForm);
+  Destroy(AutoDice);
+  Destroy(OptionsForm);
+  Destroy(AboutForm);
+  Destroy(SetBR);
+  Destroy(WhichColors);
+  Destroy(StartGameForm);
+  Destroy(RovuForm);
+}
+
+int RunProgram() {
+  try {
+    if (CreateWindows()) {
+      RovuForm->show();
+      // Without a window manager the window is never activated; its first
+      // showing counts as the first activation (it comes once either way).
+      QTimer::singleShot(0, RovuForm, [] { RovuForm->FormActivate(); });
+      QApplication::exec();
+    }
+  } catch (const std::exception& error) {
+    platform::ShowException(error);
+  }
+  DestroyWindows();
+  return 0;
+}

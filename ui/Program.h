@@ -1,0 +1,14 @@
+// The program's eight windows: created once, in a fixed order, at start-up
+// and destroyed in the reverse order at the end, so that each finds what it
+// needs (the new-game dialog reads and writes its section through the main
+// window's settings file; the tips dialog stores its choice before the main
+// window writes the settings).
+#pragma once
+
+// Creates the windows. False when the main window could not start (a picture
+// is missing); the remaining windows are then not created.
+bool CreateWindows();
+// Destroys whatever exists, in the reverse order of creation.
+void DestroyWindows();
+// The whole program: the windows, the message loop, the orderly end.
+int RunProgram();
