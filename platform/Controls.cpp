@@ -27,7 +27,11 @@ QString FamilyFor(const std::string& name) {
 QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top); }
 
 // The picture as shown: the colour of its bottom-left pixel made see-through.
-QImage WithKeyColourClear(const QImage& picture) {
+
+}  // namespace
+
+QImage TransparentCopy(const QImage& picture) {
+  if (picture.isNull()) return picture;
   QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = shown.pixel(0, shown.height() - 1);
   for (int y = 0; y < shown.height(); ++y) {
@@ -38,8 +42,6 @@ QImage WithKeyColourClear(const QImage& picture) {
   }
   return shown;
 }
-
-}  // namespace
 
 void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
@@ -185,7 +187,7 @@ void TImage::paintEvent(QPaintEvent*) {
   // Rebuilt only when the picture changed: drawing on it detaches it and so
   // gives it a new cache key.
   if (shownKey_ != picture_.cacheKey()) {
-    shown_ = WithKeyColourClear(picture_);
+    shown_ = TransparentCopy(picture_);
     shownKey_ = picture_.cacheKey();
   }
   painter.drawImage(origin, shown_);

@@ -183,6 +183,10 @@ class TTimer : public QTimer {
   NotifyHandler OnTimer;
 };
 
+// A copy of a picture with the colour of its bottom-left pixel made
+// see-through, as a transparent picture is shown and drawn.
+QImage TransparentCopy(const QImage& picture);
+
 // Fonts named as the game's layout names them, mapped to what Linux has;
 // sizes in points at 96 dpi.
 QFont MakeFont(const std::string& name, int points, bool bold = false);
