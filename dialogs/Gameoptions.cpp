@@ -1,11 +1,331 @@
 #include "dialogs/Gameoptions.h"
 
-#include "platform/Controls.h"
+#include "play/Interface.h"
+#include "settings/Settings.h"
+#include "ui/MainUnit.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <utility>
 
 TOptionsForm* OptionsForm = nullptr;
+
+using namespace platform;
+
+namespace {
+
+TCheckBox* MakeCheckBox(QWidget* parent, const std::string& caption, const std::string& hint, int left, int top,
+                        int width) {
+  auto* box = new TCheckBox(parent, caption);
+  box->SetBounds(left, top, width, 17);
+  box->SetHint(hint);
+  return box;
+}
+
+TLabel* MakeLabel(QWidget* parent, const std::string& caption, int left, int top) {
+  auto* label = new TLabel(parent, caption);
+  label->SetLeft(left);
+  label->SetTop(top);
+  return label;
+}
+
+// A number edit with its arrows to the right of it.
+TUpDown* MakeUpDown(QWidget* parent, TEdit* edit, int min, int max, const std::string& hint) {
+  auto* upDown = new TUpDown(parent, edit);
+  upDown->SetBounds(edit->Left() + edit->Width(), edit->Top(), 15, edit->Height());
+  upDown->SetMin(min);
+  upDown->SetMax(max);
+  upDown->SetHint(hint);
+  edit->SetHint(hint);
+  return upDown;
+}
+
+// The numbers of the counters' sentence change only by their arrows.
+void MakeReadOnlyNumber(TEdit* edit) {
+  edit->setReadOnly(true);
+  edit->setFrame(false);
+  edit->setAlignment(Qt::AlignCenter);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, ButtonFace());
+  edit->setPalette(palette);
+}
+
+// Typed digits move the arrows, as an up-down's buddy edit does; anything
+// else leaves the position as it was.
+void TakeTypedValue(const TEdit& edit, TUpDown& upDown) {
+  bool isNumber = false;
+  const int value = QString::fromStdString(edit.Text()).trimmed().toInt(&isNumber);
+  if (isNumber && value >= upDown.Min() && value <= upDown.Max() && value != upDown.Position()) {
+    upDown.SetPosition(value);
+  }
+}
+
+void SetTextIfChanged(TEdit& edit, const std::string& text) {
+  if (edit.Text() != text) edit.SetText(text);
+}
+
+}  // namespace
+
+std::string BiasText(int p) {
+  if (p == 0) return "No probability of six.";
+  if (p == 20) return "No biasing of die (Normal).";
+  int a = p;
+  int b = 120;
+  for (int d = 2; d <= 5;) {
+    if (a % d == 0 && b % d == 0) {
+      a /= d;
+      b /= d;
+    } else {
+      ++d;
+    }
+  }
+  return std::to_string(a) + " six" + (a > 1 ? "es" : "") + " out of " + std::to_string(b) + " throws.";
+}
 
 TOptionsForm::TOptionsForm() {
   SetCaption("Game Options");
   SetClientSize(381, 312);
-  setFont(platform::MakeFont("Comic Sans MS", 8));
+  setFont(MakeFont("Comic Sans MS", 8));
+  // Created in tab order: the groups, then Defaults, Restore, Ok, Cancel.
+  CreateRuleGroups();
+  CreateDieGroup();
+  CreateCountersGroup();
+  CreateTimingGroups();
+  CreateOtherGroup();
+  CreateButtons();
 }
+
+void TOptionsForm::CreateRuleGroups() {
+  GroupAim = new TGroupBox(this, "Aim of game");
+  GroupAim->SetBounds(4, 0, 185, 52);
+  RadioNormal = new TRadioButton(GroupAim, "Normal &Game");
+  RadioNormal->SetBounds(8, 14, 170, 17);
+  RadioNormal->SetHint("Select Normal game");
+  RadioElem = new TRadioButton(GroupAim, "E&lemination Game");
+  RadioElem->SetBounds(8, 31, 170, 17);
+  RadioElem->SetHint("Select Elemination game");
+
+  GroupExtra = new TGroupBox(this, "Bonus Throws");
+  GroupExtra->SetBounds(4, 53, 185, 84);
+  GetExtra1 = MakeCheckBox(GroupExtra, "&Throwing a six", "Extra throw for Every Six", 8, 14, 170);
+  GetExtra2 = MakeCheckBox(GroupExtra, "Remo&ving opponent's counter", "Extra throw for Removing Opponent", 8, 31, 170);
+  GetExtra3 = MakeCheckBox(GroupExtra, "&Moving to Home", "Extra throw for Going to Home", 8, 48, 170);
+  GetExtra4 = MakeCheckBox(GroupExtra, "&No move possible", "Retry when Can't Move", 8, 65, 170);
+  GetExtra1->OnClick = [this] { GetExtra1Click(); };
+}
+
+void TOptionsForm::CreateDieGroup() {
+  GroupDie = new TGroupBox(this, "&Die Options");
+  GroupDie->SetBounds(192, 0, 185, 97);
+  TrackBias = new TTrackBar(GroupDie);
+  TrackBias->SetBounds(8, 14, 169, 30);
+  TrackBias->SetMin(0);
+  TrackBias->SetMax(60);
+  TrackBias->SetPageSize(5);
+  TrackBias->SetFrequency(10);
+  TrackBias->OnChange = [this] { TrackBiasChange(); };
+  BiasLabel = new TLabel(GroupDie);
+  BiasLabel->SetAutoSize(false);
+  BiasLabel->SetBounds(4, 45, 177, 15);
+  BiasLabel->setAlignment(Qt::AlignCenter);
+  BiasLabel->SetHint("Current Die's Biasing status");
+  DieLine = new TBevel(GroupDie, TBevel::Shape::Box, TBevel::Style::Lowered);
+  DieLine->SetBounds(8, 63, 169, 2);
+  ChkDiscard = MakeCheckBox(GroupDie, "Penalize &3 sixes", "Discard Three Consecutive Sixes", 8, 72, 112);
+  SixAlert = MakeCheckBox(GroupDie, "&Alert", "Pop up an alert box when discarding 3 sixes", 122, 72, 56);
+  ChkDiscard->OnClick = [this] { ChkDiscardClick(); };
+}
+
+void TOptionsForm::CreateCountersGroup() {
+  GroupPegs = new TGroupBox(this, "Co&unters");
+  GroupPegs->SetBounds(192, 97, 185, 57);
+  MakeLabel(GroupPegs, "Start with", 8, 17);
+  Counters = new TEdit(GroupPegs);
+  Counters->SetBounds(66, 15, 16, 17);
+  MakeReadOnlyNumber(Counters);
+  UDPegs = MakeUpDown(GroupPegs, Counters, 1, 4, "Number of Counters for each color");
+  SayCounter = MakeLabel(GroupPegs, "counters,", 102, 17);
+  Ready = new TEdit(GroupPegs);
+  Ready->SetBounds(8, 35, 16, 17);
+  MakeReadOnlyNumber(Ready);
+  UDStart = MakeUpDown(GroupPegs, Ready, 0, 4, "Number of Counters ready on game start");
+  MakeLabel(GroupPegs, "of them ready.", 44, 37);
+  // The sentence and the ready limit follow the number of counters.
+  QObject::connect(Counters, &QLineEdit::textChanged, this, [this] { CountersChange(); });
+  CountersChange();
+}
+
+void TOptionsForm::CreateTimingGroups() {
+  GroupAutoDice = new TGroupBox(this, "Auto Stop Die");
+  GroupAutoDice->SetBounds(4, 138, 185, 69);
+  HumanStop = new TEdit(GroupAutoDice);
+  HumanStop->SetBounds(8, 16, 44, 21);
+  UpDown1 = MakeUpDown(GroupAutoDice, HumanStop, 0, 300, "Time for Stopping Die for Human");
+  MakeLabel(GroupAutoDice, " x 0.1 secs for &Human", 68, 19)->setBuddy(HumanStop);
+  ComputerStop = new TEdit(GroupAutoDice);
+  ComputerStop->SetBounds(8, 42, 44, 21);
+  UpDown2 = MakeUpDown(GroupAutoDice, ComputerStop, 0, 300, "Time for Stopping Die for Computer");
+  MakeLabel(GroupAutoDice, " x 0.1 secs for Com&puter", 68, 45)->setBuddy(ComputerStop);
+  for (auto [edit, upDown] : {std::pair{HumanStop, UpDown1}, std::pair{ComputerStop, UpDown2}}) {
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit, upDown] { AutoStopChange(edit, upDown); });
+    AutoStopChange(edit, upDown);
+  }
+
+  GroupAuto = new TGroupBox(this, "Automation");
+  GroupAuto->SetBounds(192, 154, 185, 69);
+  CheckAutoComp =
+      MakeCheckBox(GroupAuto, "Ena&ble automatic moves", "Whether computer players move automatically", 8, 16, 170);
+  EditAutoInterval = new TEdit(GroupAuto);
+  EditAutoInterval->SetBounds(8, 40, 44, 21);
+  UpDown3 =
+      MakeUpDown(GroupAuto, EditAutoInterval, 1, 3000, "Interval for Automatic Computer Moves and Auto Dice Throws");
+  MakeLabel(GroupAuto, "x 0.01 secs Interval", 68, 43);
+  QObject::connect(EditAutoInterval, &QLineEdit::textEdited, this,
+                   [this] { TakeTypedValue(*EditAutoInterval, *UpDown3); });
+  QObject::connect(EditAutoInterval, &QLineEdit::editingFinished, this, [this] { EditAutoIntervalExit(); });
+}
+
+void TOptionsForm::CreateOtherGroup() {
+  GroupOther = new TGroupBox(this, "Other Options");
+  GroupOther->SetBounds(4, 207, 185, 100);
+  CheckJump = MakeCheckBox(GroupOther, "Can &jump over doubles", "Is it possible to Jump Over Doubles?", 8, 14, 170);
+  CheckWStars = MakeCheckBox(GroupOther, "Ignore &white stars", "Will not treat white stars as stars", 8, 30, 170);
+  CheckBStars = MakeCheckBox(GroupOther, "Ignore &base stars", "Will not treat base stars as stars", 8, 46, 170);
+  AutoOnlyMove = MakeCheckBox(GroupOther, "Auto play only move",
+                              "Will play the move Automatically for humans if it is the Only Move", 8, 62, 170);
+  cbKillForHome =
+      MakeCheckBox(GroupOther, "Kill needed to go Home", "Must Kill somebody to allow the last peg Home", 8, 78, 170);
+}
+
+void TOptionsForm::CreateButtons() {
+  Defaults = new TPushButton(this, "D&efaults");
+  Defaults->SetBounds(200, 240, 81, 25);
+  Defaults->SetHint("Restore Original Rules");
+  Defaults->OnClick = [this] { DefaultsClick(); };
+  Restore = new TPushButton(this, "&Restore");
+  Restore->SetBounds(200, 272, 81, 25);
+  Restore->SetHint("Restore Previous Values");
+  Restore->OnClick = [this] { RestoreClick(); };
+  OkButton = new TPushButton(this, "&Ok");
+  OkButton->SetBounds(288, 240, 81, 25);
+  OkButton->SetDefault(true);
+  OkButton->OnClick = [this] { OkButtonClick(); };
+  Cancel = new TButton(this, "&Cancel", TModalResult::Cancel);
+  Cancel->SetBounds(288, 272, 81, 25);
+}
+
+void TOptionsForm::FormActivate() {
+  RestoreClick();
+  // No control starts focused, so Enter goes to the default button.
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  RadioNormal->SetEnabled(!Interface::GameInProgress);
+  RadioElem->SetEnabled(!Interface::GameInProgress);
+}
+
+void TOptionsForm::RestoreClick() {
+  GetExtra1->SetChecked(Settings.ExtraThrows & 1);
+  GetExtra2->SetChecked(Settings.ExtraThrows & 2);
+  GetExtra3->SetChecked(Settings.ExtraThrows & 4);
+  GetExtra4->SetChecked(Settings.ExtraThrows & 8);
+  ChkDiscard->SetChecked(Settings.Discard3Sixes != 0);
+  SixAlert->SetChecked(Settings.Alert3Sixes != 0);
+  UpDown1->SetPosition(Settings.TimeOutHuman / 100);
+  UpDown2->SetPosition(Settings.TimeOutComputer / 100);
+  UDPegs->SetPosition(Settings.TotalPegs);
+  UDStart->SetPosition(Settings.PegsOnStart);
+  TrackBias->SetPosition(Settings.ProbOfSix);
+  TrackBiasChange();
+  if (Settings.GameType == 1) {
+    RadioNormal->SetChecked(true);
+  } else {
+    RadioElem->SetChecked(true);
+  }
+  CheckJump->SetChecked(Settings.JumpDouble != 0);
+  CheckWStars->SetChecked(Settings.IgnoreStars & 1);
+  CheckBStars->SetChecked(Settings.IgnoreStars / 2 != 0);
+  UpDown3->SetPosition(static_cast<int>(RovuForm->Timer->Interval() / 10));
+  CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
+  AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
+  cbKillForHome->SetChecked(Settings.KillForHome != 0);
+}
+
+void TOptionsForm::DefaultsClick() {
+  const SettingsRecord defaults = DefaultSettings();
+  GetExtra1->SetChecked(defaults.ExtraThrows & 1);
+  GetExtra2->SetChecked(defaults.ExtraThrows & 2);
+  GetExtra3->SetChecked(defaults.ExtraThrows & 4);
+  GetExtra4->SetChecked(defaults.ExtraThrows & 8);
+  ChkDiscard->SetChecked(defaults.Discard3Sixes != 0);
+  UDPegs->SetPosition(defaults.TotalPegs);
+  UDStart->SetPosition(defaults.PegsOnStart);
+  TrackBias->SetPosition(defaults.ProbOfSix);
+  TrackBiasChange();
+  if (RadioNormal->Enabled()) {
+    RadioNormal->SetChecked(true);
+  } else if (!RadioNormal->Checked()) {
+    MessageBox("Can't change 'Aim of the Game' because game has already started.\n(Game->Reset and then change Aim)",
+               "Warning", MsgIcon::Warning);
+  }
+  CheckJump->SetChecked(defaults.JumpDouble != 0);
+  CheckWStars->SetChecked(defaults.IgnoreStars & 1);
+  CheckBStars->SetChecked(defaults.IgnoreStars & 2);
+  // The original rules need no capture before the last counter goes home,
+  // though a fresh settings file asks for one.
+  cbKillForHome->SetChecked(false);
+}
+
+void TOptionsForm::OkButtonClick() {
+  TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed
+  Settings.ExtraThrows = static_cast<int8_t>((GetExtra1->Checked() ? 1 : 0) | (GetExtra2->Checked() ? 2 : 0) |
+                                             (GetExtra3->Checked() ? 4 : 0) | (GetExtra4->Checked() ? 8 : 0));
+  Settings.Discard3Sixes = ChkDiscard->Checked() ? 1 : 0;
+  Settings.Alert3Sixes = SixAlert->Checked() ? 1 : 0;
+  Settings.TimeOutHuman = static_cast<int16_t>(UpDown1->Position() * 100);
+  Settings.TimeOutComputer = static_cast<int16_t>(UpDown2->Position() * 100);
+  Settings.TotalPegs = static_cast<int16_t>(UDPegs->Position());
+  Settings.PegsOnStart = static_cast<int16_t>(UDStart->Position());
+  Settings.ProbOfSix = static_cast<int16_t>(TrackBias->Position());
+  Settings.GameType = RadioNormal->Checked() ? 1 : 2;
+  Settings.JumpDouble = CheckJump->Checked() ? 1 : 0;
+  Settings.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
+  RovuForm->Timer->SetInterval(static_cast<uint32_t>(UpDown3->Position() * 10));
+  Settings.AutoComputer = CheckAutoComp->Checked() ? 1 : 0;
+  Settings.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
+  Settings.KillForHome = cbKillForHome->Checked() ? 1 : 0;
+  CloseWith(TModalResult::Ok);
+}
+
+void TOptionsForm::TrackBiasChange() {
+  const int p = TrackBias->Position();
+  // The selection shows how far the die is from fair (20).
+  TrackBias->SetSelStart(std::min(p, 20));
+  TrackBias->SetSelEnd(std::max(p, 20));
+  BiasLabel->SetCaption(BiasText(p));
+}
+
+void TOptionsForm::GetExtra1Click() {
+  // Three sixes can only be penalised when a six earns another throw.
+  ChkDiscard->SetEnabled(GetExtra1->Checked());
+  ChkDiscard->SetChecked(ChkDiscard->Enabled());
+}
+
+void TOptionsForm::ChkDiscardClick() {
+  SixAlert->SetEnabled(ChkDiscard->Checked());
+  SixAlert->SetChecked(SixAlert->Enabled());
+}
+
+void TOptionsForm::CountersChange() {
+  const int counters = UDPegs->Position();
+  if (UDStart->Position() > counters) UDStart->SetPosition(counters);
+  UDStart->SetMax(counters);
+  SayCounter->SetCaption(counters == 1 ? "counter," : "counters,");
+}
+
+void TOptionsForm::AutoStopChange(TEdit* edit, TUpDown* upDown) {
+  TakeTypedValue(*edit, *upDown);
+  // A time-out of 0 leaves the die rolling until it is stopped by hand.
+  SetTextIfChanged(*edit, upDown->Position() == 0 ? "Infinite" : std::to_string(upDown->Position()));
+}
+
+void TOptionsForm::EditAutoIntervalExit() { SetTextIfChanged(*EditAutoInterval, std::to_string(UpDown3->Position())); }

@@ -1,12 +1,79 @@
 // The rule variants, the die's bias and time-outs, the automation options and
-// the number of counters.
+// the number of counters. Edits the settings in memory, and only on Ok.
 #pragma once
 
+#include "platform/Controls.h"
+#include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
+#include "platform/StdControls.h"
+
+#include <string>
 
 class TOptionsForm : public platform::TDialog {
  public:
   TOptionsForm();
+
+  platform::TGroupBox* GroupAim;
+  platform::TRadioButton* RadioNormal;
+  platform::TRadioButton* RadioElem;
+  platform::TGroupBox* GroupExtra;
+  platform::TCheckBox* GetExtra1;
+  platform::TCheckBox* GetExtra2;
+  platform::TCheckBox* GetExtra3;
+  platform::TCheckBox* GetExtra4;
+  platform::TGroupBox* GroupDie;
+  platform::TTrackBar* TrackBias;
+  platform::TLabel* BiasLabel;
+  platform::TBevel* DieLine;
+  platform::TCheckBox* ChkDiscard;
+  platform::TCheckBox* SixAlert;
+  platform::TGroupBox* GroupPegs;
+  platform::TEdit* Counters;
+  platform::TUpDown* UDPegs;
+  platform::TLabel* SayCounter;
+  platform::TEdit* Ready;
+  platform::TUpDown* UDStart;
+  platform::TGroupBox* GroupAutoDice;
+  platform::TEdit* HumanStop;
+  platform::TUpDown* UpDown1;
+  platform::TEdit* ComputerStop;
+  platform::TUpDown* UpDown2;
+  platform::TGroupBox* GroupAuto;
+  platform::TCheckBox* CheckAutoComp;
+  platform::TEdit* EditAutoInterval;
+  platform::TUpDown* UpDown3;
+  platform::TGroupBox* GroupOther;
+  platform::TCheckBox* CheckJump;
+  platform::TCheckBox* CheckWStars;
+  platform::TCheckBox* CheckBStars;
+  platform::TCheckBox* AutoOnlyMove;
+  platform::TCheckBox* cbKillForHome;
+  platform::TPushButton* Defaults;
+  platform::TPushButton* Restore;
+  platform::TPushButton* OkButton;
+  platform::TButton* Cancel;
+
+  void FormActivate() override;
+  void RestoreClick();
+  void DefaultsClick();
+  void OkButtonClick();
+  void TrackBiasChange();
+  void GetExtra1Click();
+  void ChkDiscardClick();
+  void CountersChange();
+  void AutoStopChange(platform::TEdit* edit, platform::TUpDown* upDown);
+  void EditAutoIntervalExit();
+
+ private:
+  void CreateRuleGroups();
+  void CreateDieGroup();
+  void CreateCountersGroup();
+  void CreateTimingGroups();
+  void CreateOtherGroup();
+  void CreateButtons();
 };
+
+// What the bias label says for a chance of p/120 of a six.
+std::string BiasText(int p);
 
 extern TOptionsForm* OptionsForm;

@@ -2,6 +2,17 @@
 
 namespace Interface {
 
-void ProcessClick(int, int) {}
+int16_t PlayerCount = 0;
+int16_t WinnerCount = 0;
+std::array<int16_t, 4> Winners = {};
+bool GameInProgress = false;
+std::array<uint8_t, 4> AutoThrow = {};
+bool NoMoveYet = false;
+
+platform::TImage* CurPlayerImage = nullptr;
+platform::TLabel* PlayerTypeLabel = nullptr;
+platform::TGroupBox* GroupWinners = nullptr;
+std::array<platform::TLabel*, 4> WinnerLabels = {};
+std::array<platform::TImage*, 4> WinnerImages = {};
 
 }  // namespace Interface

@@ -2,7 +2,15 @@
 // rating plus the best score a follow-up move with another value reaches.
 // Moves are tried on the counters themselves with UpdateBoard off and taken
 // back before anything else can look at the board.
+//
+// The search is exhaustive; it is kept fast by remembering what it has worked
+// out (boards reached again in another order, the moves of a square, the
+// ratings of squares), never by leaving anything out: every score is the one
+// the plain search gives. Checked builds verify each remembered list and
+// rating when it is used again.
 #include "rules/Advantage.h"
+#include "rules/BoardRatings.h"
+#include "rules/FlatMemo.h"
 
 #include "board/Pegs.h"
 #include "dice/MovesList.h"
@@ -11,8 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <unordered_map>
+#include <cassert>
 
 namespace Moves {
 
@@ -61,35 +68,64 @@ void MarkValue(uint8_t value, uint8_t used) {
 
 bool AnyThrowLeft() { return std::find(ThrowUsed.begin(), ThrowUsed.end(), 0) != ThrowUsed.end(); }
 
-// Look-ahead results already worked out in this evaluation. A result depends
+// Look-ahead results already worked out for this move list. A result depends
 // on where the counters stand (as a set per colour: which counter of a colour
 // stands where changes no count), on the values still open, the depth and
 // whether singles or doubles follow; moves in another order that reach the
 // same board with the same values left are searched once.
 struct LookAheadKey {
-  std::array<uint8_t, 16> Positions{};
-  uint8_t ValuesLeft = 0;  // bit v: value v (1..6) is still open
-  uint8_t Depth = 0;
-  uint8_t NumPegs = 0;
+  uint64_t RedAndGreen = 0;  // each colour's positions in ascending order, a byte each
+  uint64_t YellowAndBlue = 0;
+  uint32_t Search = 0;  // values still open (bit v for value v), depth, counters moving, colour
 
   bool operator==(const LookAheadKey&) const = default;
 };
 
 struct LookAheadHash {
   size_t operator()(const LookAheadKey& key) const {
-    uint64_t low = 0;
-    uint64_t high = 0;
-    std::memcpy(&low, key.Positions.data(), 8);
-    std::memcpy(&high, key.Positions.data() + 8, 8);
-    const uint64_t extra = key.ValuesLeft | (uint64_t{key.Depth} << 8) | (uint64_t{key.NumPegs} << 16);
-    uint64_t h = low * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 29) ^ high) * 0xBF58476D1CE4E5B9ULL;
-    h = (h ^ (h >> 31) ^ extra) * 0x94D049BB133111EBULL;
+    uint64_t h = key.RedAndGreen * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 29) ^ key.YellowAndBlue) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 31) ^ key.Search) * 0x94D049BB133111EBULL;
     return static_cast<size_t>(h ^ (h >> 32));
   }
 };
 
-std::unordered_map<LookAheadKey, int32_t, LookAheadHash> Known;
+FlatMemo<LookAheadKey, int32_t, LookAheadHash> Known;
+
+// What the counters on one square may do with one value, as GetPegMoves
+// lists it.
+struct SquareMoves {
+  std::array<MoveRecord, MaxPegMoves> Moves{};
+  int16_t Count = 0;
+};
+
+// While the look-ahead runs only the evaluated side moves, so what its
+// counters on a square may do with a value depends on the board only through
+// the side's counters on that square and on the track (the doubles that block
+// are opponents', which stand still). The lists are remembered by those.
+struct SquareMovesKey {
+  uint64_t Id = 0;  // square, value, the colour's and its partner's counters there, side on the track, colour
+
+  bool operator==(const SquareMovesKey&) const = default;
+};
+
+struct SquareMovesHash {
+  size_t operator()(const SquareMovesKey& key) const {
+    const uint64_t h = key.Id * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+FlatMemo<SquareMovesKey, SquareMoves, SquareMovesHash> KnownMoves;
+
+// While a SharedLookAhead lives, Known and KnownMoves outlast each evaluation.
+int SharingLevels = 0;
+
+void Forget() {
+  Known.Clear();
+  KnownMoves.Clear();
+  ForgetRatings();
+}
 
 // A value left unused anywhere in the hand can still be played; values no die
 // shows give no moves and need no bit.
@@ -102,15 +138,26 @@ uint8_t ValuesLeft() {
   return left;
 }
 
-LookAheadKey KeyOfBoard(int16_t numPegs) {
+uint64_t SortedPositions(int16_t colour) {
+  std::array<uint8_t, 4> p{};
+  for (size_t k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(Pegs::PegTable[static_cast<size_t>(4 * colour) + k]->Position);
+  auto order = [&p](size_t a, size_t b) {
+    if (p[b] < p[a]) std::swap(p[a], p[b]);
+  };
+  // These five exchanges sort any four.
+  order(0, 1);
+  order(2, 3);
+  order(0, 2);
+  order(1, 3);
+  order(1, 2);
+  return uint64_t{p[0]} | uint64_t{p[1]} << 8 | uint64_t{p[2]} << 16 | uint64_t{p[3]} << 24;
+}
+
+LookAheadKey KeyOfBoard(int16_t numPegs, int16_t c) {
   LookAheadKey key;
-  for (size_t i = 0; i < Pegs::PegTable.size(); ++i) {
-    key.Positions[i] = static_cast<uint8_t>(Pegs::PegTable[i]->Position);
-  }
-  for (size_t c = 0; c < 16; c += 4) std::sort(key.Positions.begin() + c, key.Positions.begin() + c + 4);
-  key.ValuesLeft = ValuesLeft();
-  key.Depth = static_cast<uint8_t>(EvalDepth);
-  key.NumPegs = static_cast<uint8_t>(numPegs);
+  key.RedAndGreen = SortedPositions(0) | SortedPositions(1) << 32;
+  key.YellowAndBlue = SortedPositions(2) | SortedPositions(3) << 32;
+  key.Search = static_cast<uint32_t>(ValuesLeft() | EvalDepth << 8 | numPegs << 16 | c << 24);
   return key;
 }
 
@@ -126,8 +173,58 @@ std::array<Pegs::Peg*, 8> FollowUpCounters(int16_t c, size_t& count) {
   return counters;
 }
 
-// The best score of a follow-up move with one value, less the depth it is made at.
-int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c) {
+int32_t ScoreAtDepth(const MoveRecord& move, int16_t c, BoardRatings& before);
+
+// A follow-up's score, less the depth it is made at (the caller's depth):
+// what GetAdvantage(next, c, nested) would give, scored on the board the
+// caller has counted.
+int32_t FollowUpScore(const MoveRecord& next, int16_t c, BoardRatings& board) {
+  const int16_t depth = EvalDepth;
+  EvalDepth = static_cast<int16_t>(depth + 1);
+  const int32_t score = ScoreAtDepth(next, c, board);
+  EvalDepth = depth;
+  return score - depth;
+}
+
+int16_t ListFresh(int16_t from, uint8_t value, int16_t c, std::array<MoveRecord, MaxPegMoves>& list) {
+  const int16_t listed = GetPegMoves(from, c, value, list.data(), MaxPegMoves);
+  if (listed <= MaxPegMoves) return listed;
+  platform::ShowError("NewMoves is out of bounds in GetAdvantage, unit Moves.");  // the rules give at most 7
+  return MaxPegMoves;
+}
+
+// Checks a remembered list against the rules (in checked builds).
+[[maybe_unused]] bool ListedAgain(int16_t from, uint8_t value, int16_t c, const SquareMoves& known) {
+  std::array<MoveRecord, MaxPegMoves> again;
+  const int16_t listed = ListFresh(from, value, c, again);
+  auto same = [](const MoveRecord& a, const MoveRecord& b) {
+    return a.From == b.From && a.To == b.To && a.NumPegs == b.NumPegs && a.Which == b.Which &&
+           a.Advantage == b.Advantage;
+  };
+  return listed == known.Count && std::equal(again.begin(), again.begin() + listed, known.Moves.begin(), same);
+}
+
+// The follow-up moves of the counters on one square with one value, into `list`.
+int16_t ListFollowUps(int16_t from, uint8_t value, int16_t c, const Census& counts,
+                      std::array<MoveRecord, MaxPegMoves>& list) {
+  const SquareMovesKey key{static_cast<uint64_t>(from & 0xFF) | uint64_t{value} << 8 |
+                           static_cast<uint64_t>(counts.CountAt(from, c)) << 16 |
+                           static_cast<uint64_t>(counts.CountAt(from, EvalPartner)) << 24 |
+                           static_cast<uint64_t>(counts.PlayerOnTrack(c)) << 32 | static_cast<uint64_t>(c) << 40};
+  if (const SquareMoves* known = KnownMoves.Find(key)) {
+    assert(ListedAgain(from, value, c, *known));
+    list = known->Moves;  // a copy: the memo may grow while the list is worked through
+    return known->Count;
+  }
+  SquareMoves fresh;
+  fresh.Count = ListFresh(from, value, c, fresh.Moves);
+  KnownMoves.Insert(key, fresh);
+  list = fresh.Moves;
+  return fresh.Count;
+}
+
+// The best score of a follow-up move with one value.
+int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c, BoardRatings& board) {
   std::array<MoveRecord, MaxPegMoves> newMoves;
   std::array<int16_t, 8> asked{};
   size_t askedCount = 0;
@@ -139,16 +236,10 @@ int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c) {
     // Counters on one square give the same moves with the same scores.
     if (std::find(asked.begin(), asked.begin() + askedCount, from) != asked.begin() + askedCount) continue;
     asked[askedCount++] = from;
-    int16_t listed = GetPegMoves(from, c, value, newMoves.data(), MaxPegMoves);
-    if (listed > MaxPegMoves) {  // the rules give at most 7, and the list is never written past
-      platform::ShowError("NewMoves is out of bounds in GetAdvantage, unit Moves.");
-      listed = MaxPegMoves;
-    }
+    const int16_t listed = ListFollowUps(from, value, c, board.Counts(), newMoves);
     for (int16_t k = 0; k < listed; ++k) {
       const MoveRecord& next = newMoves[static_cast<size_t>(k)];
-      if (next.NumPegs != numPegs) continue;
-      const int32_t score = GetAdvantage(next, c, true);
-      best = std::max(best, score - EvalDepth);
+      if (next.NumPegs == numPegs) best = std::max(best, FollowUpScore(next, c, board));
     }
   }
   return best;
@@ -157,12 +248,13 @@ int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c) {
 // Each distinct value still open is tried once; a single is followed only by
 // singles, a double only by doubles.
 int32_t SearchFollowUps(int16_t numPegs, int16_t c) {
+  BoardRatings board;
   int32_t best = NoFollowUp;
   for (size_t i = 0; i < ThrowUsed.size(); ++i) {
     if (ThrowUsed[i] != 0) continue;
     const uint8_t value = HandValue(i);
     MarkValue(value, 1);
-    best = std::max(best, BestMoveWith(value, numPegs, c));
+    best = std::max(best, BestMoveWith(value, numPegs, c, board));
     MarkValue(value, 0);
   }
   return best;
@@ -175,20 +267,31 @@ void ReopenTriedValues() {
   }
 }
 
-int32_t BestFollowUp(const MoveRecord& move, const Carried& carried, int16_t c) {
+// The best follow-up after the move, tried on the board; NoFollowUp when no
+// value is left.
+int32_t BestFollowUp(const MoveRecord& move, int16_t c) {
   if (!AnyThrowLeft()) return NoFollowUp;
+  const Carried carried = CarriedBy(move, c);
   PutCarried(carried, move.To);
-  const LookAheadKey key = KeyOfBoard(move.NumPegs);
+  const LookAheadKey key = KeyOfBoard(move.NumPegs, c);
   int32_t best = 0;
-  if (const auto known = Known.find(key); known != Known.end()) {
-    best = known->second;
+  if (const int32_t* known = Known.Find(key)) {
+    best = *known;
     ReopenTriedValues();
   } else {
     best = SearchFollowUps(move.NumPegs, c);
-    Known.emplace(key, best);
+    Known.Insert(key, best);
   }
   PutCarried(carried, move.From);
   return best;
+}
+
+// A move's score at the current depth: its rating on the board before it,
+// plus the best follow-up.
+int32_t ScoreAtDepth(const MoveRecord& move, int16_t c, BoardRatings& before) {
+  const int32_t result = before.RateMove(move, c);
+  const int32_t best = BestFollowUp(move, c);
+  return best == NoFollowUp ? result : result + best;
 }
 
 void BeginEvaluation(int16_t c) {
@@ -204,16 +307,25 @@ void BeginEvaluation(int16_t c) {
   Pegs::UpdateBoard = false;
   EvalPartner = Pegs::Partner(c);
   SixFactor = SixFactorFor(Settings.ProbOfSix);
-  Known.clear();
+  if (SharingLevels == 0) Known.Clear();
+  RememberRatingsFor(c);
 }
 
 void EndEvaluation() {
   ThrowUsed.clear();
-  Known.clear();
+  if (SharingLevels == 0) Forget();
   Pegs::UpdateBoard = true;
 }
 
 }  // namespace
+
+SharedLookAhead::SharedLookAhead() {
+  if (SharingLevels++ == 0) Forget();
+}
+
+SharedLookAhead::~SharedLookAhead() {
+  if (--SharingLevels == 0) Forget();
+}
 
 int32_t GetAdvantage(const MoveRecord& move, int16_t colour, bool nested) {
   if (!EvaluateMoves) return 0;
@@ -221,12 +333,8 @@ int32_t GetAdvantage(const MoveRecord& move, int16_t colour, bool nested) {
   const int16_t depth = EvalDepth;
   EvalDepth = static_cast<int16_t>(depth + 1);
   if (depth == 0) BeginEvaluation(colour);
-
-  const Carried carried = CarriedBy(move, colour);
-  int32_t result = RateMove(move, colour);
-  const int32_t best = BestFollowUp(move, carried, colour);
-  if (best != NoFollowUp) result += best;
-
+  BoardRatings board;
+  const int32_t result = ScoreAtDepth(move, colour, board);
   EvalDepth = depth;
   if (depth == 0) EndEvaluation();
   return result;

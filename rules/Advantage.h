@@ -20,6 +20,17 @@ extern int16_t EvalPartner;
 // evaluation from ProbOfSix (350 with the fair die, the value before any).
 extern int16_t SixFactor;
 
+// While one lives, look-ahead results are kept from one move's evaluation to
+// the next: for scoring one move list, where the moves differ only in the
+// board they leave (which the results are keyed by) and nothing else changes.
+class SharedLookAhead {
+ public:
+  SharedLookAhead();
+  ~SharedLookAhead();
+  SharedLookAhead(const SharedLookAhead&) = delete;
+  SharedLookAhead& operator=(const SharedLookAhead&) = delete;
+};
+
 // 9000 div probOfSix - 100, or 10000 for a die that never shows a six.
 int16_t SixFactorFor(int16_t probOfSix);
 

@@ -8,6 +8,7 @@ Census::Census() {
   for (const Pegs::Peg* peg : Pegs::PegTable) {
     const int16_t p = peg->Position;
     const size_t c = Index(peg->Color);
+    if (p >= 0 && p < Pegs::TrackLength && All(p) == 0) occupied_[occupiedCount_++] = p;
     if (p >= 0 && p < Positions) ++counts_[static_cast<size_t>(p)][c];
     if (p < Pegs::TrackLength) ++onTrack[c];
     if ((p >= Pegs::FirstHomeCell && p < Pegs::FirstYard) || p == Pegs::HomePosition) ++homeStretch[c];

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace Moves {
 
@@ -26,6 +27,8 @@ class Census {
   bool SameSide(int16_t a, int16_t b) const { return a == b || (teams_ && partner_[Index(a)] == b); }
   // The colour of the first counter on p in table order (FindPegAt(p, 0)), -1 for none.
   int16_t FirstColourAt(int16_t p) const;
+  // The track squares with counters on them, each once.
+  std::span<const int16_t> OccupiedSquares() const { return {occupied_.data(), occupiedCount_}; }
 
  private:
   static constexpr int16_t Positions = Pegs::HomePosition + 1;  // NoPosition is not counted
@@ -44,6 +47,8 @@ class Census {
   std::array<int16_t, 4> partner_{};
   std::array<int16_t, 4> playerOnTrack_{};
   std::array<int16_t, 4> sideHomeStretch_{};
+  std::array<int16_t, 16> occupied_{};
+  size_t occupiedCount_ = 0;
 };
 
 }  // namespace Moves

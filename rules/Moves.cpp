@@ -45,9 +45,19 @@ void Append(MoveList& list, int16_t from, int16_t to, int16_t numPegs, uint8_t w
   list.Entries[list.Count++] = entry;
 }
 
-// The last counter on the track may not go home before its side has captured.
+// Whether a colour of the other side still plays, so a capture is still possible.
+bool OpponentInPlay(int16_t colour) {
+  for (int16_t other = 0; other < 4; ++other) {
+    if (!Pegs::SameSide(other, colour) && Pegs::PlayerTypes[static_cast<size_t>(other)] != Pegs::NotPlaying) return true;
+  }
+  return false;
+}
+
+// The last counter on the track may not go home before its side has captured,
+// as long as there is anybody left to capture (else the game could never end).
 bool KillNeededForHome(int16_t colour) {
-  return Settings.KillForHome != 0 && Pegs::PlayerOnTrack(colour) == 1 && KillCount[static_cast<size_t>(colour)] == 0;
+  return Settings.KillForHome != 0 && Pegs::PlayerOnTrack(colour) == 1 && KillCount[static_cast<size_t>(colour)] == 0 &&
+         OpponentInPlay(colour);
 }
 
 void AddTrackMoves(MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs) {

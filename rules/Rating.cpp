@@ -2,7 +2,9 @@
 // squares a move leaves and reaches, and bonuses for going home, capturing and
 // leaving the yard. Every division truncates at the place it is written.
 #include "rules/Advantage.h"
+#include "rules/BoardRatings.h"
 #include "rules/Census.h"
+#include "rules/FlatMemo.h"
 
 #include "board/Pegs.h"
 #include "play/Interface.h"
@@ -42,7 +44,7 @@ struct SixDivisors {
   std::array<int32_t, 5> Ahead;
 };
 
-SixDivisors DivisorsFor(int16_t sixFactor) {
+SixDivisors WorkOutDivisors(int16_t sixFactor) {
   SixDivisors divisors{};
   for (size_t m = 0; m < 5; ++m) {
     int64_t power = 1;
@@ -60,6 +62,17 @@ SixDivisors DivisorsFor(int16_t sixFactor) {
   return divisors;
 }
 
+// Worked out once per six factor rather than for every square rated.
+const SixDivisors& DivisorsFor(int16_t sixFactor) {
+  static int16_t workedOutFor = 0;
+  static SixDivisors divisors = WorkOutDivisors(0);
+  if (sixFactor != workedOutFor) {
+    divisors = WorkOutDivisors(sixFactor);
+    workedOutFor = sixFactor;
+  }
+  return divisors;
+}
+
 // One square's rating for one colour, with the board counted once.
 class SquareRating {
  public:
@@ -68,12 +81,20 @@ class SquareRating {
 
   int32_t Rate() const {
     if (p_ >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
+    // The squares up to 25 behind and ahead: only those with counters on them
+    // and the start squares add anything, so only they are visited.
     int32_t total = 0;
-    for (int i = -25; i <= 25; ++i) {
-      const auto q = static_cast<int16_t>((p_ + i + Pegs::TrackLength) % Pegs::TrackLength);
+    if (!arriving_) {
+      for (int16_t e = 0; e < 4; ++e) {
+        const int16_t start = Pegs::StartSquare(e);
+        const int i = Offset(start);
+        if (i < 0) total -= EntryThreat(start, i);
+      }
+    }
+    for (const int16_t q : board_.OccupiedSquares()) {
+      const int i = Offset(q);
       const int32_t opp = board_.CountAllAt(q) - board_.CountSideAt(q, col_);
-      if (!arriving_ && i < 0) total -= EntryThreat(q, i);
-      if (opp == 0) continue;
+      if (i < -25 || opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
     if (total < 0 && GameType() == 2 && Interface::PlayerCount - Interface::WinnerCount > 2) total = (6 * total) / 5;
@@ -82,13 +103,19 @@ class SquareRating {
   }
 
  private:
+  // How far q lies ahead of p round the track, -26..25 (negative: behind).
+  int Offset(int16_t q) const {
+    const int i = (q - p_ + Pegs::TrackLength) % Pegs::TrackLength;
+    return i > 25 ? i - Pegs::TrackLength : i;
+  }
+
   int32_t HomeStretchTerm(int16_t colour, int32_t d) const {
     return ((30 * board_.SideHomeStretch(colour)) / Div2()) / d;
   }
 
   // An opposing start square just behind, with counters still in its yard.
   int32_t EntryThreat(int16_t q, int i) const {
-    if (q % 13 != 8) return 0;
+    if (i < -25) return 0;
     const auto e = static_cast<int16_t>(q / 13);
     if (board_.SameSide(e, col_) || board_.CountAt(Pegs::YardPosition(e), e) == 0) return 0;
     const int32_t x = i / 2 + 3;
@@ -181,7 +208,7 @@ class SquareRating {
   int16_t col_;
   int32_t num_;
   bool arriving_;
-  SixDivisors divisors_;
+  const SixDivisors& divisors_;
 };
 
 // The last counter of the side to reach the home stretch.
@@ -210,11 +237,80 @@ int32_t YardExitBonus() {
   return bonus;
 }
 
+}  // namespace
+
+// What a square's rating depends on while only one side moves.
+struct RatingKey {
+  uint64_t FirstColoursLow = 0;  // see BoardRatings::FirstColours
+  uint64_t FirstColoursHigh = 0;
+  uint32_t Square = 0;  // position, colour, counters moving, arriving
+  uint32_t Side = 0;    // the side's counts that vary
+
+  bool operator==(const RatingKey&) const = default;
+};
+
+struct RatingKeyHash {
+  size_t operator()(const RatingKey& key) const {
+    uint64_t h = (uint64_t{key.Square} << 32 | key.Side) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 29) ^ key.FirstColoursLow) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 31) ^ key.FirstColoursHigh) * 0x94D049BB133111EBULL;
+    return static_cast<size_t>(h ^ (h >> 32));
+  }
+};
+
+namespace {
+
+FlatMemo<RatingKey, int32_t, RatingKeyHash> Remembered;
+int16_t RememberedFor = -1;  // a colour of the side that moves, -1 when not remembering
+
+}  // namespace
+
+void RememberRatingsFor(int16_t colour) {
+  if (colour != RememberedFor) Remembered.Clear();
+  RememberedFor = colour;
+}
+
+void ForgetRatings() {
+  Remembered.Clear();
+  RememberedFor = -1;
+}
+
+const std::array<uint64_t, 2>& BoardRatings::FirstColours(int16_t col) {
+  if (firstColoursFor_ != -1 && board_.SameSide(col, firstColoursFor_)) return firstColours_;
+  firstColours_ = {};
+  for (const int16_t q : board_.OccupiedSquares()) {
+    if (board_.CountAllAt(q) - board_.CountSideAt(q, col) != 1) continue;
+    firstColours_[static_cast<size_t>(q / 32)] |= static_cast<uint64_t>(board_.FirstColourAt(q)) << (2 * (q % 32));
+  }
+  firstColoursFor_ = col;
+  return firstColours_;
+}
+
+int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  if (position >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
+  if (RememberedFor == -1) return SquareRating(board_, position, colour, numPegs, arriving).Rate();
+  assert(board_.SameSide(colour, RememberedFor));
+  RatingKey key;
+  const auto& firstColours = FirstColours(colour);
+  key.FirstColoursLow = firstColours[0];
+  key.FirstColoursHigh = firstColours[1];
+  key.Square = static_cast<uint32_t>(position | colour << 8 | numPegs << 10 | (arriving ? 1 << 12 : 0));
+  key.Side = static_cast<uint32_t>(board_.CountAt(position, colour) | board_.CountSideAt(position, colour) << 4 |
+                                   board_.SideHomeStretch(colour) << 8 | board_.PlayerOnTrack(colour) << 12);
+  const SquareRating rating(board_, position, colour, numPegs, arriving);
+  if (const int32_t* known = Remembered.Find(key)) {
+    assert(*known == rating.Rate());  // checked builds prove the key holds all it depends on
+    return *known;
+  }
+  const int32_t value = rating.Rate();
+  Remembered.Insert(key, value);
+  return value;
+}
+
 // The move's value for the counters of one colour.
-int32_t RateForColour(const Census& board, const MoveRecord& move, int16_t col) {
-  int32_t total = SquareRating(board, move.To, col, move.NumPegs, true).Rate() -
-                  SquareRating(board, move.From, col, move.NumPegs, false).Rate();
-  const int32_t h = board.SideHomeStretch(col);
+int32_t BoardRatings::RateForColour(const MoveRecord& move, int16_t col) {
+  int32_t total = RatePosition(move.To, col, move.NumPegs, true) - RatePosition(move.From, col, move.NumPegs, false);
+  const int32_t h = board_.SideHomeStretch(col);
   const int16_t turnOff = Pegs::TurnOffSquare(col);
   if (move.To >= Pegs::FirstHomeCell) {
     total += (20 * h) / Div2() + 1000;
@@ -222,31 +318,30 @@ int32_t RateForColour(const Census& board, const MoveRecord& move, int16_t col) 
   } else if (move.From <= turnOff && turnOff < move.To) {
     total -= 4100 - (20 * h) / Div2();  // passing the turn-off square means another round
   }
-  if (Captures(board, move, col)) total += CaptureBonus(col);
+  if (Captures(board_, move, col)) total += CaptureBonus(col);
   if (move.From >= Pegs::FirstYard) total += YardExitBonus();
   return total;
 }
 
-}  // namespace
-
-int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
-  return SquareRating(Census(), position, colour, numPegs, arriving).Rate();
-}
-
-int32_t RateMove(const MoveRecord& move, int16_t colour) {
+int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
   if (move.From >= Pegs::FirstHomeCell && move.From < Pegs::FirstYard) {
     return move.To == Pegs::HomePosition ? move.NumPegs : -move.NumPegs;  // inside the home column
   }
-  const Census board;
   int16_t col = move.Which == 1 ? Pegs::Partner(colour) : colour;
-  int32_t total = RateForColour(board, move, col);
+  int32_t total = RateForColour(move, col);
   if (move.Which == 2) {  // one counter of each colour
     col = Pegs::Partner(col);
-    total += RateForColour(board, move, col);
+    total += RateForColour(move, col);
   } else {
     total *= move.NumPegs;
   }
   return total;
 }
+
+int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  return BoardRatings().RatePosition(position, colour, numPegs, arriving);
+}
+
+int32_t RateMove(const MoveRecord& move, int16_t colour) { return BoardRatings().RateMove(move, colour); }
 
 }  // namespace Moves

@@ -9,11 +9,19 @@
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
+#include "files/Fileio.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/InputWatch.h"
 #include "play/Interface.h"
 #include "ui/Startgameunit.h"
 
 #include <Qt>
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -46,6 +54,10 @@ void TRovuForm::ConnectInput() {
   };
   Automation->OnClick = [this] { AutomationClick(); };
   Note->OnClick = [this] { AboutClick(); };
+  // LogoMouseDown: the options at any time, with or without a game.
+  Logo->OnMouseDown = [this](platform::TMouseButton button, int, int) {
+    if (button == platform::TMouseButton::Right) WithTimerPaused([this] { GameOptionsClick(); });
+  };
   Timer->OnTimer = [this] { TimerTimer(); };
   OnKeyDown = [this](int key) { KeyDown(key); };
   OnActivate = [this] { FormActivate(); };
@@ -85,11 +97,65 @@ void TRovuForm::NewGameClick() {
   SetCaption("Rovu - [New Game]");
 }
 
-void TRovuForm::LoadClick() {}
+// --- Game files --------------------------------------------------------------
 
-void TRovuForm::SaveClick() {}
+namespace {
 
-void TRovuForm::SaveAsClick() {}
+const std::string GameFileFilter = "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul";
+constexpr int GamesFilter = 1;
+constexpr int RulesFilter = 2;
+
+std::optional<platform::FileDialogAnswer> ChooseGameFile(bool save, int filterIndex) {
+  return platform::RunFileDialog({save, GameFileFilter, filterIndex, "rov"});
+}
+
+// A button release left over from the file dialog must never reach the board.
+void DropLeftoverReleases() {
+  platform::SetScreenCursor(platform::TCursor::HourGlass);
+  platform::Sleep(500);
+  platform::InputWatch watch;
+  watch.RemoveAll(platform::InputMessage::Kind::LeftUp);
+  platform::SetScreenCursor(platform::TCursor::Default);
+}
+
+// The window's caption names the saved game it shows.
+void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
+  form.GameFileName = fileName;
+  form.SetCaption("Rovu - " + std::filesystem::path(fileName).filename().string());
+}
+
+}  // namespace
+
+void TRovuForm::LoadClick() {
+  const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
+  if (!chosen) return;
+  if (!Fileio::LoadGameFile(chosen->FileName, chosen->FilterIndex == RulesFilter)) return;
+  DropLeftoverReleases();
+  if (chosen->FilterIndex == GamesFilter) ShowGameFileName(*this, chosen->FileName);
+}
+
+void TRovuForm::SaveClick() {
+  if (GameFileName.empty()) {
+    SaveAsClick();
+  } else {
+    Fileio::SaveGameFile(GameFileName, false);
+  }
+}
+
+void TRovuForm::SaveAsClick() {
+  const std::optional<platform::FileDialogAnswer> chosen =
+      ChooseGameFile(true, Interface::GameInProgress ? GamesFilter : RulesFilter);
+  if (!chosen) return;
+  const bool rulesOnly = chosen->FilterIndex == RulesFilter;
+  if (!rulesOnly) {
+    if (!Interface::GameInProgress) {
+      platform::ShowError("Can't save game because game has not started.");
+      return;
+    }
+    ShowGameFileName(*this, chosen->FileName);
+  }
+  Fileio::SaveGameFile(chosen->FileName, rulesOnly);
+}
 
 void TRovuForm::ResetGameClick() {
   if (platform::MessageBox("Are you sure you want to reset?", "Reset Game", platform::MsgIcon::Question,
@@ -150,7 +216,7 @@ void TRovuForm::DumbWListClick() {
 
 // --- Help menu ---------------------------------------------------------------
 
-void TRovuForm::SuggestClick() {}
+void TRovuForm::SuggestClick() { Interface::GiveSuggestion(!ShowNumbers->isChecked()); }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
 

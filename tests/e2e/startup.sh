@@ -32,7 +32,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 install_copy() {
   mkdir -p "$1"
   cp "$bin/rovu" "$1/"
-  cp -r "$bin/Bitmaps" "$1/"
+  cp -r "$bin/Bitmaps" "$bin/RovuTips.tip" "$1/"
 }
 
 windows() { xwininfo -root -tree 2>/dev/null || true; }

@@ -213,6 +213,7 @@ class PegMovesTest : public BoardFixture, public ::testing::WithParamInterface<C
  protected:
   void SetUpBoard(const Case& c, int turns) {
     ResetGameState();
+    Pegs::PlayerTypes = {Pegs::Human, Pegs::Human, Pegs::Human, Pegs::Human};
     std::array<int16_t, 4> used = {};
     for (const Stack& s : c.Board) {
       const int16_t colour = TurnColour(s.Colour, turns);
@@ -256,6 +257,20 @@ TEST_F(MovesTest, IsMovePossibleComparesTargetAndCount) {
   Place(R, 1, 10);
   EXPECT_TRUE(Moves::IsMovePossible(10, 12, 4, 2, R));
   EXPECT_FALSE(Moves::IsMovePossible(10, 12, 4, 2, G));  // not Green's counters
+}
+
+// With nobody of the other side left in play no capture can ever come, so
+// the kill rule lapses and the last colour can still finish.
+TEST_F(MovesTest, KillForHomeLapsesWhenNoOpponentPlays) {
+  Settings.KillForHome = 1;
+  Place(R, 0, 3);
+  Pegs::PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::Computer, Pegs::NotPlaying};
+  EXPECT_FALSE(Moves::IsMovePossible(3, 54, 6, 1, R));
+  Pegs::PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::NotPlaying, Pegs::NotPlaying};
+  EXPECT_TRUE(Moves::IsMovePossible(3, 54, 6, 1, R));
+  Pegs::PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::Computer, Pegs::NotPlaying};
+  Pegs::SetTeam(R, 2);  // the only other colour playing is Red's partner
+  EXPECT_TRUE(Moves::IsMovePossible(3, 54, 6, 1, R));
 }
 
 TEST_F(MovesTest, IsMovePossibleLeavesScoringAsItWas) {

@@ -28,6 +28,9 @@ void ProgramFixture::LayOutPictures(const std::string& missing) {
     if (name.toStdString() == missing) continue;
     ASSERT_TRUE(QFile::link(pictures.filePath(name), dir_.filePath(QStringLiteral("Bitmaps/") + name)));
   }
+  // The tips file lies beside the program, where the build puts it.
+  ASSERT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/RovuTips.tip"),
+                          dir_.filePath(QStringLiteral("RovuTips.tip"))));
 }
 
 std::string ProgramFixture::Folder() const { return dir_.path().toStdString() + "/"; }

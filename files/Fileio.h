@@ -1,0 +1,103 @@
+// Saved games (".rov") and rules files (".rul"): two small binary layouts that
+// share their beginning, the writer, and the reader that asks before a saved
+// game changes a rule. Chief header of the files unit.
+//
+// Both start with the signature "Rovu311" and the seven rule bytes; a rules
+// file adds PegsOnStart and TotalPegs (16 bytes in all), a saved game adds the
+// whole game state (54 bytes plus one per throw in hand). Nothing in a file
+// tells its kind: the caller knows it from the file dialog's filter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fileio {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr std::string_view Signature = "Rovu311";
+constexpr size_t RulesFileSize = 16;
+constexpr size_t GameFileSize = 54;  // with no throw in hand
+constexpr size_t MaxThrowsInFile = 18;
+constexpr size_t MaxFileSize = GameFileSize + MaxThrowsInFile;
+
+inline const std::string WriteDenied = "Write access to specified file denied.";
+inline const std::string ReadDenied = "Read access to specified file denied.";
+inline const std::string NotCompatible =
+    "Specified file is not a Rovu file or its format is not compatible with current version.";
+inline const std::string InvalidNumber =
+    "Invalid number in procedure SaveNumber, might cause error while loading this file.";
+inline const std::string GameTypeKept = "Game Type will not be restored since a game has already started.";
+
+// The questions a saved game asks before it changes a rule, in file order.
+inline const std::string GameTypeQuestion =
+    "Game Type doesn't match. Can't proceed without restoring game type.\nRestore game type?";
+inline const std::string ExtraThrowsQuestion = "Extra Throw rules don't match.\nRestore extra throw rules?";
+inline const std::string Discard3SixesQuestion =
+    "Discard three sixes rule doesn't match.\nRestore discard three sixes rule?";
+inline const std::string JumpDoubleQuestion = "Jump Doubles rule doesn't match.\nRestore Jump Doubles rule?";
+inline const std::string IgnoreStarsQuestion = "Ignore Stars rule doesn't match.\nRestore Ignore Stars rule?";
+inline const std::string KillForHomeQuestion = "Kill for Home rule doesn't match.\nRestore Kill for Home rule?";
+inline const std::string ProbOfSixQuestion = "Probability of six doesn't match.\nRestore probability of six?";
+
+// What a file holds, decoded and checked. The rules part is always filled;
+// PegsOnStart and TotalPegs only for a rules file, the rest only for a saved
+// game.
+struct GameFile {
+  uint8_t GameType = 0;
+  uint8_t ExtraThrows = 0;
+  uint8_t Discard3Sixes = 0;
+  uint8_t JumpDouble = 0;
+  uint8_t IgnoreStars = 0;
+  uint8_t KillForHome = 0;
+  uint8_t ProbOfSix = 0;
+
+  uint8_t PegsOnStart = 0;
+  uint8_t TotalPegs = 0;
+
+  uint8_t DoubleMode = 0;
+  uint8_t TeamType = 0;
+  std::array<uint8_t, 4> PlayerTypes{};
+  uint8_t CurrentColor = 0;
+  uint8_t PlayerCount = 0;
+  uint8_t WinnerCount = 0;
+  std::array<int16_t, 4> Winners{};
+  std::array<uint8_t, 16> Positions{};  // PegTable order; 255 off the board
+  std::array<uint8_t, 4> KillCount{};
+  uint8_t AutoThrow = 0;  // bit 3 Red .. bit 0 Blue
+  std::vector<uint8_t> Throws;
+  uint8_t ThrowsPending = 0;
+};
+
+// Decodes a whole file of the given kind, or nothing when it is not one: the
+// wrong signature or length, or any value the game could not have written
+// (a counter where its colour cannot stand, a colour index above 3, a throw
+// outside 1..6, more places taken than there are, ...). Needs no window.
+std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rulesOnly);
+inline bool CheckGameFile(std::span<const uint8_t> bytes, bool rulesOnly) {
+  return DecodeGameFile(bytes, rulesOnly).has_value();
+}
+
+// Appends one number as its low byte, warning first when it lies outside
+// 0..255 (8-bit settings arrive widened with their sign).
+void SaveNumber(int16_t value, Bytes& stream);
+// The bytes of either kind from the current settings and game state; may
+// show the SaveNumber warning.
+Bytes EncodeGameFile(bool rulesOnly);
+
+// Writes the file; failures are reported to the player. The old file of that
+// name is replaced only once every byte of the new one is on disk.
+void SaveGameFile(const std::string& fileName, bool rulesOnly);
+// Reads and applies a file. True when it was read to its end and applied;
+// false when nothing was applied (it could not be read, was refused, or the
+// player declined to restore a saved game's aim).
+bool LoadGameFile(const std::string& fileName, bool rulesOnly);
+// The "Rule Mismatch" question; true on Yes.
+bool AskRuleMismatch(const std::string& question);
+
+}  // namespace Fileio
