@@ -9,7 +9,10 @@
 
 namespace Interface {
 
-constexpr int32_t MaxMoves = 40;
+// Room for every move the rules can give: at most 8 squares of a side, 6
+// distinct values and a full list per square and value. (In double mode more
+// than 40 moves do occur, and none may be lost.)
+constexpr int32_t MaxMoves = 8 * 6 * Moves::MaxPegMoves;
 
 // The moves found by the latest GetAllMoves or CountMoves, from index 0.
 extern std::array<Moves::MoveRecord, MaxMoves> AllMoves;

@@ -91,8 +91,8 @@ TEST_F(AllMovesTest, CountMovesScoresNothingAndKeepsTheSwitch) {
 }
 
 // Eight counters of a pair spread over the track, five values: more moves
-// than the table holds. It is filled and never written past.
-TEST_F(AllMovesTest, TableNeverWrittenPast) {
+// than forty: every one of them is listed.
+TEST_F(AllMovesTest, CrowdedDoubleModeListsEveryMove) {
   support::ScriptedPlatform scripted;
   Pegs::SetTeam(R, Y);
   Pegs::DoubleMode = 1;
@@ -102,7 +102,9 @@ TEST_F(AllMovesTest, TableNeverWrittenPast) {
   }
   SetHand({1, 2, 3, 4, 5});
   Moves::EvaluateMoves = false;
-  EXPECT_EQ(Interface::GetAllMoves(), Interface::MaxMoves);
+  const int32_t n = Interface::GetAllMoves();
+  EXPECT_GT(n, 40);
+  EXPECT_LE(n, Interface::MaxMoves);
   EXPECT_TRUE(scripted.Messages().empty());
 }
 

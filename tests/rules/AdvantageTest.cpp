@@ -324,6 +324,7 @@ class RandomGame {
     if (team != 0) Pegs::SetTeam(R, team);
     Pegs::DoubleMode = team != 0 && Below(2) == 1 ? 1 : 0;
     for (int16_t& kills : Moves::KillCount) kills = static_cast<int16_t>(Below(2));
+    for (uint8_t& type : Pegs::PlayerTypes) type = Below(5) == 0 ? Pegs::NotPlaying : Pegs::Computer;
     Interface::PlayerCount = Pegs::DoubleMode == 1 ? 2 : static_cast<int16_t>(2 + Below(3));
     Interface::WinnerCount = static_cast<int16_t>(Below(static_cast<uint32_t>(Interface::PlayerCount - 1)));
     const auto colour = static_cast<int16_t>(Below(4));
