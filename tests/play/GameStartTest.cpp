@@ -3,7 +3,7 @@
 #include "play/Interface.h"
 #include "rules/Moves.h"
 #include "settings/Settings.h"
-#include "support/BoardFixture.h"
+#include "PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,73 +19,11 @@ namespace {
 using namespace Pegs;
 using namespace Interface;
 
-constexpr int16_t R = 0, G = 1, Y = 2, B = 3;
-constexpr uint8_t H = Human, C = Computer, N = NotPlaying;
+using playtest::R, playtest::G, playtest::Y, playtest::B;
+using playtest::H, playtest::C, playtest::N;
 
-// The main window's panel, player picture and label, the die and the throws
-// picture, laid out where the game places them, over the board fixture.
-class GameStartTest : public BoardFixture {
+class GameStartTest : public playtest::PlayFixture {
  protected:
-  void SetUp() override {
-    BoardFixture::SetUp();
-    QWidget* window = &Window();
-    window->resize(640, 480);
-
-    die_ = new platform::TImage(window);
-    die_->SetBounds(512, 376, 25, 25);
-    Dice::LoadDieImages(die_);
-    throws_ = new platform::TImage(window);
-    throws_->SetBounds(449, 289, 150, 75);
-    list_ = std::make_unique<Dice::MovesList>(throws_->Canvas());
-    Dice::ThrowsInHand = list_.get();
-
-    CurPlayerImage = new platform::TImage(window);
-    CurPlayerImage->SetBounds(536, 240, ColorPictureWidth, ColorPictureHeight);
-    CurPlayerImage->Transparent = true;
-    PlayerTypeLabel = new platform::TLabel(window);
-    PlayerTypeLabel->SetAutoSize(false);
-    PlayerTypeLabel->SetBounds(448, 405, 153, 15);
-    PlayerTypeLabel->setAlignment(Qt::AlignHCenter);
-    GroupWinners = new platform::TGroupBox(window, "Winners");
-    GroupWinners->SetBounds(448, 72, 153, 145);
-    GroupWinners->SetVisible(false);
-    const char* places[4] = {"Winner", "Second", "Third", "Fourth"};
-    for (int row = 0; row < 4; ++row) {
-      WinnerLabels[row] = new platform::TLabel(GroupWinners, places[row]);
-      WinnerLabels[row]->move(24, 21 + 32 * row);
-      WinnerImages[row] = new platform::TImage(GroupWinners);
-      WinnerImages[row]->SetBounds(88, 16 + 32 * row, ColorPictureWidth, ColorPictureHeight);
-      WinnerImages[row]->Transparent = true;
-    }
-
-    PlayerCount = 0;
-    WinnerCount = 0;
-    Winners = {};
-    GameInProgress = false;
-    AutoThrow = {};
-    NoMoveYet = false;
-    Settings.TotalPegs = 4;
-    Settings.PegsOnStart = 0;
-  }
-
-  void TearDown() override {
-    GameInProgress = false;
-    CurPlayerImage = nullptr;
-    PlayerTypeLabel = nullptr;
-    GroupWinners = nullptr;
-    WinnerLabels = {};
-    WinnerImages = {};
-    Dice::ThrowsInHand = nullptr;
-    Dice::LoadDieImages(nullptr);
-    list_.reset();
-    BoardFixture::TearDown();
-  }
-
-  static void NewGame(std::array<uint8_t, 4> types) {
-    PlayerTypes = types;
-    SetupGame(false);
-  }
-
   // The colour leaves play with this many counters at the centre and none
   // left on the board (how an elimination game knocks it out).
   static void FinishWith(int16_t colour, int16_t home) {
@@ -126,9 +64,6 @@ class GameStartTest : public BoardFixture {
 
   static std::vector<int> Standings() { return {Winners.begin(), Winners.begin() + WinnerCount}; }
 
-  platform::TImage* die_ = nullptr;
-  platform::TImage* throws_ = nullptr;
-  std::unique_ptr<Dice::MovesList> list_;
 };
 
 // Where a counter of a playing colour starts: off the board, on the start

@@ -48,12 +48,21 @@ class PlayFixture : public BoardFixture {
     using namespace Interface;
     CurPlayerImage = new platform::TImage(window);
     CurPlayerImage->SetBounds(536, 240, ColorPictureWidth, ColorPictureHeight);
+    CurPlayerImage->Transparent = true;
     PlayerTypeLabel = new platform::TLabel(window);
+    PlayerTypeLabel->SetAutoSize(false);
+    PlayerTypeLabel->SetBounds(448, 405, 153, 15);
+    PlayerTypeLabel->setAlignment(Qt::AlignHCenter);
     GroupWinners = new platform::TGroupBox(window, "Winners");
+    GroupWinners->SetBounds(448, 72, 153, 145);
+    GroupWinners->SetVisible(false);
+    const char* places[4] = {"Winner", "Second", "Third", "Fourth"};
     for (int row = 0; row < 4; ++row) {
-      WinnerLabels[row] = new platform::TLabel(GroupWinners);
+      WinnerLabels[row] = new platform::TLabel(GroupWinners, places[row]);
+      WinnerLabels[row]->move(24, 21 + 32 * row);
       WinnerImages[row] = new platform::TImage(GroupWinners);
       WinnerImages[row]->SetBounds(88, 16 + 32 * row, ColorPictureWidth, ColorPictureHeight);
+      WinnerImages[row]->Transparent = true;
     }
     WhichColors = new TWhichColors();
 
@@ -125,8 +134,9 @@ class PlayFixture : public BoardFixture {
 
   support::ScriptedPlatform Scripted;
 
- private:
   platform::TImage* die_ = nullptr;
+
+ private:
   std::unique_ptr<Dice::MovesList> list_;
 };
 
