@@ -3,7 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "settings/Settings.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <algorithm>
 #include <string>

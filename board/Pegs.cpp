@@ -1,7 +1,7 @@
 #include "board/Pegs.h"
 
 #include "play/Interface.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <string>
 
@@ -184,6 +184,14 @@ int16_t CountOnTrack(int16_t color) {
 
 int16_t CountHomeStretch(int16_t color) {
   return CountOfColor(color, [](int16_t p) { return (p >= FirstHomeCell && p < FirstYard) || p == HomePosition; });
+}
+
+bool AllCountersHome(int16_t color) {
+  for (int16_t k = 0; k < 4; ++k) {
+    const int16_t p = PegTable[4 * color + k]->Position;
+    if (p != HomePosition && p != NoPosition) return false;
+  }
+  return true;
 }
 
 }  // namespace Pegs

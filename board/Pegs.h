@@ -59,5 +59,8 @@ Peg* FindPegAt(int16_t position, int16_t k);
 int16_t CountInPlay(int16_t color);       // Position != NoPosition
 int16_t CountOnTrack(int16_t color);      // Position < 52
 int16_t CountHomeStretch(int16_t color);  // home columns or centre
+// Every counter of the colour at the centre or out of the game (counters
+// left out or eliminated stand on NoPosition and count as finished).
+bool AllCountersHome(int16_t color);
 
 }  // namespace Pegs

@@ -1,7 +1,7 @@
 #include "dialogs/Tipsunit.h"
 
 #include "settings/Settings.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QFile>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/InputWatch.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace Dice {
 

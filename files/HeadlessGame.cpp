@@ -4,7 +4,7 @@
 #include "dice/Dice.h"
 #include "platform/Application.h"
 #include "play/Interface.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace Fileio {
 

@@ -34,14 +34,6 @@ bool Captures(int16_t target, int16_t arriving) {
          CountAllAt(target) == arriving;
 }
 
-bool OutOfPlay(int16_t colour) {
-  for (int16_t k = 0; k < 4; ++k) {
-    const int16_t p = PegTable[4 * colour + k]->Position;
-    if (p != HomePosition && p != NoPosition) return false;
-  }
-  return true;
-}
-
 void SendVictimsToYard(int16_t target, int16_t arriving) {
   for (int16_t i = 0; i < arriving; ++i) {
     if (Peg* victim = FindPegAt(target, 0)) victim->SendToYard();
@@ -54,7 +46,7 @@ void RemoveVictims(int16_t target) {
   while (Peg* victim = FindPegAt(target, 0)) {
     const int16_t v = victim->Color;
     victim->MoveTo(NoPosition);
-    if (OutOfPlay(v) && (!DoubleMode || OutOfPlay(Partner(v)))) PlayerFinished(v);
+    if (AllCountersHome(v) && (!DoubleMode || AllCountersHome(Partner(v)))) PlayerFinished(v);
   }
 }
 

@@ -63,15 +63,6 @@ int16_t HumanDestination(int x, int y) {
   return PositionAt(x, y);
 }
 
-// Counters left out of the game stand on NoPosition and count as finished.
-bool AllCountersHome(int16_t colour) {
-  for (int16_t k = 0; k < 4; ++k) {
-    const int16_t p = PegTable[4 * colour + k]->Position;
-    if (p != HomePosition && p != NoPosition) return false;
-  }
-  return true;
-}
-
 bool ColourFinished() {
   return AllCountersHome(CurrentColor) && (!DoubleMode || AllCountersHome(Partner(CurrentColor)));
 }

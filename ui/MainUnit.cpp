@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "play/Interface.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 TRovuForm* RovuForm = nullptr;
 

@@ -1,7 +1,7 @@
 // The main window's controls and menus, placed as designed.
 #include "ui/MainUnit.h"
 
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QColor>
 #include <QIcon>

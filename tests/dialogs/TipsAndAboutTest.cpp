@@ -6,7 +6,7 @@
 #include "dialogs/Tipsunit.h"
 #include "platform/Shell.h"
 #include "ui/MainUnit.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

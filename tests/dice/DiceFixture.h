@@ -12,7 +12,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Settings.h"
 #include "support/Scripted.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QKeyEvent>
 #include <QPainter>

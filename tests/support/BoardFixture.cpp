@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "rules/Moves.h"
 #include "settings/Settings.h"
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 void BoardFixture::SetUp() {
   ProgramFolder = platform::ExeFolder();

@@ -1,4 +1,4 @@
-#include "ui/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 std::string ProgramFolder;
 
