@@ -54,7 +54,7 @@ desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-fi
 appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
 cp -r "$usr/share/mime" "$work/mime"
-update-mime-database "$work/mime"
+update-mime-database "$work/mime" >/dev/null 2>&1
 grep -qx 'application/x-rovu-game:\*\.rov' "$work/mime/globs" || fail "*.rov is not a saved game"
 grep -qx 'application/x-rovu-rules:\*\.rul' "$work/mime/globs" || fail "*.rul is not a rules file"
 echo "ok: installed files"
