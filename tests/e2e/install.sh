@@ -57,6 +57,9 @@ cp -r "$usr/share/mime" "$work/mime"
 update-mime-database "$work/mime" >/dev/null 2>&1
 grep -qx 'application/x-rovu-game:\*\.rov' "$work/mime/globs" || fail "*.rov is not a saved game"
 grep -qx 'application/x-rovu-rules:\*\.rul' "$work/mime/globs" || fail "*.rul is not a rules file"
+# The installed tool finds the installed pictures too.
+"$bin/make-saved-game" "$work/game.rov" >/dev/null
+"$usr/bin/rovu-analyze" "$work/game.rov" | grep -q '"moves": \[{' || fail "the installed rovu-analyze did not run"
 echo "ok: installed files"
 
 # --- The Debian package ---------------------------------------------------
@@ -108,9 +111,12 @@ press() {  # keys to the window with this title
   xdotool key "${@:2}"
 }
 ini=$home/.config/rovu/Rovu.ini
+# Started as the menu entry starts it, with no file to open.
+command=$(sed -n 's/^Exec=//p' "$usr/share/applications/$app.desktop" | sed 's/ *%[fFuU]//')
+[[ "$command" == rovu ]] || fail "the menu entry runs: $command"
 # One run: the tips are closed, Ctrl+N toggles the board numbers, Alt+F4 ends it.
 toggle_numbers() {
-  (cd "$usr/bin" && exec env -u XDG_CONFIG_HOME HOME="$home" "${run_as[@]}" ./rovu) & pid=$!
+  (cd "$home" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$usr/bin:$PATH" "${run_as[@]}" $command) & pid=$!
   press "Today's Tip" Escape
   press "Rovu" ctrl+n
   sleep 0.3
