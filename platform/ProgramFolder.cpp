@@ -26,7 +26,9 @@ std::string PictureFolder() { return DataFolder() + "Bitmaps/"; }
 
 std::string SettingsFileName() {
   const QFileInfo folder(QString::fromStdString(ProgramFolder.empty() ? std::string(".") : ProgramFolder));
-  if (folder.isDir() && folder.isWritable()) return ProgramFolder + "Rovu.ini";
+  // An installed copy never writes into the programs' folder, even for a user who may.
+  const bool selfContained = DataFolder() == ProgramFolder;
+  if (selfContained && folder.isDir() && folder.isWritable()) return ProgramFolder + "Rovu.ini";
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   return (config + QStringLiteral("/rovu/Rovu.ini")).toStdString();
 }

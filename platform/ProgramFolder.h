@@ -4,8 +4,7 @@
 
 #include <string>
 
-// The executable's folder with its trailing separator; the settings file lies
-// in it when the folder is writable. Set at start-up.
+// The executable's folder with its trailing separator. Set at start-up.
 extern std::string ProgramFolder;
 
 // The folder of the pictures and the tips, with its trailing separator:
@@ -19,8 +18,9 @@ std::string DataFolder();
 std::string PictureFolder();
 
 // The settings file: "Rovu.ini" beside the executable when its folder is
-// writable; otherwise "rovu/Rovu.ini" in the user's configuration folder
-// ($XDG_CONFIG_HOME, by default ~/.config).
+// writable and holds the pictures too; otherwise (a folder the player cannot
+// write, or an installed copy) "rovu/Rovu.ini" in the user's configuration
+// folder ($XDG_CONFIG_HOME, by default ~/.config).
 std::string SettingsFileName();
 
 // Makes the folder of a file to be written and tells whether the file can be

@@ -96,7 +96,7 @@ void TRovuForm::PrepareSettingsWrite() {
 
 void TRovuForm::FormActivate() {
   // Every closing dialog hands the activation back; the tips come only once.
-  if (tipsOffered_) return;
+  if (tipsOffered_ || HoldTips) return;
   tipsOffered_ = true;
   if (Settings.TipsAtStartup && TipsForm) TodaysTipsClick();
 }

@@ -81,6 +81,9 @@ class TRovuForm : public platform::TMainForm {
 
   // The one switch of the automation: never on while Settings.Playing is off.
   void EnableTimer(bool value);
+  // While set, activation does not bring the start-up tips: a file named on
+  // the command line is being opened, and its questions come first.
+  bool HoldTips = false;
 
   void FormCreate();
   void FormActivate();

@@ -61,13 +61,16 @@ void OpenFromCommandLine(const std::string& fileName) {
 int RunProgram(const std::optional<std::string>& fileToOpen) {
   try {
     if (CreateWindows()) {
+      // A file to open comes first, so the game is behind the tips.
+      RovuForm->HoldTips = fileToOpen.has_value();
       RovuForm->show();
       // Without a window manager the window is never activated; its first
       // showing counts as the first activation (it comes once either way).
-      // A file to open comes first, so the game is behind the tips.
       QTimer::singleShot(0, RovuForm, [fileToOpen] {
         if (fileToOpen) OpenFromCommandLine(*fileToOpen);
-        if (RovuForm) RovuForm->FormActivate();
+        if (!RovuForm) return;
+        RovuForm->HoldTips = false;
+        RovuForm->FormActivate();
       });
       QApplication::exec();
     }

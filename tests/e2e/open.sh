@@ -43,9 +43,10 @@ wait_for_window() {  # up to 30 s
 stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=; }
 
 # --- The command line itself ----------------------------------------------
-version=$("$bin/rovu" --version)
+# (these two need no display)
+version=$(env -u DISPLAY "$bin/rovu" --version)
 [[ "$version" =~ ^rovu\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
-"$bin/rovu" --help | grep -q '\[file\]' || fail "--help does not mention the file"
+env -u DISPLAY "$bin/rovu" --help | grep -q '\[file\]' || fail "--help does not mention the file"
 "$bin/rovu" one.rov two.rov 2>/dev/null && fail "two files were accepted"
 echo "ok: --version, --help"
 

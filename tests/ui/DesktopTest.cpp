@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstddef>
 #include <string>
@@ -53,10 +52,12 @@ class Desktop : public ProgramFixture {
 
   static void SetConfigHome(const std::string& folder) { qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder)); }
 
-  // An installed copy: the program in usr/bin, which it cannot write (here:
-  // it does not exist), its pictures and tips in usr/share/rovu.
+  // An installed copy: the program in usr/bin, its pictures and tips in
+  // usr/share/rovu. The folder is writable here (tests run as anyone), as
+  // /usr/bin is for root, and still nothing may be written there.
   void Install() {
     platform::script::SetExeName(Folder() + "usr/bin/rovu");
+    ASSERT_TRUE(QDir(QString::fromStdString(Folder())).mkpath(QStringLiteral("usr/bin")));
     ASSERT_TRUE(QDir(QString::fromStdString(Folder())).mkpath(QStringLiteral("usr/share/rovu")));
     ASSERT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/Bitmaps"),
                             QString::fromStdString(Folder() + "usr/share/rovu/Bitmaps")));
@@ -81,7 +82,7 @@ TEST_F(Desktop, AnInstalledCopyKeepsItsSettingsInTheConfigFolderFromRunToRun) {
   const QByteArray written = ReadFile(ConfigIni());
   EXPECT_TRUE(written.startsWith("[StartUp]")) << written.toStdString();
   EXPECT_TRUE(written.contains("\nEnumerate=1\n")) << written.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Folder() + "usr/bin")));
+  EXPECT_TRUE(QDir(QString::fromStdString(Folder() + "usr/bin")).isEmpty());
 
   Settings = SettingsRecord{};
   ASSERT_TRUE(Start());
