@@ -454,6 +454,31 @@ std::pair<double, double> Wilson(uint64_t successes, uint64_t trials) {
   return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
+// One row per strength played; many strengths (random rules) fall into bands
+// of tolerance 400 wide.
+std::vector<std::pair<std::string, Tally>> StrengthRows(const Totals& t) {
+  constexpr size_t MostRows = 8;
+  constexpr int Band = 400;
+  std::map<int, Tally> rows;
+  const bool banded = t.Strengths.size() > MostRows;
+  for (const auto& [key, tally] : t.Strengths) {
+    Tally& row = rows[key < 0 || !banded ? key : key / Band * Band];
+    row.Seats += tally.Seats;
+    row.Firsts += tally.Firsts;
+  }
+  std::vector<std::pair<std::string, Tally>> labelled;
+  for (const auto& [key, tally] : rows) {
+    char label[32] = "random";
+    if (key >= 0 && banded) {
+      std::snprintf(label, sizeof label, "%d-%d", key, std::min(key + Band - 1, 1900));
+    } else if (key >= 0) {
+      std::snprintf(label, sizeof label, "%d", key);
+    }
+    labelled.emplace_back(label, tally);
+  }
+  return labelled;
+}
+
 QJsonObject TallyJson(const Tally& tally) {
   const auto [low, high] = Wilson(tally.Firsts, tally.Seats);
   return {{"seats", static_cast<qint64>(tally.Seats)},
@@ -471,7 +496,7 @@ QJsonObject SummaryJson(const Totals& t) {
     colours[ColourNames[c]] = TallyJson(t.Colours[c]);
   }
   QJsonObject strengths;
-  for (const auto& [key, tally] : t.Strengths) strengths[key < 0 ? QString("random") : QString::number(key)] = TallyJson(tally);
+  for (const auto& [label, tally] : StrengthRows(t)) strengths[QString::fromStdString(label)] = TallyJson(tally);
   auto count = [&t](Outcome o) { return static_cast<qint64>(t.Outcomes.count(o) != 0 ? t.Outcomes.at(o) : 0); };
   return {{"games", static_cast<qint64>(t.Games)},
           {"moves", static_cast<qint64>(t.Moves)},
@@ -523,10 +548,8 @@ void PrintSummary(const Totals& t) {
   for (size_t c = 0; c < 4; ++c) {
     if (t.Colours[c].Seats != 0) PrintTallyRow(ColourNames[c], t.Colours[c]);
   }
-  std::cout << "  strength (Skills, score)\n";
-  for (const auto& [key, tally] : t.Strengths) {
-    PrintTallyRow(key < 0 ? std::string("random") : std::to_string(key) + ", " + std::to_string(2000 - key), tally);
-  }
+  std::cout << "  strength (Skills)\n";
+  for (const auto& [label, tally] : StrengthRows(t)) PrintTallyRow(label, tally);
 }
 
 // ---- Progress ----------------------------------------------------------
