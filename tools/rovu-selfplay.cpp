@@ -216,11 +216,12 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption jobs("jobs", "Worker processes (default: one per core).", "N");
   const QCommandLineOption shard("shard", "Play only part I of N of the series (its games i with i mod N = I - 1).", "I/N");
   const QCommandLineOption check("check", "Check the game's invariants after every move.");
+  const QCommandLineOption maxSteps("max-steps", "Steps a game may take before it counts as one that does not end (default: from the die's chance of a six).", "N");
   const QCommandLineOption json("json", "One JSON object per game, then {\"summary\": ...}, on standard output.");
   QCommandLineOption worker("worker", "One worker of a run: no progress.");
   worker.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({games, seed, settings, rules, players, doubleMode, skills, policy, randomRules, rotate, jobs, shard,
-                     check, json, worker});
+                     check, maxSteps, json, worker});
   if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
   if (parser.isSet("help")) {
     std::cout << parser.helpText().toStdString();
@@ -254,11 +255,12 @@ Parsed ParseCommandLine(const QStringList& arguments) {
                               : std::max(1, QThread::idealThreadCount());
   if (parser.isSet(shard)) ParseShard(parser.value(shard), o);
   o.Base.Check = parser.isSet(check);
+  if (parser.isSet(maxSteps)) o.Base.MaxSteps = ParseCount(parser.value(maxSteps), "max-steps", 1);
   o.Json = parser.isSet(json);
   o.Worker = parser.isSet(worker);
 
   // Workers get everything but how the work is split and shown.
-  for (const QCommandLineOption* forwarded : {&games, &seed, &settings, &rules, &players, &skills, &policy}) {
+  for (const QCommandLineOption* forwarded : {&games, &seed, &settings, &rules, &players, &skills, &policy, &maxSteps}) {
     if (parser.isSet(*forwarded)) o.Forwarded << "--" + forwarded->names().first() << parser.value(*forwarded);
   }
   for (const QCommandLineOption* flag : {&doubleMode, &randomRules, &rotate, &check}) {
