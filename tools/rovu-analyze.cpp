@@ -16,19 +16,21 @@
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <variant>
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: rovu-analyze [--settings FILE.ini] GAME.rov\n"
-    "\n"
+constexpr const char* Description =
     "Shows what the computer player thinks of a saved Rovu game: the moves of\n"
     "the colour to move, each with the score the computer gives it, as one JSON\n"
     "object on standard output:\n"
@@ -45,32 +47,35 @@ constexpr const char* Usage =
     "answering Yes to every rule question, so its rules are in force.\n"
     "\n"
     "Exit status: 0 on success, 1 when the file is refused (the game's message\n"
-    "goes to standard error), 2 on a usage error or missing pictures.\n";
+    "goes to standard error), 2 on a usage error, an unreadable settings file or\n"
+    "missing pictures.";
 
 struct Arguments {
   std::optional<std::string> SettingsFile;
   std::string GameFile;
 };
 
-std::optional<Arguments> ParseArguments(const QStringList& args, bool& help) {
+// The arguments, or the reason they are wrong.
+std::variant<Arguments, std::string> ParseArguments(QCommandLineParser& parser, const QStringList& args) {
+  parser.setApplicationDescription(Description);
+  parser.addHelpOption();
+  const QCommandLineOption settings("settings", "Settings file whose Skills and Options to use.", "FILE.ini");
+  parser.addOption(settings);
+  parser.addPositionalArgument("GAME.rov", "The saved game to analyse.");
+  if (!parser.parse(args)) return parser.errorText().toStdString();
+  if (parser.isSet("help")) return Arguments{};
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() != 1) return std::string(positional.empty() ? "no saved game given" : "one saved game only");
   Arguments parsed;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-      help = true;
-      return std::nullopt;
+  parsed.GameFile = positional.first().toStdString();
+  if (parser.isSet(settings)) {
+    const QString file = parser.value(settings);
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable()) {
+      return "cannot read settings file " + file.toStdString() + (info.exists() && !info.isFile() ? ": not a file" : "");
     }
-    if (arg == QLatin1String("--settings") && i + 1 < args.size()) {
-      parsed.SettingsFile = args[++i].toStdString();
-    } else if (arg.startsWith(QLatin1String("--settings="))) {
-      parsed.SettingsFile = arg.mid(11).toStdString();
-    } else if (!arg.startsWith(QLatin1Char('-')) && parsed.GameFile.empty()) {
-      parsed.GameFile = arg.toStdString();
-    } else {
-      return std::nullopt;
-    }
+    parsed.SettingsFile = file.toStdString();
   }
-  if (parsed.GameFile.empty()) return std::nullopt;
   return parsed;
 }
 
@@ -84,39 +89,34 @@ void AnswerMessagesOnTheConsole() {
   });
 }
 
-std::string MovesAsJson() {
+QJsonObject MovesAsJson() {
   Moves::EvaluateMoves = true;
   const int32_t count = Interface::GetAllMoves();
   const Dice::MovesList& hand = *Dice::ThrowsInHand;
-  std::ostringstream out;
-  out << "{\"current\": " << Pegs::CurrentColor << ", \"throws\": [";
-  for (int16_t i = 0; i < hand.Count; ++i) out << (i ? ", " : "") << int(hand.Values[static_cast<size_t>(i)]);
-  out << "], \"moves\": [";
+  QJsonArray throws;
+  for (int16_t i = 0; i < hand.Count; ++i) throws.append(hand.Values[static_cast<size_t>(i)]);
+  QJsonArray moves;
   for (int32_t i = 0; i < count; ++i) {
     const Moves::MoveRecord& move = Interface::AllMoves[static_cast<size_t>(i)];
     const int throwIndex = Interface::MoveThrow[static_cast<size_t>(i)];
-    out << (i ? ", " : "") << "{\"from\": " << move.From << ", \"to\": " << move.To << ", \"pegs\": " << move.NumPegs
-        << ", \"which\": " << int(move.Which) << ", \"throw_index\": " << throwIndex
-        << ", \"throw\": " << int(hand.Values[static_cast<size_t>(throwIndex)])
-        << ", \"advantage\": " << move.Advantage << '}';
+    moves.append(QJsonObject{{"from", move.From},
+                             {"to", move.To},
+                             {"pegs", move.NumPegs},
+                             {"which", move.Which},
+                             {"throw_index", throwIndex},
+                             {"throw", hand.Values[static_cast<size_t>(throwIndex)]},
+                             {"advantage", move.Advantage}});
   }
-  out << "]}";
-  return out.str();
+  return {{"current", Pegs::CurrentColor}, {"throws", throws}, {"moves", moves}};
 }
 
 int Analyze(const Arguments& args) {
   Settings = DefaultSettings();
-  if (args.SettingsFile) {
-    if (!QFileInfo(QString::fromStdString(*args.SettingsFile)).isReadable()) {
-      std::cerr << "rovu-analyze: cannot read settings file " << *args.SettingsFile << '\n';
-      return 2;
-    }
-    ReadSettingsFrom(*args.SettingsFile);
-  }
+  if (args.SettingsFile) ReadSettingsFrom(*args.SettingsFile);
   Fileio::HeadlessGame game;
   AnswerMessagesOnTheConsole();
   if (!Fileio::LoadGameFile(args.GameFile, false)) return 1;
-  std::cout << MovesAsJson() << std::endl;
+  std::cout << QJsonDocument(MovesAsJson()).toJson(QJsonDocument::Compact).toStdString() << std::endl;
   return 0;
 }
 
@@ -125,18 +125,18 @@ int Analyze(const Arguments& args) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, none wanted
   QApplication application(argc, argv);
-  bool help = false;
-  const std::optional<Arguments> args = ParseArguments(QApplication::arguments(), help);
-  if (help) {
-    std::cout << Usage;
-    return 0;
-  }
-  if (!args) {
-    std::cerr << Usage;
+  QCommandLineParser parser;
+  const auto parsed = ParseArguments(parser, QApplication::arguments());
+  if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+    std::cerr << "rovu-analyze: " << *wrong << "\n\n" << parser.helpText().toStdString();
     return 2;
   }
+  if (parser.isSet("help")) {
+    std::cout << parser.helpText().toStdString();
+    return 0;
+  }
   try {
-    return Analyze(*args);
+    return Analyze(std::get<Arguments>(parsed));
   } catch (const platform::Error& error) {
     std::cerr << "rovu-analyze: " << error.what() << '\n';
     return 2;

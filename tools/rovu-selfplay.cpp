@@ -216,11 +216,12 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption jobs("jobs", "Worker processes (default: one per core).", "N");
   const QCommandLineOption shard("shard", "Play only part I of N of the series (its games i with i mod N = I - 1).", "I/N");
   const QCommandLineOption check("check", "Check the game's invariants after every move.");
+  const QCommandLineOption maxSteps("max-steps", "Steps a game may take before it counts as one that does not end (default: from the die's chance of a six).", "N");
   const QCommandLineOption json("json", "One JSON object per game, then {\"summary\": ...}, on standard output.");
   QCommandLineOption worker("worker", "One worker of a run: no progress.");
   worker.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({games, seed, settings, rules, players, doubleMode, skills, policy, randomRules, rotate, jobs, shard,
-                     check, json, worker});
+                     check, maxSteps, json, worker});
   if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
   if (parser.isSet("help")) {
     std::cout << parser.helpText().toStdString();
@@ -254,11 +255,12 @@ Parsed ParseCommandLine(const QStringList& arguments) {
                               : std::max(1, QThread::idealThreadCount());
   if (parser.isSet(shard)) ParseShard(parser.value(shard), o);
   o.Base.Check = parser.isSet(check);
+  if (parser.isSet(maxSteps)) o.Base.MaxSteps = ParseCount(parser.value(maxSteps), "max-steps", 1);
   o.Json = parser.isSet(json);
   o.Worker = parser.isSet(worker);
 
   // Workers get everything but how the work is split and shown.
-  for (const QCommandLineOption* forwarded : {&games, &seed, &settings, &rules, &players, &skills, &policy}) {
+  for (const QCommandLineOption* forwarded : {&games, &seed, &settings, &rules, &players, &skills, &policy, &maxSteps}) {
     if (parser.isSet(*forwarded)) o.Forwarded << "--" + forwarded->names().first() << parser.value(*forwarded);
   }
   for (const QCommandLineOption* flag : {&doubleMode, &randomRules, &rotate, &check}) {
@@ -454,6 +456,31 @@ std::pair<double, double> Wilson(uint64_t successes, uint64_t trials) {
   return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
+// One row per strength played; many strengths (random rules) fall into bands
+// of tolerance 400 wide.
+std::vector<std::pair<std::string, Tally>> StrengthRows(const Totals& t) {
+  constexpr size_t MostRows = 8;
+  constexpr int Band = 400;
+  std::map<int, Tally> rows;
+  const bool banded = t.Strengths.size() > MostRows;
+  for (const auto& [key, tally] : t.Strengths) {
+    Tally& row = rows[key < 0 || !banded ? key : key / Band * Band];
+    row.Seats += tally.Seats;
+    row.Firsts += tally.Firsts;
+  }
+  std::vector<std::pair<std::string, Tally>> labelled;
+  for (const auto& [key, tally] : rows) {
+    char label[32] = "random";
+    if (key >= 0 && banded) {
+      std::snprintf(label, sizeof label, "%d-%d", key, std::min(key + Band - 1, 1900));
+    } else if (key >= 0) {
+      std::snprintf(label, sizeof label, "%d", key);
+    }
+    labelled.emplace_back(label, tally);
+  }
+  return labelled;
+}
+
 QJsonObject TallyJson(const Tally& tally) {
   const auto [low, high] = Wilson(tally.Firsts, tally.Seats);
   return {{"seats", static_cast<qint64>(tally.Seats)},
@@ -471,7 +498,7 @@ QJsonObject SummaryJson(const Totals& t) {
     colours[ColourNames[c]] = TallyJson(t.Colours[c]);
   }
   QJsonObject strengths;
-  for (const auto& [key, tally] : t.Strengths) strengths[key < 0 ? QString("random") : QString::number(key)] = TallyJson(tally);
+  for (const auto& [label, tally] : StrengthRows(t)) strengths[QString::fromStdString(label)] = TallyJson(tally);
   auto count = [&t](Outcome o) { return static_cast<qint64>(t.Outcomes.count(o) != 0 ? t.Outcomes.at(o) : 0); };
   return {{"games", static_cast<qint64>(t.Games)},
           {"moves", static_cast<qint64>(t.Moves)},
@@ -523,10 +550,8 @@ void PrintSummary(const Totals& t) {
   for (size_t c = 0; c < 4; ++c) {
     if (t.Colours[c].Seats != 0) PrintTallyRow(ColourNames[c], t.Colours[c]);
   }
-  std::cout << "  strength (Skills, score)\n";
-  for (const auto& [key, tally] : t.Strengths) {
-    PrintTallyRow(key < 0 ? std::string("random") : std::to_string(key) + ", " + std::to_string(2000 - key), tally);
-  }
+  std::cout << "  strength (Skills)\n";
+  for (const auto& [label, tally] : StrengthRows(t)) PrintTallyRow(label, tally);
 }
 
 // ---- Progress ----------------------------------------------------------

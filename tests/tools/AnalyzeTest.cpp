@@ -4,6 +4,7 @@
 #include "play/AllMoves.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,8 +135,27 @@ TEST_F(AnalyzeTool, HelpSaysWhatItIsFor) {
   const ToolRun help = Analyze({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_TRUE(help.Out.contains("what the computer player thinks of a saved")) << help.Out.toStdString();
+}
 
-  EXPECT_EQ(Analyze({}).ExitCode, 2);
+// A wrong command line, or a settings file that is a folder or missing, is
+// refused before any game is loaded.
+TEST_F(AnalyzeTool, UsageErrorsExitWithTwoAndSayWhy) {
+  SaveGreenToMove("game.rov");
+  const QString game = QString::fromStdString(PathOf("game.rov"));
+  QDir(QString::fromStdString(PathOf(""))).mkdir("folder.ini");
+  const QStringList wrong[] = {
+      {},
+      {game, game},
+      {"--bogus", game},
+      {"--settings", QString::fromStdString(PathOf("folder.ini")), game},
+      {"--settings", QString::fromStdString(PathOf("missing.ini")), game},
+  };
+  for (const QStringList& arguments : wrong) {
+    const ToolRun run = Analyze(arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(run.Err.contains("rovu-analyze: ")) << run.Err.toStdString();
+  }
 }
 
 }  // namespace

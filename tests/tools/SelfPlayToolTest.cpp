@@ -148,6 +148,23 @@ TEST_F(SelfPlayTool, SettingsRulesAndOptionsReachTheGames) {
   EXPECT_TRUE(run.Summary["strengths"].toObject().contains("random"));
 }
 
+// A game that does not end is a fault whichever process played it: the seed
+// is named and the run fails. A die without sixes is reported, not a fault.
+TEST_F(SelfPlayTool, FaultsFailTheRunAndNameTheGame) {
+  for (const char* jobs : {"1", "2"}) {
+    const ToolRun run = SelfPlay({"--games", "3", "--seed", "5", "--max-steps", "40", "--json", "--jobs", jobs});
+    EXPECT_EQ(run.ExitCode, 1) << jobs;
+    EXPECT_EQ(run.Summary["did_not_end"].toInt(), 3) << jobs;
+    ASSERT_EQ(run.Games.count(2), 1u) << jobs;
+    EXPECT_TRUE(run.Err.contains("(seed " + QByteArray::number(run.Games.at(2)["seed"].toInteger()) + "): did not end"))
+        << run.Err.toStdString();
+  }
+  const std::string ini = Write("Rovu.ini", "[Options]\nProbOfSix=0\n");
+  const ToolRun noSix = SelfPlay({"--games", "2", "--json", "--jobs", "1", "--check", "--settings", QString::fromStdString(ini)});
+  EXPECT_EQ(noSix.ExitCode, 0) << noSix.Err.toStdString();
+  EXPECT_EQ(noSix.Summary["unable_to_end"].toInt(), 2);
+}
+
 TEST_F(SelfPlayTool, WrongOptionsAreRefusedWithAMessage) {
   QDir(Path("")).mkdir("folder.ini");
   Write("bad.rul", "Rovu311 is not enough");
@@ -165,6 +182,7 @@ TEST_F(SelfPlayTool, WrongOptionsAreRefusedWithAMessage) {
       {"--policy", "clever"},
       {"--shard", "3/2"},
       {"--jobs", "0"},
+      {"--max-steps", "-1"},
       {"--random-rules", "--players", "RG"},
       {"--settings", Path("missing.ini")},
       {"--settings", Path("folder.ini")},
