@@ -39,7 +39,19 @@ bool ReadUpTo(int fd, std::string& into, std::size_t wanted) {
   return true;
 }
 
+FileStamp Stamp(const struct stat& info) {
+  return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+          static_cast<unsigned long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
 }  // namespace
+
+std::optional<FileStamp> StampOf(const std::string& fileName) {
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) != 0) return std::nullopt;
+  return Stamp(info);
+}
 
 FileContents ReadFileBounded(const std::string& fileName, std::size_t maxBytes) {
   FileContents result;
@@ -55,6 +67,7 @@ FileContents ReadFileBounded(const std::string& fileName, std::size_t maxBytes) 
     result.Status = ReadStatus::Unreadable;
     return result;
   }
+  result.Stamp = Stamp(info);
   if (!S_ISREG(info.st_mode)) {
     result.Status = ReadStatus::NotAFile;
     return result;

@@ -108,10 +108,11 @@ std::optional<int32_t> LeadingInteger(const std::string& text) {
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(true); }
 
-void TIniFile::Load(bool warnIfCut) {
+void TIniFile::Load(bool warnIfCut) const {
   lines_.clear();
   const FileContents contents = ReadFileBounded(fileName_, MaxFileSize);
   existed_ = contents.Status != ReadStatus::Missing;
+  stamp_ = contents.Stamp;
   usable_ = contents.Status == ReadStatus::Ok || contents.Status == ReadStatus::Missing;
   std::string_view text = contents.Bytes;
   if (contents.Truncated) {
@@ -141,7 +142,13 @@ void TIniFile::Load(bool warnIfCut) {
 
 // Each name is found where a top-down search finds it: the first header of a
 // section, and a key within that first header's lines.
-void TIniFile::Reindex() {
+// Outside an update, what another writer (an editor, a test) put in the file
+// since it was read is what reading sees; inside one, the writes pending.
+void TIniFile::ReloadIfChanged() const {
+  if (!updating_ && StampOf(fileName_) != stamp_) Load(true);
+}
+
+void TIniFile::Reindex() const {
   sections_.clear();
   keys_.clear();
   std::string current;
@@ -162,13 +169,14 @@ std::size_t TIniFile::FindSection(const std::string& section) const {
 }
 
 std::size_t TIniFile::FindKey(const std::string& section, const std::string& key) const {
+  ReloadIfChanged();
   const auto found = keys_.find(KeyId(section, key));
   return found == keys_.end() ? npos : found->second;
 }
 
 // Written beside the old file and renamed over it, so a failed write leaves
 // the old file whole. Lines end in "\n"; a file edited with "\r\n" reads the same.
-void TIniFile::Store() const {
+void TIniFile::Store() {
   std::string text;
   for (const auto& line : lines_) {
     text += line;
@@ -179,6 +187,8 @@ void TIniFile::Store() const {
                        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                        file.commit();
   if (!written) throw Error("Unable to write to " + fileName_);
+  stamp_ = StampOf(fileName_);
+  existed_ = true;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
@@ -206,10 +216,7 @@ void TIniFile::CommitUpdate() {
   updating_ = false;
   if (!usable_) throw Error("Unable to write to " + fileName_);
   // Rewriting values that are already there would only cost a sync to disk.
-  if (changed_ || !existed_) {
-    Store();
-    existed_ = true;
-  }
+  if (changed_ || !existed_) Store();
 }
 
 // Reads see the file as it is again, without the writes left out.

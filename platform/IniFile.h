@@ -6,8 +6,11 @@
 // platform::Error naming the file.
 #pragma once
 
+#include "platform/FileRead.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +23,8 @@ class TIniFile {
   // is ignored, which the player is told once.
   static constexpr std::size_t MaxFileSize = 1 << 20;
 
-  // Reads the file once; a missing file is an empty one.
+  // Reads the file; a missing file is an empty one. Reads after that come
+  // from memory, until the file is seen to have changed on disk.
   explicit TIniFile(std::string fileName);
 
   const std::string& FileName() const { return fileName_; }
@@ -46,25 +50,28 @@ class TIniFile {
 
  private:
   // The file is kept as its lines so comments, blank lines and unknown keys
-  // are written back exactly as they were.
+  // are written back exactly as they were. Reading refreshes this copy, so
+  // it may change under a const object.
   using Lines = std::vector<std::string>;
-  void Load(bool warnIfCut);
-  void Reindex();
+  void Load(bool warnIfCut) const;
+  void ReloadIfChanged() const;
+  void Reindex() const;
   std::size_t FindSection(const std::string& section) const;
   std::size_t FindKey(const std::string& section, const std::string& key) const;
-  void Store() const;
+  void Store();
 
   std::string fileName_;
-  bool usable_ = true;
-  bool existed_ = false;
-  bool warned_ = false;
   bool updating_ = false;
   bool changed_ = false;
-  Lines lines_;
+  mutable bool warned_ = false;
+  mutable bool usable_ = true;
+  mutable bool existed_ = false;
+  mutable std::optional<FileStamp> stamp_;
+  mutable Lines lines_;
   // Lower-case section name to its first header line; section and key (joined
   // by a line feed, which no line holds) to the key's line in that section.
-  std::unordered_map<std::string, std::size_t> sections_;
-  std::unordered_map<std::string, std::size_t> keys_;
+  mutable std::unordered_map<std::string, std::size_t> sections_;
+  mutable std::unordered_map<std::string, std::size_t> keys_;
 };
 
 }  // namespace platform

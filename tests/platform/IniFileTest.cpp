@@ -234,6 +234,16 @@ TEST_F(IniFileTest, ANameThatIsNoFileReadsEmptyAndIsNotWritten) {
   EXPECT_TRUE(platform::TIniFile(PathOf("missing.ini")).Usable());
 }
 
+// Read once, but not kept past a change made by another writer.
+TEST_F(IniFileTest, ReadsFollowTheFileOnDisk) {
+  const auto file = FileWith("[Options]\nTotalPegs=2\n");
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 2);
+  WriteText(file.FileName(), "[Options]\nPegsOnStart=1\nTotalPegs=3\n");
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 3);
+  QFile::remove(QString::fromStdString(file.FileName()));
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 0);
+}
+
 // The writes of an update reach the disk together, or not at all.
 TEST_F(IniFileTest, AnUpdateIsOneRewrite) {
   auto file = FileWith("[Options]\nTotalPegs=2\n");
