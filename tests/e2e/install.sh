@@ -59,12 +59,13 @@ grep -qx 'application/x-rovu-game:\*\.rov' "$work/mime/globs" || fail "*.rov is 
 grep -qx 'application/x-rovu-rules:\*\.rul' "$work/mime/globs" || fail "*.rul is not a rules file"
 # The installed tool finds the installed pictures too.
 "$bin/make-saved-game" "$work/game.rov" >/dev/null
-"$usr/bin/rovu-analyze" "$work/game.rov" | grep -q '"moves": \[{' || fail "the installed rovu-analyze did not run"
+analysis=$("$usr/bin/rovu-analyze" "$work/game.rov") || fail "the installed rovu-analyze did not run"
+[[ "$analysis" == *'"moves": [{'* ]] || fail "the installed rovu-analyze found no moves: $analysis"
 echo "ok: installed files"
 
 # --- The Debian package ---------------------------------------------------
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack"; }
+timeout -k 5 200 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { tail -20 "$work/cpack.log" >&2; fail "cpack failed or did not finish in 200 s"; }
 deb=$(echo "$work"/package/*.deb)
 [[ -f "$deb" ]] || fail "no package built"
 dpkg -c "$deb" | awk '{print $NF}' >"$work/contents"
@@ -110,6 +111,16 @@ press() {  # keys to the window with this title
   sleep 0.3
   xdotool key "${@:2}"
 }
+gone() { ! xdotool search --name "^$1\$" >/dev/null 2>&1; }
+# Presses the keys until the window has gone (a busy machine may lose one).
+press_until_gone() {
+  for _ in 1 2 3; do
+    press "$@"
+    for _ in $(seq 25); do gone "$1" && return 0; sleep 0.2; done
+  done
+  fail "\"$1\" did not close"
+}
+screen() { import -window root "$work/$1.png"; }
 ini=$home/.config/rovu/Rovu.ini
 # Started as the menu entry starts it, with no file to open.
 command=$(sed -n 's/^Exec=//p' "$usr/share/applications/$app.desktop" | sed 's/ *%[fFuU]//')
@@ -117,10 +128,18 @@ command=$(sed -n 's/^Exec=//p' "$usr/share/applications/$app.desktop" | sed 's/ 
 # One run: the tips are closed, Ctrl+N toggles the board numbers, Alt+F4 ends it.
 toggle_numbers() {
   (cd "$home" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$usr/bin:$PATH" "${run_as[@]}" $command) & pid=$!
-  press "Today's Tip" Escape
-  press "Rovu" ctrl+n
-  sleep 0.3
-  press "Rovu" alt+F4
+  press_until_gone "Today's Tip" Escape
+  # The numbers change the board; the key is pressed again if nothing changed.
+  wait_for "Rovu"
+  sleep 0.5
+  screen before
+  for _ in 1 2 3; do
+    press "Rovu" ctrl+n
+    sleep 1
+    screen after
+    [[ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" != 0 ]] && break
+  done
+  press_until_gone "Rovu" alt+F4
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
   kill -0 "$pid" 2>/dev/null && fail "rovu did not end on Alt+F4"
   wait "$pid" || fail "rovu ended with status $?"

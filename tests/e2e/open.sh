@@ -46,7 +46,8 @@ stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=; }
 # (these two need no display)
 version=$(env -u DISPLAY "$bin/rovu" --version)
 [[ "$version" =~ ^rovu\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
-env -u DISPLAY "$bin/rovu" --help | grep -q '\[file\]' || fail "--help does not mention the file"
+help=$(env -u DISPLAY "$bin/rovu" --help)
+[[ "$help" == *'[file]'* ]] || fail "--help does not mention the file"
 "$bin/rovu" one.rov two.rov 2>/dev/null && fail "two files were accepted"
 echo "ok: --version, --help"
 
@@ -74,11 +75,16 @@ printf 'Rovu31 is not quite the signature' >"$work/bad.rov"
 (cd "$work" && exec game/rovu bad.rov) & pid=$!
 wait_for_window "Error"
 has_window "Rovu" || fail "no main window behind the message"
-id=$(xdotool search --name '^Error$' | head -1)
-xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-sleep 0.3
-xdotool key Return
-for _ in $(seq 50); do has_window "Error" || break; sleep 0.2; done
+# Return closes the message; pressed again if a busy machine lost it.
+for _ in 1 2 3; do
+  id=$(xdotool search --name '^Error$' | head -1)
+  [[ -n "$id" ]] || break
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 25); do has_window "Error" || break; sleep 0.2; done
+  has_window "Error" || break
+done
 has_window "Error" && fail "the message did not close"
 has_window "Rovu" || fail "the main window went with the message"
 windows | grep -q '"Rovu - ' && fail "the corrupt file named the window"
