@@ -52,7 +52,7 @@ window_geometry() {
         return 0
       fi
     fi
-    kill -0 "$pid" 2>/dev/null || fail "rovu ended before showing its window"
+    kill -0 "$pid" 2>/dev/null || fail "rovu ended before showing its window: $(tail -5 "$work"/rovu-*.log)"
     sleep 0.2
   done
   fail "no window \"Rovu\""
@@ -62,7 +62,7 @@ window_geometry() {
 # geometry into scale-<n>.txt, closes it again.
 shoot() {
   local scale=$1
-  (cd "$work/game" && QT_SCALE_FACTOR=$scale exec ./rovu >/dev/null) & pid=$!
+  (cd "$work/game" && QT_SCALE_FACTOR=$scale exec ./rovu >/dev/null 2>"$work/rovu-$scale.log") & pid=$!
   local geometry
   window_geometry >"$work/scale-$scale.txt"
   geometry=$(<"$work/scale-$scale.txt")
@@ -72,6 +72,19 @@ shoot() {
   fi
   sleep 1.5  # let it paint
   import -window root -crop "$geometry" +repage "$work/scale-$scale.png"
+  if [[ -n "$out" ]]; then
+    # For the picture: a new game with the suggested players and automatic
+    # throws, counters out.
+    local window
+    window=$(xdotool search --name '^Rovu$' | head -1)
+    xdotool windowfocus --sync "$window" key F2 2>/dev/null || true
+    sleep 1.5
+    xdotool key Return
+    sleep 1.5
+    xdotool key Return
+    sleep 1.5
+    import -window root -crop "$geometry" +repage "$work/game-$scale.png"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
@@ -104,7 +117,7 @@ stretched=$(compare -metric AE "$work/board-2.png" "$work/stretched.png" null: 2
 echo "ok: the board is drawn from its twice-size picture (${picture%% *} pixels differ, the stretched one ${stretched%% *})"
 
 if [[ -n "$out" ]]; then
-  convert "$work/scale-1.png" "$work/scale-2.png" -background white -gravity north -splice 0x0 +append \
+  convert "$work/game-1.png" "$work/game-2.png" -background white -gravity north -splice 0x0 +append \
     -strip "$out/scale-1-and-2.png"
   echo "wrote $out/scale-1-and-2.png"
 fi
