@@ -1,6 +1,7 @@
 #include "board/Pegs.h"
 
 #include "play/Interface.h"
+#include "platform/Display.h"
 #include "platform/ProgramFolder.h"
 
 #include <string>
@@ -62,6 +63,7 @@ void Peg::MoveTo(int16_t position) {
     return;  // another colour's yard
   }
   Position = position;
+  if (platform::Displayless()) return;  // the position is the game's state; the rest is the picture
   setVisible(position != NoPosition);
   LayoutCell(old);
   if (UpdateBoard && position == HomePosition) {
@@ -75,7 +77,7 @@ void Peg::SendToYard() {
   if (Position == YardPosition(Color)) return;
   const int16_t old = Position;
   Position = YardPosition(Color);
-  if (!UpdateBoard) return;
+  if (!UpdateBoard || platform::Displayless()) return;
   LayoutCell(old);
   PlaceInYard(*this);
 }
@@ -125,6 +127,10 @@ void LayoutCell(int16_t position) {
 
 void SetHighlight(int16_t position) {
   if (position == HighlightPos) return;
+  if (platform::Displayless()) {
+    HighlightPos = position;
+    return;
+  }
   Hilight->hide();
   if (position != NoPosition) {
     const TRect r = CellRect(position);

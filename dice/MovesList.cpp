@@ -113,7 +113,8 @@ void MovesList::Draw() {
   Canvas.Brush = platform::TCanvas::BrushStyle::Solid;
   for (int16_t i = 0; i < MaxThrows; ++i) {
     const auto slot = static_cast<size_t>(i);
-    const int16_t content = i < Count ? static_cast<int16_t>((Values[slot] + 1) | (i == Selected ? SelectedBit : 0)) : Empty;
+    const int16_t content =
+        i < Count ? static_cast<int16_t>((Values[slot] + 1) | (i == Selected ? SelectedBit : 0)) : Empty;
     if (shown_[slot] == content) continue;
     shown_[slot] = content;
     const int x = (i / SlotsPerColumn) * DieSize;

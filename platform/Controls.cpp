@@ -241,7 +241,8 @@ void TImage::Repaint() { repaint(); }
 void TImage::paintEvent(QPaintEvent*) {
   canvas_.Flush();
   if (picture_.isNull()) return;
-  const QPoint origin = Center ? QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2) : QPoint();
+  const QPoint origin =
+      Center ? QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2) : QPoint();
   QPainter painter(this);
   // The device painted on may be denser than the widget's screen (a grab or
   // a render into a twice-size image), so ask the device.

@@ -1,4 +1,5 @@
 #include "board/Pegs.h"
+#include "platform/Display.h"
 #include "support/BoardFixture.h"
 
 #include <QPoint>
@@ -127,6 +128,32 @@ TEST_F(PegsTest, WithoutBoardUpdatesOnlyPositionsChange) {
   UpdateBoard = true;
   const QPoint after[4] = {Where(PegOf(0, 0)), Where(PegOf(0, 1)), Where(PegOf(1, 0)), Where(PegOf(2, 0))};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << i;
+}
+
+// Without a display the counters and the frame keep the game's state and leave
+// their pictures alone.
+TEST_F(PegsTest, WithoutADisplayOnlyPositionsChange) {
+  Place(0, 0, 10);
+  Place(1, 0, 20);
+  SetHighlight(10);
+  const QPoint red = Where(PegOf(0, 0));
+  const QPoint green = Where(PegOf(1, 0));
+  const QRect frame = Hilight->geometry();
+
+  platform::SetDisplayless(true);
+  PegOf(0, 0).MoveTo(20);
+  PegOf(1, 0).SendToYard();
+  PegOf(0, 1).MoveTo(HomePosition);
+  SetHighlight(20);
+  platform::SetDisplayless(false);
+
+  EXPECT_EQ(PegOf(0, 0).Position, 20);
+  EXPECT_EQ(PegOf(1, 0).Position, YardPosition(1));
+  EXPECT_EQ(CountAt(HomePosition, 0), 1);
+  EXPECT_EQ(HighlightPos, 20);
+  EXPECT_EQ(Where(PegOf(0, 0)), red);
+  EXPECT_EQ(Where(PegOf(1, 0)), green);
+  EXPECT_EQ(Hilight->geometry(), frame);
 }
 
 TEST_F(PegsTest, OffTheBoardHidesTheCounterAndClosesUp) {

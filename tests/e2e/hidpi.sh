@@ -16,7 +16,7 @@ if [[ "${3:-}" != --inside ]]; then
 fi
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
-work=$(mktemp -d)
+work=${HIDPI_KEEP:-$(mktemp -d)}
 pid=
 cleanup() {
   local status=$?
@@ -24,7 +24,7 @@ cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   fi
-  rm -rf "$work"
+  [[ -n "${HIDPI_KEEP:-}" ]] || rm -rf "$work"
   exit "$status"
 }
 trap cleanup EXIT
@@ -52,7 +52,7 @@ window_geometry() {
         return 0
       fi
     fi
-    kill -0 "$pid" 2>/dev/null || fail "rovu ended before showing its window"
+    kill -0 "$pid" 2>/dev/null || fail "rovu ended before showing its window: $(tail -5 "$work"/rovu-*.log)"
     sleep 0.2
   done
   fail "no window \"Rovu\""
@@ -62,7 +62,7 @@ window_geometry() {
 # geometry into scale-<n>.txt, closes it again.
 shoot() {
   local scale=$1
-  (cd "$work/game" && QT_SCALE_FACTOR=$scale exec ./rovu >/dev/null) & pid=$!
+  (cd "$work/game" && QT_SCALE_FACTOR=$scale exec ./rovu >/dev/null 2>"$work/rovu-$scale.log") & pid=$!
   local geometry
   window_geometry >"$work/scale-$scale.txt"
   geometry=$(<"$work/scale-$scale.txt")
@@ -72,6 +72,19 @@ shoot() {
   fi
   sleep 1.5  # let it paint
   import -window root -crop "$geometry" +repage "$work/scale-$scale.png"
+  if [[ -n "$out" ]]; then
+    # For the picture: a new game with the suggested players and automatic
+    # throws, counters out.
+    local window
+    window=$(xdotool search --name '^Rovu$' | head -1)
+    xdotool windowfocus --sync "$window" key F2 2>/dev/null || true
+    sleep 1.5
+    xdotool key Return
+    sleep 1.5
+    xdotool key Return
+    sleep 1.5
+    import -window root -crop "$geometry" +repage "$work/game-$scale.png"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
@@ -86,20 +99,25 @@ w2=${two%%x*} h2=${two#*x} h2=${h2%%+*}
 ((w2 == 2 * w1 && h2 == 2 * h1)) || fail "scale 2 is ${w2}x${h2}, scale 1 ${w1}x${h1}"
 echo "ok: twice the size (${w1}x${h1} and ${w2}x${h2})"
 
-# The board (at 16,8 in the game's units) at scale 2 against the twice-size
-# picture, and against the scale-1 board stretched. Only the centre, which
-# shows the centre picture through the board, may differ from the picture.
-convert "$work/scale-2.png" -crop 818x818+32+16 +repage "$work/board-2.png"
-convert "$work/scale-1.png" -crop 409x409+16+8 +repage -filter point -resize 200% "$work/stretched.png"
+# The board at scale 2 against the twice-size picture, and against the
+# scale-1 board stretched. Only the centre, which shows the centre picture
+# through the board, the credit line over Yellow's yard and the see-through
+# corners may differ from the picture (some 53,000 of its 669,124 pixels);
+# the stretched board differs in the soft edges of every shape (some 190,000). The board is found by its
+# dark frame, whose first pixel is the board's (1, 0).
+convert "$work/scale-1.png" "txt:$work/pixels.txt"
+frame=$(grep -m1 -i '#54361E' "$work/pixels.txt" | cut -d: -f1) || fail "no board at scale 1"
+bx=$((${frame%,*} - 1)) by=${frame#*,}
+convert "$work/scale-2.png" -crop "818x818+$((2 * bx))+$((2 * by))" +repage "$work/board-2.png"
+convert "$work/scale-1.png" -crop "409x409+$bx+$by" +repage -filter point -resize 200% "$work/stretched.png"
 picture=$(compare -metric AE "$work/board-2.png" "$bin/Bitmaps/Board@2x.bmp" null: 2>&1 || true)
 stretched=$(compare -metric AE "$work/board-2.png" "$work/stretched.png" null: 2>&1 || true)
-centre=$((226 * 226))
-((${picture%% *} <= centre)) || fail "$picture pixels of the board differ from Board@2x.bmp"
-((${stretched%% *} > 2000)) || fail "the board at scale 2 is the small one stretched ($stretched pixels differ)"
+((${picture%% *} <= 64000)) || fail "$picture pixels of the board differ from Board@2x.bmp"
+((${stretched%% *} >= 100000)) || fail "the board at scale 2 is the small one stretched ($stretched pixels differ)"
 echo "ok: the board is drawn from its twice-size picture (${picture%% *} pixels differ, the stretched one ${stretched%% *})"
 
 if [[ -n "$out" ]]; then
-  convert "$work/scale-1.png" "$work/scale-2.png" -background white -gravity north -splice 0x0 +append \
+  convert "$work/game-1.png" "$work/game-2.png" -background white -gravity north -splice 0x0 +append \
     -strip "$out/scale-1-and-2.png"
   echo "wrote $out/scale-1-and-2.png"
 fi
