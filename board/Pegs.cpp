@@ -62,9 +62,10 @@ void Peg::MoveTo(int16_t position) {
     return;  // another colour's yard
   }
   Position = position;
+  if (!UpdateBoard) return;  // the computer's trial moves leave every picture as it is
   setVisible(position != NoPosition);
   LayoutCell(old);
-  if (UpdateBoard && position == HomePosition) {
+  if (position == HomePosition) {
     PlaceInCentre(*this);
   } else {
     LayoutCell(position);

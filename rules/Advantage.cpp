@@ -153,10 +153,18 @@ uint64_t SortedPositions(int16_t colour) {
   return uint64_t{p[0]} | uint64_t{p[1]} << 8 | uint64_t{p[2]} << 16 | uint64_t{p[3]} << 24;
 }
 
+// Each colour's sorted positions as the evaluation began: only the side's
+// change while it runs.
+std::array<uint64_t, 4> StartingPositions{};
+
+uint64_t PositionsNow(int16_t colour, int16_t c) {
+  return colour == c || colour == EvalPartner ? SortedPositions(colour) : StartingPositions[static_cast<size_t>(colour)];
+}
+
 LookAheadKey KeyOfBoard(int16_t numPegs, int16_t c) {
   LookAheadKey key;
-  key.RedAndGreen = SortedPositions(0) | SortedPositions(1) << 32;
-  key.YellowAndBlue = SortedPositions(2) | SortedPositions(3) << 32;
+  key.RedAndGreen = PositionsNow(0, c) | PositionsNow(1, c) << 32;
+  key.YellowAndBlue = PositionsNow(2, c) | PositionsNow(3, c) << 32;
   key.Search = static_cast<uint32_t>(ValuesLeft() | EvalDepth << 8 | numPegs << 16 | c << 24);
   return key;
 }
@@ -306,6 +314,7 @@ void BeginEvaluation(int16_t c) {
   }
   Pegs::UpdateBoard = false;
   EvalPartner = Pegs::Partner(c);
+  for (int16_t colour = 0; colour < 4; ++colour) StartingPositions[static_cast<size_t>(colour)] = SortedPositions(colour);
   SixFactor = SixFactorFor(Settings.ProbOfSix);
   if (SharingLevels == 0) Known.Clear();
   RememberRatingsFor(c);

@@ -384,7 +384,7 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
   if (RememberedFor == -1) return RateAnew(move, colour);
   const uint32_t shared = SideFirstOnLoneOpponents(colour);
   if (shared == TooManyShared) return RateAnew(move, colour);
-  const int16_t partner = Pegs::Partner(colour);
+  const int16_t partner = board_.Partner(colour);
   auto counts = [&](int16_t p) {
     return static_cast<uint64_t>(board_.CountAt(p, colour) | board_.CountAt(p, partner) << 3);
   };
@@ -406,10 +406,10 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
 }
 
 int32_t BoardRatings::RateAnew(const MoveRecord& move, int16_t colour) {
-  int16_t col = move.Which == 1 ? Pegs::Partner(colour) : colour;
+  int16_t col = move.Which == 1 ? board_.Partner(colour) : colour;
   int32_t total = RateForColour(move, col);
   if (move.Which == 2) {  // one counter of each colour
-    col = Pegs::Partner(col);
+    col = board_.Partner(col);
     total += RateForColour(move, col);
   } else {
     total *= move.NumPegs;
