@@ -118,6 +118,7 @@ TTipsForm::~TTipsForm() { FormDestroy(); }
 void TTipsForm::FormCreate() {
   std::optional<std::string> contents = ReadFile(TipsFileName);
   if (!contents) contents = ReadFile(ProgramFolder + TipsFileName);
+  if (!contents && DataFolder() != ProgramFolder) contents = ReadFile(DataFolder() + TipsFileName);
   if (contents) {
     TipsList = SplitTips(*contents);
   } else {

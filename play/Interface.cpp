@@ -6,6 +6,8 @@ std::array<int16_t, 4> Winners = {};
 bool GameInProgress = false;
 std::array<uint8_t, 4> AutoThrow = {};
 bool NoMoveYet = false;
+std::array<Policy, 4> ComputerPolicy = {};
+uint64_t TurnsHanded = 0;
 
 platform::TImage* CurPlayerImage = nullptr;
 platform::TLabel* PlayerTypeLabel = nullptr;

@@ -26,6 +26,19 @@ extern std::array<uint8_t, 4> AutoThrow;
 // The colour to move has not moved yet in this turn.
 extern bool NoMoveYet;
 
+// How a computer colour picks its move. Strength is the game's own choice:
+// the moves are scored and one is drawn within the colour's Skills of the
+// best. UniformRandom scores nothing and draws any legal move with equal
+// chance, from the game's own generator (Dice::RandomBelow), so a game stays
+// reproducible from its seed alone.
+enum class Policy : uint8_t { Strength, UniformRandom };
+// Per colour; every colour plays Strength unless a tool or test says
+// otherwise (nothing in the game's windows changes it).
+extern std::array<Policy, 4> ComputerPolicy;
+// Turns handed on since the program started: statistics for tools that play
+// whole games.
+extern uint64_t TurnsHanded;
+
 // Main-window controls drawn here; the main window sets them at start-up.
 extern platform::TImage* CurPlayerImage;
 extern platform::TLabel* PlayerTypeLabel;  // the control PlayerType

@@ -149,7 +149,8 @@ bool HumanMove(int16_t framed, int16_t clicked) {
 }
 
 void ChooseAndShowMove(int32_t n) {
-  const int32_t chosen = ChooseComputerMove(n);
+  const int32_t chosen = ComputerPolicy[CurrentColor] == Policy::UniformRandom ? Dice::RandomBelow(n)
+                                                                                : ChooseComputerMove(n);
   ChosenMove = AllMoves[chosen];
   SetHighlight(ChosenMove.From);
   Dice::ThrowsInHand->Select(MoveThrow[chosen]);
@@ -212,7 +213,8 @@ bool HumanStep(int16_t framed, int16_t clicked) {
 }
 
 bool ComputerStep(int16_t framed) {
-  Moves::EvaluateMoves = true;
+  // A random player needs no scores: listing the moves is enough.
+  Moves::EvaluateMoves = ComputerPolicy[CurrentColor] == Policy::Strength;
   if (framed != NoPosition) return MakeChosenMove(framed);
   const int32_t n = GetAllMoves();
   if (n == 0) return NoMovePossible();

@@ -88,6 +88,7 @@ void HandTurnOn() {
   DrawColorPicture(CurPlayerImage->Canvas(), CurrentColor);
   ShowPlayerType();
   NoMoveYet = true;
+  ++TurnsHanded;
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ class TRovuForm : public platform::TMainForm {
   void FormCreate();
   void FormActivate();
   void FormDestroy();
+  // Runs before the first window writes its settings at program end: when the
+  // settings file cannot be written, the player is told once and no window
+  // writes (IniFile is released).
+  void PrepareSettingsWrite();
 
   // Menu opening.
   void GameMenuClick();
@@ -93,6 +97,9 @@ class TRovuForm : public platform::TMainForm {
   // Menu commands.
   void NewGameClick();
   void LoadClick();
+  // What Load does once a file is chosen; also opens a file named on the
+  // command line. True when the file was loaded.
+  bool LoadFile(const std::string& fileName, bool rulesOnly);
   void SaveClick();
   void SaveAsClick();
   void ResetGameClick();

@@ -2,8 +2,13 @@
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -22,9 +27,32 @@ class TApplication : public QApplication {
   }
 };
 
+// The file to open, if one is named. --help, --version and a wrong command
+// line end the program here.
+std::optional<std::string> ParseCommandLine(const QApplication& application) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Rovu, a race board game for two to four colours."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QStringLiteral("A saved game (.rov) or a rules file (.rul) to load at start."),
+                               QStringLiteral("[file]"));
+  parser.process(application);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fputs("rovu: only one file can be opened at a time\n", stderr);
+    std::exit(1);
+  }
+  if (files.isEmpty()) return std::nullopt;
+  return files.front().toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
-  return RunProgram();
+  QApplication::setApplicationName(QStringLiteral("rovu"));
+  QApplication::setApplicationVersion(QStringLiteral(ROVU_VERSION));
+  const std::optional<std::string> fileToOpen = ParseCommandLine(application);
+  return RunProgram(fileToOpen);
 }

@@ -1,0 +1,74 @@
+// Whole computer-only games played headless through the game's own turn
+// controller: set up from rules, players, strengths, a seed and a policy,
+// stepped as the automation timer would step them on a driven clock (nothing
+// waits), counted, and optionally checked after every step.
+//
+// The game's controls must be in place (a hidden window such as
+// Fileio::HeadlessGame, or a test fixture), and message boxes must be answered
+// by script.
+#pragma once
+
+#include "play/Interface.h"
+#include "settings/Settings.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace SelfPlay {
+
+struct GameSetup {
+  // Rules, strengths (Skills) and counters. The die's time-outs and the
+  // automation switches are the tool's own: every throw is one frame of the
+  // die, and no message box is asked for.
+  SettingsRecord Rules = DefaultSettings();
+  std::array<bool, 4> Plays = {true, true, true, true};
+  int16_t TeamType = Pegs::NoTeam;  // Red's partner, or NoTeam
+  bool DoubleMode = false;
+  std::array<Interface::Policy, 4> Policies = {};
+  uint32_t Seed = 1;
+  // Check the game's invariants after every step.
+  bool Check = false;
+  // Steps before the game counts as one that does not end; 0 takes a bound
+  // from the die's chance of a six.
+  uint64_t MaxSteps = 0;
+};
+
+enum class Outcome {
+  Finished,         // every place taken
+  UnableToEnd,      // the rules leave a counter that can never move (no six on the die)
+  StepBound,        // still running after MaxSteps: a fault
+  BrokenInvariant,  // a check failed: a fault
+};
+
+struct GameResult {
+  Outcome Result = Outcome::Finished;
+  uint64_t Moves = 0;   // counter moves, each spending one thrown value
+  uint64_t Throws = 0;  // rolls of the die
+  uint64_t Turns = 0;
+  uint64_t Steps = 0;  // calls of the turn controller
+  int16_t PlayerCount = 0;
+  int16_t WinnerCount = 0;
+  std::array<int16_t, 4> Winners = {};  // the first WinnerCount are valid
+  std::string Fault;                    // what broke, and at which move
+};
+
+const char* OutcomeName(Outcome outcome);
+
+// Plays one game to its end (or its bound, or the first broken invariant).
+// Leaves the game over and every colour back on the Strength policy.
+GameResult PlayGame(const GameSetup& setup);
+
+// The seed of game `index` of a series: depends on the series' seed and the
+// index only, so a series splits over workers and machines unchanged.
+uint32_t GameSeed(uint64_t seriesSeed, uint64_t index);
+
+// A rule set, players and strengths drawn from a seed (a generator of its own,
+// so the game's generator starts from the same seed as ever): two to four
+// colours, teams and double mode, counters and counters on the start square,
+// stars, jumping doubles, bonus throws, the discard and kill rules, both aims,
+// a die bias of 0..60 and a strength per colour. Policies and Check are left
+// as in `base`.
+GameSetup RandomSetup(uint32_t seed, const GameSetup& base);
+
+}  // namespace SelfPlay

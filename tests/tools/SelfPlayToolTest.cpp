@@ -1,0 +1,183 @@
+// rovu-selfplay, run as the program it is: a series gives the same totals
+// however it is split over workers and shards, its options reach the games,
+// and wrong options are refused with exit status 2.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+  int ExitCode = -1;
+  std::map<int, QJsonObject> Games;  // by index
+  QJsonObject Summary;
+  QByteArray Err;
+};
+
+ToolRun SelfPlay(QStringList arguments) {
+  QProcess process;
+  process.start(QCoreApplication::applicationDirPath() + "/rovu-selfplay", arguments);
+  ToolRun run;
+  if (!process.waitForFinished(300000)) {
+    ADD_FAILURE() << "rovu-selfplay did not run: " << process.errorString().toStdString();
+    return run;
+  }
+  run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.Err = process.readAllStandardError();
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
+    if (object.contains("summary")) run.Summary = object["summary"].toObject();
+    if (object.contains("game")) run.Games[object["game"].toInt()] = object;
+  }
+  return run;
+}
+
+// The totals a split must not change: everything but the timing.
+std::string Totals(QJsonObject summary) {
+  summary.remove("seconds");
+  summary.remove("moves_per_second");
+  return QJsonDocument(summary).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::string WithoutTiming(QJsonObject game) {
+  game.remove("seconds");
+  return QJsonDocument(game).toJson(QJsonDocument::Compact).toStdString();
+}
+
+class SelfPlayTool : public testing::Test {
+ protected:
+  // A short checked series of random rule sets, played once for all tests.
+  static const QStringList& Series() {
+    static const QStringList series{"--games", "12", "--seed", "99", "--random-rules", "--check", "--json"};
+    return series;
+  }
+  static const ToolRun& Whole() {
+    static const ToolRun whole = SelfPlay(Series() + QStringList{"--jobs", "1"});
+    return whole;
+  }
+
+  std::string Write(const char* name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path.toStdString();
+  }
+  QString Path(const char* name) const { return dir_.filePath(name); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(SelfPlayTool, CheckedSeriesRunsClean) {
+  const ToolRun& whole = Whole();
+  ASSERT_EQ(whole.ExitCode, 0) << whole.Err.toStdString();
+  EXPECT_EQ(whole.Summary["games"].toInt(), 12);
+  EXPECT_EQ(whole.Summary["broken_invariants"].toInt(), 0);
+  EXPECT_EQ(whole.Summary["did_not_end"].toInt(), 0);
+  EXPECT_GT(whole.Summary["moves"].toInteger(), 0);
+  EXPECT_GT(whole.Summary["moves_per_second"].toDouble(), 0.0);
+  ASSERT_EQ(whole.Games.size(), 12u);
+  // Random rules really vary.
+  std::set<QString> players;
+  for (const auto& [index, game] : whole.Games) players.insert(game["players"].toString());
+  EXPECT_GT(players.size(), 2u);
+}
+
+TEST_F(SelfPlayTool, WorkersPlayTheSameGames) {
+  const ToolRun split = SelfPlay(Series() + QStringList{"--jobs", "3"});
+  ASSERT_EQ(split.ExitCode, 0) << split.Err.toStdString();
+  EXPECT_EQ(Totals(split.Summary), Totals(Whole().Summary));
+  ASSERT_EQ(split.Games.size(), Whole().Games.size());
+  for (const auto& [index, game] : split.Games) EXPECT_EQ(WithoutTiming(game), WithoutTiming(Whole().Games.at(index)));
+}
+
+TEST_F(SelfPlayTool, ShardsAddUpToTheWholeSeries) {
+  const ToolRun first = SelfPlay(Series() + QStringList{"--jobs", "2", "--shard", "1/2"});
+  const ToolRun second = SelfPlay(Series() + QStringList{"--jobs", "1", "--shard", "2/2"});
+  ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+  ASSERT_EQ(second.ExitCode, 0) << second.Err.toStdString();
+
+  EXPECT_EQ(first.Games.size() + second.Games.size(), Whole().Games.size());
+  for (const auto* shard : {&first, &second}) {
+    for (const auto& [index, game] : shard->Games) EXPECT_EQ(WithoutTiming(game), WithoutTiming(Whole().Games.at(index)));
+  }
+  for (const char* total : {"games", "moves", "throws", "turns", "finished", "unable_to_end"}) {
+    EXPECT_EQ(first.Summary[total].toInteger() + second.Summary[total].toInteger(), Whole().Summary[total].toInteger())
+        << total;
+  }
+  for (const char* colour : {"Red", "Green", "Yellow", "Blue"}) {
+    auto firsts = [colour](const ToolRun& run) { return run.Summary["first_places"].toObject()[colour].toInteger(); };
+    EXPECT_EQ(firsts(first) + firsts(second), firsts(Whole()))
+        << colour;
+  }
+}
+
+// The settings file, the rules file and the command line, applied in that
+// order, reach every game.
+TEST_F(SelfPlayTool, SettingsRulesAndOptionsReachTheGames) {
+  const std::string ini = Write("Rovu.ini", "[Skills]\nRed=700\n[Options]\nTotalPegs=3\nProbOfSix=30\n");
+  // A rules file: the signature, seven rule bytes, PegsOnStart and TotalPegs.
+  const std::string rul = Write("two.rul", QByteArray("Rovu311") + QByteArray("\x02\x07\x01\x00\x00\x01\x14\x01\x02", 9));
+  const ToolRun run = SelfPlay({"--games", "2", "--json", "--jobs", "1", "--settings", QString::fromStdString(ini), "--rules",
+                            QString::fromStdString(rul), "--players", "R+B,G+Y", "--double", "--skills", "0,100,200,300",
+                            "--policy", "random,eval,eval,eval"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  ASSERT_EQ(run.Games.size(), 2u);
+  const QJsonObject game = run.Games.at(0);
+  EXPECT_EQ(game["players"].toString(), "R+B,G+Y");
+  EXPECT_TRUE(game["double"].toBool());
+  EXPECT_EQ(game["skills"].toArray(), (QJsonArray{0, 100, 200, 300}));
+  EXPECT_EQ(game["policies"].toArray(), (QJsonArray{"random", "eval", "eval", "eval"}));
+  const QJsonObject rules = game["rules"].toObject();
+  EXPECT_EQ(rules["GameType"].toInt(), 2);      // from the rules file
+  EXPECT_EQ(rules["TotalPegs"].toInt(), 2);     // the rules file over the settings file
+  EXPECT_EQ(rules["PegsOnStart"].toInt(), 1);
+  EXPECT_EQ(game["winners"].toArray().size(), 2);  // one place per pair
+  EXPECT_TRUE(run.Summary["strengths"].toObject().contains("random"));
+}
+
+TEST_F(SelfPlayTool, WrongOptionsAreRefusedWithAMessage) {
+  QDir(Path("")).mkdir("folder.ini");
+  Write("bad.rul", "Rovu311 is not enough");
+  const QStringList wrong[] = {
+      {"--games", "many"},
+      {"--games", "0"},
+      {"--bogus"},
+      {"stray"},
+      {"--players", "RR"},
+      {"--players", "RX"},
+      {"--players", "R+G"},
+      {"--double"},
+      {"--skills", "1,2"},
+      {"--skills", "2000"},
+      {"--policy", "clever"},
+      {"--shard", "3/2"},
+      {"--jobs", "0"},
+      {"--random-rules", "--players", "RG"},
+      {"--settings", Path("missing.ini")},
+      {"--settings", Path("folder.ini")},
+      {"--rules", Path("missing.rul")},
+      {"--rules", Path("bad.rul"), "--jobs", "1"},
+      {"--rules", Path("bad.rul"), "--jobs", "2"},
+  };
+  for (const QStringList& arguments : wrong) {
+    const ToolRun run = SelfPlay(QStringList{"--games", "2"} + arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains("rovu-selfplay: ")) << arguments.join(' ').toStdString() << ": " << run.Err.toStdString();
+    EXPECT_TRUE(run.Games.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,717 @@
+// rovu-selfplay: complete computer-only games, played headless through the
+// game's own turn controller, counted and optionally checked after every
+// move; a summary of who wins how often, per colour and per strength.
+//
+// Game i's seed depends on --seed and i only. With --jobs the games are
+// dealt round-robin to worker processes (this program on a slice, reporting
+// one JSON line per game); --shard deals them over machines the same way, so
+// any split of one series plays the same games.
+#include "files/Fileio.h"
+#include "files/HeadlessGame.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "play/SelfPlay.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Interface::Policy;
+using SelfPlay::Outcome;
+
+constexpr const char* Letters = "RGYB";
+constexpr const char* ColourNames[4] = {"Red", "Green", "Yellow", "Blue"};
+
+constexpr const char* Description =
+    "Plays complete computer-only Rovu games headless and reports how often each\n"
+    "colour and each strength takes first place.\n"
+    "\n"
+    "Rules, strengths and counters start from the game's defaults; --settings\n"
+    "reads a settings file (such as Rovu.ini) and --rules a rules file (.rul) the\n"
+    "way the game does, and --skills, --players and --policy override them.\n"
+    "Strengths are the settings file's Skills: the computer's tolerance 0..1900,\n"
+    "which the strength dialog shows as the score 2000 - Skills.\n"
+    "\n"
+    "Exit status: 0 when every game ended soundly (a rule set that cannot end,\n"
+    "such as a die without sixes, is reported, not a fault), 1 when a check failed\n"
+    "or a game did not end within its bound, 2 on a usage error.";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  uint64_t Games = 100;
+  uint64_t Seed = 1;
+  SelfPlay::GameSetup Base;
+  bool RandomRules = false;
+  bool Rotate = false;
+  bool Json = false;
+  bool Worker = false;
+  int Jobs = 1;
+  uint64_t ShardIndex = 0;  // from 0
+  uint64_t ShardCount = 1;
+  QStringList Forwarded;  // what every worker is given
+};
+
+// What one game leaves for the totals; the same whether it was played here
+// or read back from a worker.
+struct GameRecord {
+  uint64_t Index = 0;
+  SelfPlay::GameSetup Setup;
+  SelfPlay::GameResult Result;
+  double Seconds = 0;
+  QJsonObject Line;  // as a worker printed it
+};
+
+// ---- Reading the command line ------------------------------------------
+
+uint64_t ParseCount(const QString& text, const char* option, uint64_t min) {
+  bool ok = false;
+  const qulonglong value = text.toULongLong(&ok);
+  if (!ok || value < min) {
+    throw UsageError(std::string("--") + option + " wants a whole number of at least " + std::to_string(min) +
+                     ", not \"" + text.toStdString() + "\"");
+  }
+  return value;
+}
+
+int16_t ColourOf(QChar letter) {
+  const int index = QString(Letters).indexOf(letter.toUpper());
+  if (index < 0) throw UsageError(std::string("--players: \"") + QString(letter).toStdString() + "\" is no colour (R, G, Y, B)");
+  return static_cast<int16_t>(index);
+}
+
+// "RGYB" or any two to four of its letters; "R+Y,G+B" for teams (all four).
+void ParsePlayers(const QString& text, bool doubleMode, SelfPlay::GameSetup& setup) {
+  setup.Plays = {false, false, false, false};
+  setup.TeamType = Pegs::NoTeam;
+  if (text.contains('+')) {
+    const QStringList pairs = text.split(',');
+    if (pairs.size() != 2) throw UsageError("--players: teams are two pairs, as in R+Y,G+B");
+    for (const QString& pair : pairs) {
+      if (pair.size() != 3 || pair[1] != '+') throw UsageError("--players: teams are two pairs, as in R+Y,G+B");
+      const int16_t a = ColourOf(pair[0]);
+      const int16_t b = ColourOf(pair[2]);
+      if (setup.Plays[static_cast<size_t>(a)] || setup.Plays[static_cast<size_t>(b)] || a == b) {
+        throw UsageError("--players: every colour in one team only");
+      }
+      setup.Plays[static_cast<size_t>(a)] = setup.Plays[static_cast<size_t>(b)] = true;
+      if (a == 0) setup.TeamType = b;
+      if (b == 0) setup.TeamType = a;
+    }
+  } else {
+    for (QChar letter : text) {
+      const int16_t c = ColourOf(letter);
+      if (setup.Plays[static_cast<size_t>(c)]) throw UsageError("--players: a colour named twice");
+      setup.Plays[static_cast<size_t>(c)] = true;
+    }
+    if (text.size() < 2) throw UsageError("--players: at least two colours");
+  }
+  if (doubleMode && setup.TeamType == Pegs::NoTeam) throw UsageError("--double needs teams, as in --players R+Y,G+B");
+  setup.DoubleMode = doubleMode;
+}
+
+// One value for every colour, or four (Red, Green, Yellow, Blue).
+QStringList PerColour(const QString& text, const char* option) {
+  QStringList parts = text.split(',');
+  if (parts.size() == 1) parts = QStringList{parts[0], parts[0], parts[0], parts[0]};
+  if (parts.size() != 4) throw UsageError(std::string("--") + option + " wants one value or four, as in R,G,Y,B");
+  return parts;
+}
+
+void ParseSkills(const QString& text, SettingsRecord& rules) {
+  const QStringList parts = PerColour(text, "skills");
+  for (size_t c = 0; c < 4; ++c) {
+    bool ok = false;
+    const int value = parts[static_cast<qsizetype>(c)].toInt(&ok);
+    if (!ok || value < 0 || value > 1900) {
+      throw UsageError("--skills: a tolerance is 0..1900, not \"" + parts[static_cast<qsizetype>(c)].toStdString() + "\"");
+    }
+    rules.Skills[c] = static_cast<int16_t>(value);
+  }
+}
+
+void ParsePolicies(const QString& text, std::array<Policy, 4>& policies) {
+  const QStringList parts = PerColour(text, "policy");
+  for (size_t c = 0; c < 4; ++c) {
+    const QString& part = parts[static_cast<qsizetype>(c)];
+    if (part == "eval") {
+      policies[c] = Policy::Strength;
+    } else if (part == "random") {
+      policies[c] = Policy::UniformRandom;
+    } else {
+      throw UsageError("--policy: eval or random, not \"" + part.toStdString() + "\"");
+    }
+  }
+}
+
+void ParseShard(const QString& text, Options& options) {
+  const QStringList parts = text.split('/');
+  bool okIndex = false;
+  bool okCount = false;
+  const qulonglong index = parts.size() == 2 ? parts[0].toULongLong(&okIndex) : 0;
+  const qulonglong count = parts.size() == 2 ? parts[1].toULongLong(&okCount) : 0;
+  if (!okIndex || !okCount || index < 1 || index > count) {
+    throw UsageError("--shard wants I/N with 1 <= I <= N, not \"" + text.toStdString() + "\"");
+  }
+  options.ShardIndex = index - 1;
+  options.ShardCount = count;
+}
+
+void RequireReadableFile(const QString& path, const char* what) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw UsageError(std::string("cannot read ") + what + " " + path.toStdString() + ": no such file");
+  if (!info.isFile()) throw UsageError(std::string("cannot read ") + what + " " + path.toStdString() + ": not a file");
+  if (!info.isReadable()) throw UsageError(std::string("cannot read ") + what + " " + path.toStdString());
+}
+
+struct Parsed {
+  Options Values;
+  QString SettingsFile;
+  QString RulesFile;
+  QString Skills;
+};
+
+// The options in the order the game applies them: defaults, the settings
+// file, the rules file, then the command line.
+Parsed ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(Description);
+  parser.addHelpOption();
+  const QCommandLineOption games("games", "Number of games (default 100).", "N");
+  const QCommandLineOption seed("seed", "Seed of the series (default 1).", "S");
+  const QCommandLineOption settings("settings", "Settings file whose Skills and Options to use.", "FILE.ini");
+  const QCommandLineOption rules("rules", "Rules file to play by.", "FILE.rul");
+  const QCommandLineOption players("players", "Colours in play: RGYB (default), any two or three of them, or teams as R+Y,G+B.", "SPEC");
+  const QCommandLineOption doubleMode("double", "Double mode: one player per team (needs teams).");
+  const QCommandLineOption skills("skills", "Tolerance 0..1900 per colour, as R,G,Y,B, or one for all.", "LIST");
+  const QCommandLineOption policy("policy", "eval (the game's choice within its strength) or random (any legal move), for all or as R,G,Y,B.", "LIST");
+  const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths from its seed.");
+  const QCommandLineOption rotate("rotate", "Game i turns the colours' strengths and policies round by i seats, so every seat plays every strength.");
+  const QCommandLineOption jobs("jobs", "Worker processes (default: one per core).", "N");
+  const QCommandLineOption shard("shard", "Play only part I of N of the series (its games i with i mod N = I - 1).", "I/N");
+  const QCommandLineOption check("check", "Check the game's invariants after every move.");
+  const QCommandLineOption json("json", "One JSON object per game, then {\"summary\": ...}, on standard output.");
+  QCommandLineOption worker("worker", "One worker of a run: no progress.");
+  worker.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({games, seed, settings, rules, players, doubleMode, skills, policy, randomRules, rotate, jobs, shard,
+                     check, json, worker});
+  if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
+  if (parser.isSet("help")) {
+    std::cout << parser.helpText().toStdString();
+    std::exit(0);
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    throw UsageError("unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"");
+  }
+
+  Parsed parsed;
+  Options& o = parsed.Values;
+  if (parser.isSet(games)) o.Games = ParseCount(parser.value(games), "games", 1);
+  if (parser.isSet(seed)) o.Seed = ParseCount(parser.value(seed), "seed", 0);
+  if (parser.isSet(settings)) {
+    parsed.SettingsFile = parser.value(settings);
+    RequireReadableFile(parsed.SettingsFile, "settings file");
+  }
+  if (parser.isSet(rules)) {
+    parsed.RulesFile = parser.value(rules);
+    RequireReadableFile(parsed.RulesFile, "rules file");
+  }
+  ParsePlayers(parser.isSet(players) ? parser.value(players) : QString(Letters), parser.isSet(doubleMode), o.Base);
+  parsed.Skills = parser.value(skills);
+  if (parser.isSet(policy)) ParsePolicies(parser.value(policy), o.Base.Policies);
+  o.RandomRules = parser.isSet(randomRules);
+  o.Rotate = parser.isSet(rotate);
+  if (o.RandomRules && (parser.isSet(players) || parser.isSet(doubleMode) || parser.isSet(skills) || o.Rotate)) {
+    throw UsageError("--random-rules draws players and strengths itself: no --players, --double, --skills or --rotate");
+  }
+  o.Jobs = parser.isSet(jobs) ? static_cast<int>(std::min<uint64_t>(ParseCount(parser.value(jobs), "jobs", 1), 256))
+                              : std::max(1, QThread::idealThreadCount());
+  if (parser.isSet(shard)) ParseShard(parser.value(shard), o);
+  o.Base.Check = parser.isSet(check);
+  o.Json = parser.isSet(json);
+  o.Worker = parser.isSet(worker);
+
+  // Workers get everything but how the work is split and shown.
+  for (const QCommandLineOption* forwarded : {&games, &seed, &settings, &rules, &players, &skills, &policy}) {
+    if (parser.isSet(*forwarded)) o.Forwarded << "--" + forwarded->names().first() << parser.value(*forwarded);
+  }
+  for (const QCommandLineOption* flag : {&doubleMode, &randomRules, &rotate, &check}) {
+    if (parser.isSet(*flag)) o.Forwarded << "--" + flag->names().first();
+  }
+  return parsed;
+}
+
+// ---- Playing -----------------------------------------------------------
+
+QString PlayersText(const SelfPlay::GameSetup& setup) {
+  if (setup.TeamType != Pegs::NoTeam) {
+    const int16_t red = 0;
+    const int16_t partner = setup.TeamType;
+    QString other;
+    for (int16_t c = 1; c < 4; ++c) {
+      if (c != partner) other += Letters[c];
+    }
+    return QString("%1+%2,%3+%4").arg(Letters[red]).arg(Letters[partner]).arg(other[0]).arg(other[1]);
+  }
+  QString text;
+  for (size_t c = 0; c < 4; ++c) {
+    if (setup.Plays[c]) text += Letters[c];
+  }
+  return text;
+}
+
+SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
+  const uint32_t seed = SelfPlay::GameSeed(o.Seed, index);
+  if (o.RandomRules) return SelfPlay::RandomSetup(seed, o.Base);
+  SelfPlay::GameSetup setup = o.Base;
+  setup.Seed = seed;
+  if (o.Rotate) {
+    const size_t turn = index % 4;
+    for (size_t c = 0; c < 4; ++c) {
+      setup.Rules.Skills[(c + turn) % 4] = o.Base.Rules.Skills[c];
+      setup.Policies[(c + turn) % 4] = o.Base.Policies[c];
+    }
+  }
+  return setup;
+}
+
+QJsonObject ToJson(const GameRecord& game) {
+  const SettingsRecord& r = game.Setup.Rules;
+  QJsonArray skills;
+  QJsonArray policies;
+  for (size_t c = 0; c < 4; ++c) {
+    skills.append(r.Skills[c]);
+    policies.append(game.Setup.Policies[c] == Policy::Strength ? "eval" : "random");
+  }
+  QJsonArray winners;
+  for (int16_t i = 0; i < game.Result.WinnerCount; ++i) winners.append(game.Result.Winners[static_cast<size_t>(i)]);
+  QJsonObject object{
+      {"game", static_cast<qint64>(game.Index)},
+      {"seed", static_cast<qint64>(game.Setup.Seed)},
+      {"outcome", SelfPlay::OutcomeName(game.Result.Result)},
+      {"moves", static_cast<qint64>(game.Result.Moves)},
+      {"throws", static_cast<qint64>(game.Result.Throws)},
+      {"turns", static_cast<qint64>(game.Result.Turns)},
+      {"steps", static_cast<qint64>(game.Result.Steps)},
+      {"seconds", game.Seconds},
+      {"winners", winners},
+      {"players", PlayersText(game.Setup)},
+      {"double", game.Setup.DoubleMode},
+      {"skills", skills},
+      {"policies", policies},
+      {"rules", QJsonObject{{"GameType", r.GameType},
+                            {"ExtraThrows", r.ExtraThrows},
+                            {"Discard3Sixes", r.Discard3Sixes},
+                            {"JumpDouble", r.JumpDouble},
+                            {"IgnoreStars", r.IgnoreStars},
+                            {"KillForHome", r.KillForHome},
+                            {"ProbOfSix", r.ProbOfSix},
+                            {"PegsOnStart", r.PegsOnStart},
+                            {"TotalPegs", r.TotalPegs}}},
+  };
+  if (!game.Result.Fault.empty()) object["fault"] = QString::fromStdString(game.Result.Fault);
+  return object;
+}
+
+// Back from a worker's line: what the totals need.
+GameRecord FromJson(const QJsonObject& object) {
+  GameRecord game;
+  game.Line = object;
+  game.Index = static_cast<uint64_t>(object["game"].toInteger());
+  game.Setup.Seed = static_cast<uint32_t>(object["seed"].toInteger());
+  const QString outcome = object["outcome"].toString();
+  for (Outcome o : {Outcome::Finished, Outcome::UnableToEnd, Outcome::StepBound, Outcome::BrokenInvariant}) {
+    if (outcome == SelfPlay::OutcomeName(o)) game.Result.Result = o;
+  }
+  game.Result.Moves = static_cast<uint64_t>(object["moves"].toInteger());
+  game.Result.Throws = static_cast<uint64_t>(object["throws"].toInteger());
+  game.Result.Turns = static_cast<uint64_t>(object["turns"].toInteger());
+  game.Result.Steps = static_cast<uint64_t>(object["steps"].toInteger());
+  game.Seconds = object["seconds"].toDouble();
+  const QJsonArray winners = object["winners"].toArray();
+  game.Result.WinnerCount = static_cast<int16_t>(std::min<qsizetype>(winners.size(), 4));
+  for (int16_t i = 0; i < game.Result.WinnerCount; ++i) game.Result.Winners[static_cast<size_t>(i)] = static_cast<int16_t>(winners[i].toInt());
+  const QString players = object["players"].toString();
+  game.Setup.Plays = {false, false, false, false};
+  for (size_t c = 0; c < 4; ++c) game.Setup.Plays[c] = players.contains(Letters[c]);
+  game.Setup.DoubleMode = object["double"].toBool();
+  if (players.startsWith("R+") && players.size() > 2) game.Setup.TeamType = static_cast<int16_t>(QString(Letters).indexOf(players[2]));
+  const QJsonArray skills = object["skills"].toArray();
+  const QJsonArray policies = object["policies"].toArray();
+  for (size_t c = 0; c < 4; ++c) {
+    game.Setup.Rules.Skills[c] = static_cast<int16_t>(skills[static_cast<qsizetype>(c)].toInt());
+    game.Setup.Policies[c] = policies[static_cast<qsizetype>(c)].toString() == "random" ? Policy::UniformRandom : Policy::Strength;
+  }
+  game.Result.Fault = object["fault"].toString().toStdString();
+  return game;
+}
+
+// The colour's partner under the game's team setting, whatever the globals say.
+int16_t PartnerIn(const SelfPlay::GameSetup& setup, int16_t c) {
+  const int16_t red = 0;
+  const int16_t partnerOfRed = setup.TeamType;
+  if (c == red) return partnerOfRed;
+  if (c == partnerOfRed) return red;
+  for (int16_t other = 1; other < 4; ++other) {
+    if (other != c && other != partnerOfRed) return other;
+  }
+  return c;
+}
+
+bool IsFault(const GameRecord& game) {
+  return game.Result.Result == Outcome::StepBound || game.Result.Result == Outcome::BrokenInvariant;
+}
+
+void ReportFault(const GameRecord& game) {
+  std::cerr << "rovu-selfplay: game " << game.Index << " (seed " << game.Setup.Seed
+            << "): " << SelfPlay::OutcomeName(game.Result.Result) << ": " << game.Result.Fault << '\n';
+}
+
+// ---- Totals ------------------------------------------------------------
+
+struct Tally {
+  uint64_t Seats = 0;
+  uint64_t Firsts = 0;
+};
+
+struct Totals {
+  uint64_t Games = 0;
+  uint64_t Moves = 0;
+  uint64_t Throws = 0;
+  uint64_t Turns = 0;
+  uint64_t Steps = 0;
+  std::map<Outcome, uint64_t> Outcomes;
+  std::array<Tally, 4> Colours;
+  std::map<int, Tally> Strengths;  // by Skills; -1 for the random policy
+  double Seconds = 0;
+
+  void Add(const GameRecord& game) {
+    ++Games;
+    Moves += game.Result.Moves;
+    Throws += game.Result.Throws;
+    Turns += game.Result.Turns;
+    Steps += game.Result.Steps;
+    ++Outcomes[game.Result.Result];
+    if (game.Result.Result != Outcome::Finished) return;
+    const int16_t first = game.Result.WinnerCount > 0 ? game.Result.Winners[0] : int16_t{-1};
+    for (int16_t c = 0; c < 4; ++c) {
+      if (!game.Setup.Plays[static_cast<size_t>(c)]) continue;
+      // In double mode a pair is one seat, played at its lower colour's strength.
+      const bool seat = !game.Setup.DoubleMode || c < PartnerIn(game.Setup, c);
+      if (!seat) continue;
+      const bool won = c == first;
+      Tally& colour = Colours[static_cast<size_t>(c)];
+      ++colour.Seats;
+      colour.Firsts += won ? 1 : 0;
+      const int key = game.Setup.Policies[static_cast<size_t>(c)] == Policy::UniformRandom ? -1 : game.Setup.Rules.Skills[static_cast<size_t>(c)];
+      Tally& strength = Strengths[key];
+      ++strength.Seats;
+      strength.Firsts += won ? 1 : 0;
+    }
+  }
+
+  uint64_t Faults() const {
+    auto count = [this](Outcome o) { return Outcomes.count(o) != 0 ? Outcomes.at(o) : 0; };
+    return count(Outcome::StepBound) + count(Outcome::BrokenInvariant);
+  }
+};
+
+// The Wilson score interval at 95 %.
+std::pair<double, double> Wilson(uint64_t successes, uint64_t trials) {
+  if (trials == 0) return {0.0, 1.0};
+  const double z = 1.959963984540054;
+  const double n = static_cast<double>(trials);
+  const double p = static_cast<double>(successes) / n;
+  const double denominator = 1 + z * z / n;
+  const double centre = (p + z * z / (2 * n)) / denominator;
+  const double half = z / denominator * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+QJsonObject TallyJson(const Tally& tally) {
+  const auto [low, high] = Wilson(tally.Firsts, tally.Seats);
+  return {{"seats", static_cast<qint64>(tally.Seats)},
+          {"first_places", static_cast<qint64>(tally.Firsts)},
+          {"share", tally.Seats != 0 ? static_cast<double>(tally.Firsts) / static_cast<double>(tally.Seats) : 0.0},
+          {"low", low},
+          {"high", high}};
+}
+
+QJsonObject SummaryJson(const Totals& t) {
+  QJsonObject firsts;
+  QJsonObject colours;
+  for (size_t c = 0; c < 4; ++c) {
+    firsts[ColourNames[c]] = static_cast<qint64>(t.Colours[c].Firsts);
+    colours[ColourNames[c]] = TallyJson(t.Colours[c]);
+  }
+  QJsonObject strengths;
+  for (const auto& [key, tally] : t.Strengths) strengths[key < 0 ? QString("random") : QString::number(key)] = TallyJson(tally);
+  auto count = [&t](Outcome o) { return static_cast<qint64>(t.Outcomes.count(o) != 0 ? t.Outcomes.at(o) : 0); };
+  return {{"games", static_cast<qint64>(t.Games)},
+          {"moves", static_cast<qint64>(t.Moves)},
+          {"throws", static_cast<qint64>(t.Throws)},
+          {"turns", static_cast<qint64>(t.Turns)},
+          {"steps", static_cast<qint64>(t.Steps)},
+          {"seconds", t.Seconds},
+          {"moves_per_second", t.Seconds > 0 ? static_cast<double>(t.Moves) / t.Seconds : 0.0},
+          {"finished", count(Outcome::Finished)},
+          {"unable_to_end", count(Outcome::UnableToEnd)},
+          {"did_not_end", count(Outcome::StepBound)},
+          {"broken_invariants", count(Outcome::BrokenInvariant)},
+          {"first_places", firsts},
+          {"colours", colours},
+          {"strengths", strengths}};
+}
+
+std::string Percent(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%5.1f%%", 100 * share);
+  return text;
+}
+
+void PrintTallyRow(const std::string& name, const Tally& tally) {
+  const auto [low, high] = Wilson(tally.Firsts, tally.Seats);
+  const double share = tally.Seats != 0 ? static_cast<double>(tally.Firsts) / static_cast<double>(tally.Seats) : 0.0;
+  char line[160];
+  std::snprintf(line, sizeof line, "  %-14s %8llu %8llu  %s  [%s, %s]\n", name.c_str(),
+                static_cast<unsigned long long>(tally.Seats), static_cast<unsigned long long>(tally.Firsts),
+                Percent(share).c_str(), Percent(low).c_str(), Percent(high).c_str());
+  std::cout << line;
+}
+
+void PrintSummary(const Totals& t) {
+  const double games = static_cast<double>(std::max<uint64_t>(t.Games, 1));
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "games %llu, moves %llu, %.1f s, %.0f moves per second\n"
+                "per game: %.1f moves, %.1f throws, %.1f turns\n",
+                static_cast<unsigned long long>(t.Games), static_cast<unsigned long long>(t.Moves), t.Seconds,
+                t.Seconds > 0 ? static_cast<double>(t.Moves) / t.Seconds : 0.0, static_cast<double>(t.Moves) / games,
+                static_cast<double>(t.Throws) / games, static_cast<double>(t.Turns) / games);
+  std::cout << line;
+  for (Outcome o : {Outcome::UnableToEnd, Outcome::StepBound, Outcome::BrokenInvariant}) {
+    if (t.Outcomes.count(o) != 0) std::cout << SelfPlay::OutcomeName(o) << ": " << t.Outcomes.at(o) << " games\n";
+  }
+  std::cout << "first places (finished games), 95 % Wilson intervals:\n"
+            << "  seat              seats   firsts  share   interval\n";
+  for (size_t c = 0; c < 4; ++c) {
+    if (t.Colours[c].Seats != 0) PrintTallyRow(ColourNames[c], t.Colours[c]);
+  }
+  std::cout << "  strength (Skills, score)\n";
+  for (const auto& [key, tally] : t.Strengths) {
+    PrintTallyRow(key < 0 ? std::string("random") : std::to_string(key) + ", " + std::to_string(2000 - key), tally);
+  }
+}
+
+// ---- Progress ----------------------------------------------------------
+
+class Progress {
+ public:
+  Progress(uint64_t total, bool shown) : total_(total), shown_(shown), terminal_(isatty(STDERR_FILENO) != 0) {}
+
+  void Played(uint64_t done) {
+    if (!shown_ || total_ == 0) return;
+    if (terminal_) {
+      constexpr uint64_t Width = 40;
+      const uint64_t filled = done * Width / total_;
+      std::cerr << "\r[" << std::string(filled, '#') << std::string(Width - filled, ' ') << "] " << done << '/'
+                << total_ << " games" << (done == total_ ? "\n" : "") << std::flush;
+    } else if (done == total_ || (done * 10 / total_) != ((done - 1) * 10 / total_)) {
+      std::cerr << "played " << done << " of " << total_ << " games\n";
+    }
+  }
+
+ private:
+  uint64_t total_;
+  bool shown_;
+  bool terminal_;
+};
+
+uint64_t GamesOfShard(const Options& o) {
+  return o.Games / o.ShardCount + (o.ShardIndex < o.Games % o.ShardCount ? 1 : 0);
+}
+
+void Emit(const GameRecord& game, const Options& o, Totals& totals) {
+  totals.Add(game);
+  if (o.Json) std::cout << QJsonDocument(game.Line.isEmpty() ? ToJson(game) : game.Line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
+}
+
+// Plays this process's games; start-up (pictures, settings) is not timed.
+Totals PlayHere(const Options& o) {
+  Totals totals;
+  Progress progress(GamesOfShard(o), !o.Worker);
+  QElapsedTimer clock;
+  clock.start();
+  uint64_t done = 0;
+  for (uint64_t i = o.ShardIndex; i < o.Games; i += o.ShardCount) {
+    GameRecord game;
+    game.Index = i;
+    game.Setup = SetupOfGame(o, i);
+    QElapsedTimer gameClock;
+    gameClock.start();
+    game.Result = SelfPlay::PlayGame(game.Setup);
+    game.Seconds = static_cast<double>(gameClock.nsecsElapsed()) / 1e9;
+    platform::script::ClearShownMessages();
+    if (IsFault(game)) ReportFault(game);
+    Emit(game, o, totals);
+    progress.Played(++done);
+  }
+  totals.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  return totals;
+}
+
+// Deals the shard's games round-robin to workers: worker w of J plays the
+// games of shard (I + N * w) of N * J, which together are exactly shard I of N.
+Totals PlayInWorkers(const Options& o, int jobs) {
+  struct Worker {
+    std::unique_ptr<QProcess> Process;
+    QByteArray Pending;
+    double Seconds = 0;
+  };
+  std::vector<Worker> workers(static_cast<size_t>(jobs));
+  const uint64_t slices = o.ShardCount * static_cast<uint64_t>(jobs);
+  for (int w = 0; w < jobs; ++w) {
+    QStringList arguments = o.Forwarded;
+    arguments << "--json" << "--worker" << "--jobs" << "1" << "--shard"
+              << QString("%1/%2").arg(o.ShardIndex + o.ShardCount * static_cast<uint64_t>(w) + 1).arg(slices);
+    auto& process = workers[static_cast<size_t>(w)].Process;
+    process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(), arguments);
+  }
+
+  Totals totals;
+  Progress progress(GamesOfShard(o), true);
+  uint64_t done = 0;
+  bool failed = false;
+  bool usage = false;
+  auto readLines = [&](Worker& worker) {
+    worker.Pending += worker.Process->readAllStandardOutput();
+    for (qsizetype end; (end = worker.Pending.indexOf('\n')) >= 0;) {
+      const QByteArray line = worker.Pending.left(end);
+      worker.Pending.remove(0, end + 1);
+      const QJsonObject object = QJsonDocument::fromJson(line).object();
+      if (object.contains("summary")) {
+        worker.Seconds = object["summary"].toObject()["seconds"].toDouble();
+      } else if (object.contains("game")) {
+        Emit(FromJson(object), o, totals);
+        progress.Played(++done);
+      }
+    }
+  };
+  for (bool running = true; running;) {
+    running = false;
+    for (Worker& worker : workers) {
+      if (worker.Process->state() != QProcess::NotRunning) {
+        running = true;
+        worker.Process->waitForReadyRead(20);
+      }
+      readLines(worker);
+    }
+  }
+  for (Worker& worker : workers) {
+    worker.Process->waitForFinished(-1);
+    readLines(worker);
+    const bool normal = worker.Process->exitStatus() == QProcess::NormalExit;
+    if (normal && worker.Process->exitCode() == 2) {
+      usage = true;  // it said why on standard error
+    } else if (!normal || worker.Process->exitCode() > 1) {
+      std::cerr << "rovu-selfplay: a worker failed: " << worker.Process->errorString().toStdString() << " (exit status "
+                << worker.Process->exitCode() << ")\n";
+      failed = true;
+    }
+    totals.Seconds = std::max(totals.Seconds, worker.Seconds);  // the workers run side by side
+  }
+  if (usage) throw UsageError("the workers could not start their games");
+  if (failed || totals.Games != GamesOfShard(o)) {
+    std::cerr << "rovu-selfplay: " << totals.Games << " of " << GamesOfShard(o) << " games came back from the workers\n";
+    ++totals.Outcomes[Outcome::BrokenInvariant];
+  }
+  return totals;
+}
+
+// Every question is answered No and nothing else waits: what the game would
+// show goes to standard error.
+void AnswerMessagesOnTheConsole() {
+  platform::script::SetMessageResponder([](const platform::ShownMessage& shown) {
+    std::cerr << shown.Text << '\n';
+    return shown.Buttons == platform::MsgButtons::YesNo ? platform::TModalResult::No : platform::TModalResult::Ok;
+  });
+}
+
+int Run(Parsed& parsed) {
+  Options& o = parsed.Values;
+  const uint64_t games = GamesOfShard(o);
+  const int jobs = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(o.Jobs), std::max<uint64_t>(games, 1)));
+  Totals totals;
+  if (jobs > 1) {
+    totals = PlayInWorkers(o, jobs);
+  } else {
+    Fileio::HeadlessGame game;
+    AnswerMessagesOnTheConsole();
+    Settings = DefaultSettings();
+    if (!parsed.SettingsFile.isEmpty()) ReadSettingsFrom(parsed.SettingsFile.toStdString());
+    if (!parsed.RulesFile.isEmpty() && !Fileio::LoadGameFile(parsed.RulesFile.toStdString(), true)) {
+      std::cerr << "rovu-selfplay: cannot use rules file " << parsed.RulesFile.toStdString() << '\n';
+      return 2;
+    }
+    if (!parsed.Skills.isEmpty()) ParseSkills(parsed.Skills, Settings);
+    o.Base.Rules = Settings;
+    totals = PlayHere(o);
+  }
+  if (o.Json) {
+    std::cout << QJsonDocument(QJsonObject{{"summary", SummaryJson(totals)}}).toJson(QJsonDocument::Compact).toStdString()
+              << std::endl;
+  } else {
+    PrintSummary(totals);
+  }
+  return totals.Faults() != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, none wanted
+  QApplication application(argc, argv);
+  try {
+    Parsed parsed = ParseCommandLine(QApplication::arguments());
+    // Checked before any worker starts, so a wrong list is one message.
+    if (!parsed.Skills.isEmpty()) {
+      SettingsRecord scratch;
+      ParseSkills(parsed.Skills, scratch);
+    }
+    return Run(parsed);
+  } catch (const UsageError& error) {
+    std::cerr << "rovu-selfplay: " << error.what() << "\nTry rovu-selfplay --help.\n";
+    return 2;
+  } catch (const platform::Error& error) {
+    std::cerr << "rovu-selfplay: " << error.what() << '\n';
+    return 2;
+  }
+}
