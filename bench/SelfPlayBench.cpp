@@ -1,64 +1,52 @@
-// Whole games between computer players, driven step by step through the one
-// entry of play input as the automation timer would, with the clock driven
-// so that no roll of the die waits. Reports counter moves per second (a move
-// spends one thrown value).
-#include "board/Pegs.h"
-#include "dice/Dice.h"
-#include "play/Interface.h"
+// Whole games between computer players, played headless by the self-play
+// core through the game's own turn controller on a driven clock. Reports
+// counter moves per second (a move spends one thrown value), with the game's
+// own choice of move and with a uniform random choice among the legal ones.
+#include "play/SelfPlay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "settings/Settings.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 
 namespace {
 
 struct GameKind {
-  int16_t PartnerOfRed;  // 0: no teams
-  uint8_t DoubleMode;
+  Interface::Policy Policy;
+  int16_t TeamType;  // Red's partner, or NoTeam
+  bool DoubleMode;
 };
 
-const GameKind FourColours = {0, 0};
-const GameKind Pairs = {2, 1};  // Red and Yellow against Green and Blue
-
-// Plays one game to its end; returns the moves made.
-int64_t PlayGame(const GameKind& kind, uint32_t seed) {
-  Settings = DefaultSettings();
-  Settings.AutoComputer = 1;
-  Settings.AutoCheckComputer = 0;
-  Settings.TimeOutComputer = 1;  // one frame per roll
-  Pegs::ClearTeam();
-  if (kind.PartnerOfRed != 0) Pegs::SetTeam(0, kind.PartnerOfRed);
-  Pegs::DoubleMode = kind.DoubleMode;
-  Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
-  Dice::SeedRandom(seed);
-  Interface::SetupGame(false);
-  const int x = Pegs::BoardPicture->Left();  // a point on no square
-  const int y = Pegs::BoardPicture->Top();
-  int64_t moves = 0;
-  while (Interface::GameInProgress) {
-    // The computer shows its move in one step and makes it in the next.
-    if (Dice::ThrowsPending == 0 && Pegs::HighlightPos != Pegs::NoPosition) ++moves;
-    Interface::ProcessClick(x, y);
+void SelfPlay(benchmark::State& state, GameKind kind) {
+  platform::script::SetMessageResponder([](const platform::ShownMessage& shown) {
+    return shown.Buttons == platform::MsgButtons::YesNo ? platform::TModalResult::No : platform::TModalResult::Ok;
+  });
+  SelfPlay::GameSetup setup;
+  setup.TeamType = kind.TeamType;
+  setup.DoubleMode = kind.DoubleMode;
+  setup.Policies.fill(kind.Policy);
+  uint64_t moves = 0;
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    setup.Seed = SelfPlay::GameSeed(2026, seed++);
+    const SelfPlay::GameResult result = SelfPlay::PlayGame(setup);
+    if (result.Result != SelfPlay::Outcome::Finished) state.SkipWithError(result.Fault.c_str());
+    moves += result.Moves;
   }
-  return moves;
-}
-
-void SelfPlay(benchmark::State& state, const GameKind* kind) {
-  platform::script::SetMessageResponder([](const platform::ShownMessage&) { return platform::TModalResult::Ok; });
-  platform::script::UseDrivenClock();
-  int64_t moves = 0;
-  uint32_t seed = 1;
-  for (auto _ : state) moves += PlayGame(*kind, seed++);
   state.counters["moves"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   platform::script::Reset();
   platform::script::UseRealClock();
 }
 
-BENCHMARK_CAPTURE(SelfPlay, FullEvaluation, &FourColours)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SelfPlay, FullEvaluation_DoubleMode, &Pairs)->Unit(benchmark::kMillisecond);
+constexpr GameKind FullEvaluation = {Interface::Policy::Strength, Pegs::NoTeam, false};
+constexpr GameKind FullEvaluationPairs = {Interface::Policy::Strength, 2, true};  // Red and Yellow together
+constexpr GameKind RandomMoves = {Interface::Policy::UniformRandom, Pegs::NoTeam, false};
+constexpr GameKind RandomMovesPairs = {Interface::Policy::UniformRandom, 2, true};
+
+BENCHMARK_CAPTURE(SelfPlay, FullEvaluation, FullEvaluation)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelfPlay, FullEvaluation_DoubleMode, FullEvaluationPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelfPlay, RandomMoves, RandomMoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelfPlay, RandomMoves_DoubleMode, RandomMovesPairs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

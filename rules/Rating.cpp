@@ -286,6 +286,10 @@ int16_t RememberedFor = -1;  // a colour of the side that moves, -1 when not rem
 // key has room for.
 constexpr uint32_t TooManyShared = 0xFFFFFFFF;
 
+// Bit q: track square q holds exactly one opponent of the remembered side.
+// Opponents stand still while ratings are remembered.
+uint64_t LoneOpponentSquares = 0;
+
 }  // namespace
 
 void RememberRatingsFor(int16_t colour) {
@@ -294,6 +298,11 @@ void RememberRatingsFor(int16_t colour) {
     RememberedMoves.Clear();
   }
   RememberedFor = colour;
+  const Census board;
+  LoneOpponentSquares = 0;
+  for (const int16_t q : board.OccupiedSquares()) {
+    if (board.CountAllAt(q) - board.CountSideAt(q, colour) == 1) LoneOpponentSquares |= uint64_t{1} << q;
+  }
 }
 
 void ForgetRatings() {
@@ -310,6 +319,7 @@ uint32_t BoardRatings::SideFirstOnLoneOpponents(int16_t col) {
   size_t count = 0;
   uint32_t shared = 0;
   for (const int16_t q : board_.OccupiedSquares()) {
+    if ((LoneOpponentSquares >> q & 1) == 0) continue;
     const int32_t side = board_.CountSideAt(q, col);
     if (side == 0 || board_.CountAllAt(q) - side != 1) continue;
     const int16_t first = board_.FirstColourAt(q);
