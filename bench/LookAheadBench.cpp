@@ -1,6 +1,7 @@
 // Scoring the whole move list: the look-ahead's cost grows with the number of
-// distinct values in hand, so the positions go from one value to five, for
-// one colour and for a pair in double mode.
+// distinct values in hand, so the positions go from one value to six, for
+// one colour and for a pair in double mode. Six distinct values with every
+// counter of a pair on the track is the heaviest hand a game can reach.
 #include "board/Pegs.h"
 #include "dice/MovesList.h"
 #include "play/AllMoves.h"
@@ -43,6 +44,7 @@ const Position ThreeValues = {MidGame, {6, 5, 2}};
 const Position FiveValuesAllOnTrack = {
     {{{3, 10, 10, 30}, {14, 20, 25, 25}, {33, 38, 40, 45}, {47, 0, 5, 18}}},
     {6, 5, 4, 3, 2}};
+const Position SixValuesAllOnTrack = {FiveValuesAllOnTrack.Counters, {6, 5, 4, 3, 2, 1}};
 
 void SetUp(const Position& position, bool pairs) {
   Settings = DefaultSettings();
@@ -89,5 +91,6 @@ ROVU_SCORING_BENCHMARK(MidGameOneValue, OneValue);
 ROVU_SCORING_BENCHMARK(MidGameSixAndThree, SixAndThree);
 ROVU_SCORING_BENCHMARK(MidGameThreeValues, ThreeValues);
 ROVU_SCORING_BENCHMARK(FiveValuesAllOnTrack, FiveValuesAllOnTrack);
+ROVU_SCORING_BENCHMARK(SixValuesAllOnTrack, SixValuesAllOnTrack);
 
 }  // namespace

@@ -63,10 +63,12 @@ void Peg::MoveTo(int16_t position) {
     return;  // another colour's yard
   }
   Position = position;
-  if (platform::Displayless()) return;  // the position is the game's state; the rest is the picture
+  // The position is the game's state; the rest is the picture, which neither
+  // a run without a display nor the computer's trial moves touch.
+  if (platform::Displayless() || !UpdateBoard) return;
   setVisible(position != NoPosition);
   LayoutCell(old);
-  if (UpdateBoard && position == HomePosition) {
+  if (position == HomePosition) {
     PlaceInCentre(*this);
   } else {
     LayoutCell(position);

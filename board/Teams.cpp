@@ -8,6 +8,8 @@ std::array<uint8_t, 4> PlayerTypes = {};
 int16_t CurrentColor = 0;
 uint8_t DoubleMode = 0;
 int16_t TeamType = NoTeam;
+int16_t PlayerCount = 0;
+int16_t WinnerCount = 0;
 
 bool TeamsActive() { return TeamType != NoTeam; }
 

@@ -15,6 +15,11 @@ extern std::array<uint8_t, 4> PlayerTypes;
 extern int16_t CurrentColor;
 extern uint8_t DoubleMode;
 extern int16_t TeamType;
+// Places in the winners panel: the colours in play at the start, 2 in double
+// mode. Saved in game files with WinnerCount and the standings.
+extern int16_t PlayerCount;
+// Places taken so far; PlayerCount - WinnerCount sides are still playing.
+extern int16_t WinnerCount;
 
 bool TeamsActive();
 int16_t Partner(int16_t color);

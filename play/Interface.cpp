@@ -2,8 +2,6 @@
 
 namespace Interface {
 
-int16_t PlayerCount = 0;
-int16_t WinnerCount = 0;
 std::array<int16_t, 4> Winners = {};
 bool GameInProgress = false;
 std::array<uint8_t, 4> AutoThrow = {};

@@ -11,11 +11,10 @@
 
 namespace Interface {
 
-// Places in the winners panel: the colours in play at the start, 2 in double
-// mode. Saved in game files with WinnerCount and Winners.
-extern int16_t PlayerCount;
-// Places taken so far.
-extern int16_t WinnerCount;
+// The places and the places taken live with the colours and teams, where the
+// computer player's rating reads them.
+using Pegs::PlayerCount;
+using Pegs::WinnerCount;
 // The standings from first place down; the first WinnerCount are valid. A
 // double-mode pair is recorded under its lower-numbered colour.
 extern std::array<int16_t, 4> Winners;

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <deque>
+#include <span>
 
 namespace Moves {
 
@@ -92,11 +94,16 @@ struct LookAheadHash {
 
 FlatMemo<LookAheadKey, int32_t, LookAheadHash> Known;
 
-// What the counters on one square may do with one value, as GetPegMoves
-// lists it.
+// What the counters on one square may do with each value a die shows, as
+// GetPegMoves lists it.
 struct SquareMoves {
-  std::array<MoveRecord, MaxPegMoves> Moves{};
-  int16_t Count = 0;
+  std::array<std::array<MoveRecord, MaxPegMoves>, 6> Moves{};  // by value, 1 first
+  std::array<int16_t, 6> Count{};
+
+  std::span<const MoveRecord> With(uint8_t value) const {
+    if (value < 1 || value > 6) return {};  // no die shows it
+    return {Moves[value - 1u].data(), static_cast<size_t>(Count[value - 1u])};
+  }
 };
 
 // While the look-ahead runs only the evaluated side moves, so what its
@@ -104,7 +111,7 @@ struct SquareMoves {
 // the side's counters on that square and on the track (the doubles that block
 // are opponents', which stand still). The lists are remembered by those.
 struct SquareMovesKey {
-  uint64_t Id = 0;  // square, value, the colour's and its partner's counters there, side on the track, colour
+  uint64_t Id = 0;  // square, the colour's and its partner's counters there, side on the track, colour
 
   bool operator==(const SquareMovesKey&) const = default;
 };
@@ -116,7 +123,10 @@ struct SquareMovesHash {
   }
 };
 
-FlatMemo<SquareMovesKey, SquareMoves, SquareMovesHash> KnownMoves;
+// The lists stay where they are while more are added, so a search holds on
+// to them while its follow-ups add their own.
+FlatMemo<SquareMovesKey, size_t, SquareMovesHash> KnownMoves;
+std::deque<SquareMoves> KnownLists;
 
 // While a SharedLookAhead lives, Known and KnownMoves outlast each evaluation.
 int SharingLevels = 0;
@@ -124,6 +134,7 @@ int SharingLevels = 0;
 void Forget() {
   Known.Clear();
   KnownMoves.Clear();
+  KnownLists.clear();
   ForgetRatings();
 }
 
@@ -153,10 +164,18 @@ uint64_t SortedPositions(int16_t colour) {
   return uint64_t{p[0]} | uint64_t{p[1]} << 8 | uint64_t{p[2]} << 16 | uint64_t{p[3]} << 24;
 }
 
+// Each colour's sorted positions as the evaluation began: only the side's
+// change while it runs.
+std::array<uint64_t, 4> StartingPositions{};
+
+uint64_t PositionsNow(int16_t colour, int16_t c) {
+  return colour == c || colour == EvalPartner ? SortedPositions(colour) : StartingPositions[static_cast<size_t>(colour)];
+}
+
 LookAheadKey KeyOfBoard(int16_t numPegs, int16_t c) {
   LookAheadKey key;
-  key.RedAndGreen = SortedPositions(0) | SortedPositions(1) << 32;
-  key.YellowAndBlue = SortedPositions(2) | SortedPositions(3) << 32;
+  key.RedAndGreen = PositionsNow(0, c) | PositionsNow(1, c) << 32;
+  key.YellowAndBlue = PositionsNow(2, c) | PositionsNow(3, c) << 32;
   key.Search = static_cast<uint32_t>(ValuesLeft() | EvalDepth << 8 | numPegs << 16 | c << 24);
   return key;
 }
@@ -186,59 +205,74 @@ int32_t FollowUpScore(const MoveRecord& next, int16_t c, BoardRatings& board) {
   return score - depth;
 }
 
-int16_t ListFresh(int16_t from, uint8_t value, int16_t c, std::array<MoveRecord, MaxPegMoves>& list) {
-  const int16_t listed = GetPegMoves(from, c, value, list.data(), MaxPegMoves);
-  if (listed <= MaxPegMoves) return listed;
-  platform::ShowError("NewMoves is out of bounds in GetAdvantage, unit Moves.");  // the rules give at most 7
-  return MaxPegMoves;
+SquareMoves ListFresh(int16_t from, int16_t c) {
+  SquareMoves fresh;
+  for (uint8_t value = 1; value <= 6; ++value) {
+    auto& list = fresh.Moves[value - 1u];
+    int16_t listed = GetPegMoves(from, c, value, list.data(), MaxPegMoves);
+    if (listed > MaxPegMoves) {
+      platform::ShowError("NewMoves is out of bounds in GetAdvantage, unit Moves.");  // the rules give at most 7
+      listed = MaxPegMoves;
+    }
+    fresh.Count[value - 1u] = listed;
+  }
+  return fresh;
 }
 
-// Checks a remembered list against the rules (in checked builds).
-[[maybe_unused]] bool ListedAgain(int16_t from, uint8_t value, int16_t c, const SquareMoves& known) {
-  std::array<MoveRecord, MaxPegMoves> again;
-  const int16_t listed = ListFresh(from, value, c, again);
+// Checks remembered lists against the rules (in checked builds).
+[[maybe_unused]] bool ListedAgain(int16_t from, int16_t c, const SquareMoves& known) {
+  const SquareMoves again = ListFresh(from, c);
   auto same = [](const MoveRecord& a, const MoveRecord& b) {
     return a.From == b.From && a.To == b.To && a.NumPegs == b.NumPegs && a.Which == b.Which &&
            a.Advantage == b.Advantage;
   };
-  return listed == known.Count && std::equal(again.begin(), again.begin() + listed, known.Moves.begin(), same);
+  for (uint8_t value = 1; value <= 6; ++value) {
+    const auto a = again.With(value);
+    const auto b = known.With(value);
+    if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), same)) return false;
+  }
+  return true;
 }
 
-// The follow-up moves of the counters on one square with one value, into `list`.
-int16_t ListFollowUps(int16_t from, uint8_t value, int16_t c, const Census& counts,
-                      std::array<MoveRecord, MaxPegMoves>& list) {
-  const SquareMovesKey key{static_cast<uint64_t>(from & 0xFF) | uint64_t{value} << 8 |
-                           static_cast<uint64_t>(counts.CountAt(from, c)) << 16 |
+// The follow-up moves of the counters on one square, for every value.
+const SquareMoves& ListFollowUps(int16_t from, int16_t c, const Census& counts) {
+  const SquareMovesKey key{static_cast<uint64_t>(from & 0xFF) | static_cast<uint64_t>(counts.CountAt(from, c)) << 16 |
                            static_cast<uint64_t>(counts.CountAt(from, EvalPartner)) << 24 |
                            static_cast<uint64_t>(counts.PlayerOnTrack(c)) << 32 | static_cast<uint64_t>(c) << 40};
-  if (const SquareMoves* known = KnownMoves.Find(key)) {
-    assert(ListedAgain(from, value, c, *known));
-    list = known->Moves;  // a copy: the memo may grow while the list is worked through
-    return known->Count;
+  if (const size_t* known = KnownMoves.Find(key)) {
+    assert(ListedAgain(from, c, KnownLists[*known]));
+    return KnownLists[*known];
   }
-  SquareMoves fresh;
-  fresh.Count = ListFresh(from, value, c, fresh.Moves);
-  KnownMoves.Insert(key, fresh);
-  list = fresh.Moves;
-  return fresh.Count;
+  KnownMoves.Insert(key, KnownLists.size());
+  return KnownLists.emplace_back(ListFresh(from, c));
 }
 
-// The best score of a follow-up move with one value.
-int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c, BoardRatings& board) {
-  std::array<MoveRecord, MaxPegMoves> newMoves;
+// The lists of every square the side's counters stand on, each square once:
+// counters on one square give the same moves with the same scores.
+struct SideSquares {
+  std::array<const SquareMoves*, 8> Lists{};
+  size_t Count = 0;
+};
+
+SideSquares ListSideSquares(int16_t c, const Census& counts) {
+  SideSquares squares;
   std::array<int16_t, 8> asked{};
-  size_t askedCount = 0;
-  int32_t best = NoFollowUp;
   size_t count = 0;
   const auto counters = FollowUpCounters(c, count);
   for (size_t n = 0; n < count; ++n) {
     const int16_t from = counters[n]->Position;
-    // Counters on one square give the same moves with the same scores.
-    if (std::find(asked.begin(), asked.begin() + askedCount, from) != asked.begin() + askedCount) continue;
-    asked[askedCount++] = from;
-    const int16_t listed = ListFollowUps(from, value, c, board.Counts(), newMoves);
-    for (int16_t k = 0; k < listed; ++k) {
-      const MoveRecord& next = newMoves[static_cast<size_t>(k)];
+    if (std::find(asked.begin(), asked.begin() + squares.Count, from) != asked.begin() + squares.Count) continue;
+    asked[squares.Count] = from;
+    squares.Lists[squares.Count++] = &ListFollowUps(from, c, counts);
+  }
+  return squares;
+}
+
+// The best score of a follow-up move with one value.
+int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c, BoardRatings& board, const SideSquares& squares) {
+  int32_t best = NoFollowUp;
+  for (size_t n = 0; n < squares.Count; ++n) {
+    for (const MoveRecord& next : squares.Lists[n]->With(value)) {
       if (next.NumPegs == numPegs) best = std::max(best, FollowUpScore(next, c, board));
     }
   }
@@ -249,12 +283,13 @@ int32_t BestMoveWith(uint8_t value, int16_t numPegs, int16_t c, BoardRatings& bo
 // singles, a double only by doubles.
 int32_t SearchFollowUps(int16_t numPegs, int16_t c) {
   BoardRatings board;
+  const SideSquares squares = ListSideSquares(c, board.Counts());
   int32_t best = NoFollowUp;
   for (size_t i = 0; i < ThrowUsed.size(); ++i) {
     if (ThrowUsed[i] != 0) continue;
     const uint8_t value = HandValue(i);
     MarkValue(value, 1);
-    best = std::max(best, BestMoveWith(value, numPegs, c, board));
+    best = std::max(best, BestMoveWith(value, numPegs, c, board, squares));
     MarkValue(value, 0);
   }
   return best;
@@ -306,6 +341,7 @@ void BeginEvaluation(int16_t c) {
   }
   Pegs::UpdateBoard = false;
   EvalPartner = Pegs::Partner(c);
+  for (int16_t colour = 0; colour < 4; ++colour) StartingPositions[static_cast<size_t>(colour)] = SortedPositions(colour);
   SixFactor = SixFactorFor(Settings.ProbOfSix);
   if (SharingLevels == 0) Known.Clear();
   RememberRatingsFor(c);

@@ -32,7 +32,11 @@ class BoardRatings {
   const Census& Counts() const { return board_; }
 
  private:
+  int32_t RateAnew(const MoveRecord& move, int16_t colour);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
+  // The squares where col's side stands first on a lone opponent, packed for
+  // a key (worked out once per side).
+  uint32_t SideFirstOnLoneOpponents(int16_t col);
   // Per track square holding a single opponent of the colour's side, the
   // colour found first on it, two bits each (worked out once per side).
   const std::array<uint64_t, 2>& FirstColours(int16_t col);
@@ -40,6 +44,8 @@ class BoardRatings {
   Census board_;
   int16_t firstColoursFor_ = -1;
   std::array<uint64_t, 2> firstColours_{};
+  int16_t sharedFor_ = -1;
+  uint32_t shared_ = 0;
 };
 
 }  // namespace Moves

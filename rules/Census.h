@@ -25,6 +25,7 @@ class Census {
   int16_t PlayerOnTrack(int16_t c) const { return playerOnTrack_[Index(c)]; }
   int16_t SideHomeStretch(int16_t c) const { return sideHomeStretch_[Index(c)]; }
   bool SameSide(int16_t a, int16_t b) const { return a == b || (teams_ && partner_[Index(a)] == b); }
+  int16_t Partner(int16_t c) const { return partner_[Index(c)]; }
   // The colour of the first counter on p in table order (FindPegAt(p, 0)), -1 for none.
   int16_t FirstColourAt(int16_t p) const;
   // The track squares with counters on them, each once.

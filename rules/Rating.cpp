@@ -7,11 +7,11 @@
 #include "rules/FlatMemo.h"
 
 #include "board/Pegs.h"
-#include "play/Interface.h"
 #include "settings/Settings.h"
 
 #include <array>
 #include <cassert>
+#include <utility>
 
 namespace Moves {
 
@@ -97,7 +97,7 @@ class SquareRating {
       if (i < -25 || opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
-    if (total < 0 && GameType() == 2 && Interface::PlayerCount - Interface::WinnerCount > 2) total = (6 * total) / 5;
+    if (total < 0 && GameType() == 2 && Pegs::PlayerCount - Pegs::WinnerCount > 2) total = (6 * total) / 5;
     total = (12 * total) / 25;
     return total + StackValue();
   }
@@ -167,7 +167,7 @@ class SquareRating {
   // Opponents at or ahead: the chances against them.
   int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
     const int32_t d = divisors_.Ahead[static_cast<size_t>((i + 3) / 6)];
-    const bool lastTwo = Interface::PlayerCount - Interface::WinnerCount == 2;
+    const bool lastTwo = Pegs::PlayerCount - Pegs::WinnerCount == 2;
     const int32_t ownHome = board_.SideHomeStretch(col_);
     int32_t r = 0;
     for (int16_t b = 0; b < 4; ++b) {
@@ -258,21 +258,85 @@ struct RatingKeyHash {
   }
 };
 
+// What a move's rating depends on while only one side moves: the move, the
+// side's counts on its two squares and over the board, and the squares where
+// the side stands first on a lone opponent (the rest of FirstColours is the
+// opponents', which stand still).
+struct MoveRatingKey {
+  uint64_t Id = 0;
+
+  bool operator==(const MoveRatingKey&) const = default;
+};
+
+struct MoveRatingKeyHash {
+  size_t operator()(const MoveRatingKey& key) const {
+    uint64_t h = key.Id * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
 namespace {
 
 FlatMemo<RatingKey, int32_t, RatingKeyHash> Remembered;
+FlatMemo<MoveRatingKey, int32_t, MoveRatingKeyHash> RememberedMoves;
 int16_t RememberedFor = -1;  // a colour of the side that moves, -1 when not remembering
+
+// More squares where the side stands first on a lone opponent than a move's
+// key has room for.
+constexpr uint32_t TooManyShared = 0xFFFFFFFF;
+
+// Bit q: track square q holds exactly one opponent of the remembered side.
+// Opponents stand still while ratings are remembered.
+uint64_t LoneOpponentSquares = 0;
 
 }  // namespace
 
 void RememberRatingsFor(int16_t colour) {
-  if (colour != RememberedFor) Remembered.Clear();
+  if (colour != RememberedFor) {
+    Remembered.Clear();
+    RememberedMoves.Clear();
+  }
   RememberedFor = colour;
+  const Census board;
+  LoneOpponentSquares = 0;
+  for (const int16_t q : board.OccupiedSquares()) {
+    if (board.CountAllAt(q) - board.CountSideAt(q, colour) == 1) LoneOpponentSquares |= uint64_t{1} << q;
+  }
 }
 
 void ForgetRatings() {
   Remembered.Clear();
+  RememberedMoves.Clear();
   RememberedFor = -1;
+}
+
+// Up to two squares, a byte each (square + 1, and the side's colour first on
+// it in the top bits), in ascending order; 0 for none.
+uint32_t BoardRatings::SideFirstOnLoneOpponents(int16_t col) {
+  if (sharedFor_ != -1 && board_.SameSide(col, sharedFor_)) return shared_;
+  std::array<uint32_t, 2> found{};
+  size_t count = 0;
+  uint32_t shared = 0;
+  for (const int16_t q : board_.OccupiedSquares()) {
+    if ((LoneOpponentSquares >> q & 1) == 0) continue;
+    const int32_t side = board_.CountSideAt(q, col);
+    if (side == 0 || board_.CountAllAt(q) - side != 1) continue;
+    const int16_t first = board_.FirstColourAt(q);
+    if (!board_.SameSide(first, col)) continue;
+    if (count == found.size()) {
+      shared = TooManyShared;
+      break;
+    }
+    found[count++] = static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6;
+  }
+  if (shared != TooManyShared) {
+    if (count == 2 && found[1] < found[0]) std::swap(found[0], found[1]);
+    shared = found[0] | found[1] << 8;
+  }
+  sharedFor_ = col;
+  shared_ = shared;
+  return shared;
 }
 
 const std::array<uint64_t, 2>& BoardRatings::FirstColours(int16_t col) {
@@ -297,12 +361,12 @@ int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t num
   key.Square = static_cast<uint32_t>(position | colour << 8 | numPegs << 10 | (arriving ? 1 << 12 : 0));
   key.Side = static_cast<uint32_t>(board_.CountAt(position, colour) | board_.CountSideAt(position, colour) << 4 |
                                    board_.SideHomeStretch(colour) << 8 | board_.PlayerOnTrack(colour) << 12);
-  const SquareRating rating(board_, position, colour, numPegs, arriving);
   if (const int32_t* known = Remembered.Find(key)) {
-    assert(*known == rating.Rate());  // checked builds prove the key holds all it depends on
+    // checked builds prove the key holds all it depends on
+    assert(*known == SquareRating(board_, position, colour, numPegs, arriving).Rate());
     return *known;
   }
-  const int32_t value = rating.Rate();
+  const int32_t value = SquareRating(board_, position, colour, numPegs, arriving).Rate();
   Remembered.Insert(key, value);
   return value;
 }
@@ -327,10 +391,35 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
   if (move.From >= Pegs::FirstHomeCell && move.From < Pegs::FirstYard) {
     return move.To == Pegs::HomePosition ? move.NumPegs : -move.NumPegs;  // inside the home column
   }
-  int16_t col = move.Which == 1 ? Pegs::Partner(colour) : colour;
+  if (RememberedFor == -1) return RateAnew(move, colour);
+  const uint32_t shared = SideFirstOnLoneOpponents(colour);
+  if (shared == TooManyShared) return RateAnew(move, colour);
+  const int16_t partner = board_.Partner(colour);
+  auto counts = [&](int16_t p) {
+    return static_cast<uint64_t>(board_.CountAt(p, colour) | board_.CountAt(p, partner) << 3);
+  };
+  const auto square = [](int16_t p) { return static_cast<uint64_t>(p & 0x7F); };
+  const MoveRatingKey key{square(move.From) | square(move.To) << 7 | static_cast<uint64_t>(move.NumPegs & 3) << 14 |
+                          static_cast<uint64_t>(move.Which & 3) << 16 | static_cast<uint64_t>(colour & 3) << 18 |
+                          counts(move.From) << 20 | counts(move.To) << 26 |
+                          static_cast<uint64_t>(board_.SideHomeStretch(colour)) << 32 |
+                          static_cast<uint64_t>(board_.SideHomeStretch(partner)) << 36 |
+                          static_cast<uint64_t>(board_.PlayerOnTrack(colour)) << 40 |
+                          static_cast<uint64_t>(board_.PlayerOnTrack(partner)) << 44 | uint64_t{shared} << 48};
+  if (const int32_t* known = RememberedMoves.Find(key)) {
+    assert(*known == RateAnew(move, colour));  // checked builds prove the key holds all it depends on
+    return *known;
+  }
+  const int32_t value = RateAnew(move, colour);
+  RememberedMoves.Insert(key, value);
+  return value;
+}
+
+int32_t BoardRatings::RateAnew(const MoveRecord& move, int16_t colour) {
+  int16_t col = move.Which == 1 ? board_.Partner(colour) : colour;
   int32_t total = RateForColour(move, col);
   if (move.Which == 2) {  // one counter of each colour
-    col = Pegs::Partner(col);
+    col = board_.Partner(col);
     total += RateForColour(move, col);
   } else {
     total *= move.NumPegs;
