@@ -167,7 +167,7 @@ TEST_F(MainWindow, GameItemsAreAvailableOnlyDuringAGameAndOpeningAMenuStopsTheAu
 
   Interface::GameInProgress = true;
   Settings.Playing = 1;
-  form->EnableTimer(true);
+  Interface::EnableTimer(true);
   emit form->GameMenu->aboutToShow();
   EXPECT_FALSE(form->Timer->Enabled());
   EXPECT_FALSE(form->Automation->Down());
@@ -193,8 +193,8 @@ TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
   for (const Row& row : std::vector<Row>{{1, true, true}, {0, true, false}, {1, false, false}, {0, false, false}}) {
     SCOPED_TRACE(testing::Message() << "Playing " << int{row.playing} << ", value " << row.value);
     Settings.Playing = row.playing;
-    form->EnableTimer(!row.value);
-    form->EnableTimer(row.value);
+    Interface::EnableTimer(!row.value);
+    Interface::EnableTimer(row.value);
     EXPECT_EQ(form->Timer->Enabled(), row.armed);
     EXPECT_EQ(form->Automation->Down(), row.armed);
   }
@@ -202,7 +202,7 @@ TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
 
 TEST_F(MainWindow, EscStopsTheAutomation) {
   Settings.Playing = 1;
-  form->EnableTimer(true);
+  Interface::EnableTimer(true);
   support::PostKeyStroke(form, Qt::Key_Escape);
   platform::ProcessMessages();
   EXPECT_FALSE(form->Timer->Enabled());
@@ -217,7 +217,7 @@ TEST_F(MainWindow, TheWindowCanShrinkButNeverGrowPast640By480) {
 
 TEST_F(MainWindow, TheCreditOpensTheAboutBoxWithTheAutomationHeld) {
   Settings.Playing = 1;
-  form->EnableTimer(true);
+  Interface::EnableTimer(true);
   bool runningMeanwhile = true;
   Scripted.Driver = [&](platform::TDialog&) {
     runningMeanwhile = form->Timer->Enabled();
