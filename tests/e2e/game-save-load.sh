@@ -45,5 +45,19 @@ save_now "$game" || fail "Save is unavailable after Load"
 cmp "$game" "$work/saved.rov" || fail "the loaded game differs from the saved one"
 [[ "$("$bin/rovu-analyze" "$game")" == "$before" ]] || fail "the moves in hand differ"
 echo "ok: saved, quit, started again and loaded the same game"
+
+# A dialog comes back where it was, however often it is shown.
+places=()
+for _ in 1 2 3; do
+  key F4
+  dialog=$(wait_for_window "^Computer's Playing Strength\$")
+  sleep 0.3
+  places+=("$(xwininfo -id "$dialog" | sed -n 's/.*Absolute upper-left \([XY]\): *//p' | tr '\n' ' ')")
+  key Escape
+  wait_for_no_window "^Computer's Playing Strength\$"
+done
+[[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]] ||
+  fail "the dialog moved: ${places[*]}"
+echo "ok: a dialog keeps its place"
 quit_rovu
-echo "1 passed, 0 failed"
+echo "2 passed, 0 failed"
