@@ -2,7 +2,6 @@
 
 #include "play/Interface.h"
 #include "settings/Settings.h"
-#include "ui/MainUnit.h"
 
 #include <QPalette>
 
@@ -246,7 +245,7 @@ void TOptionsForm::RestoreClick() {
   CheckJump->SetChecked(Settings.JumpDouble != 0);
   CheckWStars->SetChecked(Settings.IgnoreStars & 1);
   CheckBStars->SetChecked(Settings.IgnoreStars / 2 != 0);
-  UpDown3->SetPosition(static_cast<int>(RovuForm->Timer->Interval() / 10));
+  UpDown3->SetPosition(static_cast<int>(Interface::AutoInterval() / 10));
   CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
   AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
   cbKillForHome->SetChecked(Settings.KillForHome != 0);
@@ -291,7 +290,7 @@ void TOptionsForm::OkButtonClick() {
   Settings.GameType = RadioNormal->Checked() ? 1 : 2;
   Settings.JumpDouble = CheckJump->Checked() ? 1 : 0;
   Settings.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
-  RovuForm->Timer->SetInterval(static_cast<uint32_t>(UpDown3->Position() * 10));
+  Interface::SetAutoInterval(static_cast<uint32_t>(UpDown3->Position() * 10));
   Settings.AutoComputer = CheckAutoComp->Checked() ? 1 : 0;
   Settings.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
   Settings.KillForHome = cbKillForHome->Checked() ? 1 : 0;

@@ -184,20 +184,22 @@ Bytes EncodeGameFile(bool rulesOnly) {
   return out;
 }
 
-void SaveGameFile(const std::string& fileName, bool rulesOnly) {
+bool SaveGameFile(const std::string& fileName, bool rulesOnly) {
   // Written beside the old file, which is replaced only by a complete new one.
   // Unbuffered, so that a short write (a full disk) shows in the count written.
   QSaveFile file(QString::fromStdString(fileName));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     platform::ShowError(WriteDenied);
-    return;
+    return false;
   }
   const Bytes bytes = EncodeGameFile(rulesOnly);
   const auto size = static_cast<qint64>(bytes.size());
   if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
     file.cancelWriting();
     platform::ShowError(WriteDenied);
+    return false;
   }
+  return true;
 }
 
 bool LoadGameFile(const std::string& fileName, bool rulesOnly) {

@@ -92,9 +92,10 @@ void SaveNumber(int16_t value, Bytes& stream);
 // show the SaveNumber warning.
 Bytes EncodeGameFile(bool rulesOnly);
 
-// Writes the file; failures are reported to the player. The old file of that
-// name is replaced only once every byte of the new one is on disk.
-void SaveGameFile(const std::string& fileName, bool rulesOnly);
+// Writes the file; failures are reported to the player, and the result is
+// false. The old file of that name is replaced only once every byte of the
+// new one is on disk.
+bool SaveGameFile(const std::string& fileName, bool rulesOnly);
 // Reads and applies a file. True when it was read to its end and applied;
 // false when nothing was applied (it could not be read, was refused, or the
 // player declined to restore a saved game's aim).

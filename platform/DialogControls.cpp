@@ -170,7 +170,11 @@ int TTabSheet::PageIndex() const { return pageControl_->indexOf(this); }
 
 bool TTabSheet::TabVisible() const { return pageControl_->isTabVisible(PageIndex()); }
 
-void TTabSheet::SetTabVisible(bool visible) { pageControl_->setTabVisible(PageIndex(), visible); }
+// Only a real change: Qt forgets that the tabs need laying out again when a
+// later call leaves another tab as it was, and a tab shown again stays hidden.
+void TTabSheet::SetTabVisible(bool visible) {
+  if (TabVisible() != visible) pageControl_->setTabVisible(PageIndex(), visible);
+}
 
 TPageControl::TPageControl(QWidget* parent) : TWinControl<QTabWidget>(parent) {
   connect(this, &QTabWidget::currentChanged, this, [this] {

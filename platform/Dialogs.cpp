@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QWindow>
 
 namespace platform {
 
@@ -61,6 +63,22 @@ QStringList ToQtFilters(const std::string& filter) {
   return filters;
 }
 
+// The extension a filter stands for: "rul" for "*.rul". A filter of several
+// patterns or of no single extension gives the request's default.
+std::string SuffixFor(const FileDialogRequest& request, int filterIndex) {
+  const QStringList parts = QString::fromStdString(request.Filter).split(QLatin1Char('|'));
+  const qsizetype patternAt = 2 * static_cast<qsizetype>(filterIndex) - 1;
+  if (filterIndex >= 1 && patternAt < parts.size()) {
+    const QString pattern = parts[patternAt].trimmed();
+    static const QRegularExpression single(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    const QRegularExpressionMatch match = single.match(pattern);
+    if (match.hasMatch()) return match.captured(1).toStdString();
+  }
+  std::string suffix = request.DefaultExt;
+  if (!suffix.empty() && suffix.front() == '.') suffix.erase(0, 1);
+  return suffix;
+}
+
 std::optional<FileDialogAnswer> RunRealFileDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow());
   const QStringList filters = ToQtFilters(request.Filter);
@@ -70,7 +88,11 @@ std::optional<FileDialogAnswer> RunRealFileDialog(const FileDialogRequest& reque
   }
   dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
+  // A name typed without extension gets that of the filter chosen at the time.
+  dialog.setDefaultSuffix(QString::fromStdString(SuffixFor(request, request.FilterIndex)));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    dialog.setDefaultSuffix(QString::fromStdString(SuffixFor(request, static_cast<int>(filters.indexOf(filter)) + 1)));
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogAnswer answer;
   answer.FileName = dialog.selectedFiles().first().toStdString();
@@ -79,10 +101,9 @@ std::optional<FileDialogAnswer> RunRealFileDialog(const FileDialogRequest& reque
   return answer;
 }
 
-void AppendDefaultExt(FileDialogAnswer& answer, std::string defaultExt) {
-  if (!defaultExt.empty() && defaultExt.front() == '.') defaultExt.erase(0, 1);
-  if (defaultExt.empty() || answer.FileName.empty()) return;
-  if (QFileInfo(QString::fromStdString(answer.FileName)).suffix().isEmpty()) answer.FileName += "." + defaultExt;
+void AppendSuffix(FileDialogAnswer& answer, const std::string& suffix) {
+  if (suffix.empty() || answer.FileName.empty()) return;
+  if (QFileInfo(QString::fromStdString(answer.FileName)).suffix().isEmpty()) answer.FileName += "." + suffix;
 }
 
 }  // namespace
@@ -96,7 +117,12 @@ TModalResult MessageBox(const std::string& text, const std::string& caption, Msg
 
 void ShowError(const std::string& text) { MessageBox(text, "Error", MsgIcon::Stop); }
 
-TDialog::TDialog(QWidget* parent) : QDialog(parent) {}
+// A dialog's frame carries only the close box: no minimise or maximise
+// buttons to crowd a short caption.
+TDialog::TDialog(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+}
 
 TModalResult TDialog::ShowModal() {
   result_ = TModalResult::Cancel;
@@ -106,8 +132,20 @@ TModalResult TDialog::ShowModal() {
     if (driven != TModalResult::None) result_ = driven;
     return result_;
   }
+  // Where the player last saw it. Left to itself, Qt places a dialog shown
+  // again by its frame once the window manager has reported the frame, and
+  // it drops by the height of its caption.
+  if (shownAt_) {
+    setAttribute(Qt::WA_Moved, true);
+    if (QWindow* window = windowHandle()) window->setPosition(*shownAt_);
+  }
   exec();
   return result_;
+}
+
+void TDialog::done(int result) {
+  if (isVisible()) shownAt_ = geometry().topLeft();
+  QDialog::done(result);
 }
 
 void TDialog::CloseWith(TModalResult result) {
@@ -131,7 +169,7 @@ std::string TDialog::Caption() const { return windowTitle().toStdString(); }
 std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request) {
   std::optional<FileDialogAnswer> answer =
       fileDialogResponder ? fileDialogResponder(request) : RunRealFileDialog(request);
-  if (answer) AppendDefaultExt(*answer, request.DefaultExt);
+  if (answer) AppendSuffix(*answer, SuffixFor(request, answer->FilterIndex));
   return answer;
 }
 

@@ -43,16 +43,20 @@ class TDialog : public QDialog {
   void SetCaption(const std::string& caption);
   std::string Caption() const;
   void reject() override;  // Esc and the close box give Cancel
+  void done(int result) override;
 
  private:
   TModalResult result_ = TModalResult::Cancel;
+  std::optional<QPoint> shownAt_;  // the client area's place when last closed
 };
 
 struct FileDialogRequest {
   bool Save = false;               // a save dialog, else an open dialog
   std::string Filter;              // "Games (*.rov)|*.rov|Rules (*.rul)|*.rul"
   int FilterIndex = 1;             // 1-based, as chosen
-  std::string DefaultExt;          // "rov": added to a chosen name that has no extension
+  // Added to a chosen name that has no extension when the chosen filter is
+  // not one of a single extension (whose own extension is added then).
+  std::string DefaultExt;
 };
 struct FileDialogAnswer {
   std::string FileName;

@@ -2,10 +2,12 @@
 
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace platform {
 
@@ -41,6 +43,15 @@ void TMainForm::SetMaxTrackSize(int width, int height) { setMaximumSize(width, h
 QMenu* TMainForm::AddMenu(const std::string& caption, std::function<void()> onOpen) {
   QMenu* menu = menuBar()->addMenu(QString::fromStdString(caption));
   if (onOpen) connect(menu, &QMenu::aboutToShow, this, std::move(onOpen));
+  // Esc leaves the menu bar holding the keyboard, where SPACE would open the
+  // menu again and Enter run its first item; once the menu has closed the keys
+  // belong to the game. (Checked after the close, when moving to the next menu
+  // has already opened it.)
+  connect(menu, &QMenu::aboutToHide, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (!QApplication::activePopupWidget() && menuBar()->hasFocus()) menuBar()->clearFocus();
+    });
+  });
   FitClient();
   return menu;
 }

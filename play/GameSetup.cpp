@@ -79,8 +79,8 @@ void SetupGame(bool resume) {
   DrawColorPicture(CurPlayerImage->Canvas(), CurrentColor);
   Dice::ShowDieFace(6);
   ShowPlayerType();
-  GameInProgress = true;
   NoMoveYet = true;
+  SetGameInProgress(true);
 }
 
 void ShowPlayerType() {

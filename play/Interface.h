@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace Interface {
 
@@ -21,6 +22,11 @@ extern std::array<int16_t, 4> Winners;
 // A game has been set up and has neither ended nor been reset; every play
 // input does nothing while it is off.
 extern bool GameInProgress;
+// Set-up, game over and reset change GameInProgress through here, so that the
+// main window's commands that need a game follow it (the window installs the
+// hook at start-up; tools have none).
+void SetGameInProgress(bool inProgress);
+extern std::function<void()> GameInProgressChanged;
 // Per colour: the die is thrown automatically for it.
 extern std::array<uint8_t, 4> AutoThrow;
 // The colour to move has not moved yet in this turn.
@@ -45,6 +51,19 @@ extern platform::TLabel* PlayerTypeLabel;  // the control PlayerType
 extern platform::TGroupBox* GroupWinners;
 extern std::array<platform::TLabel*, 4> WinnerLabels;  // place captions by row
 extern std::array<platform::TImage*, 4> WinnerImages;  // 46 x 23 colour pictures by row
+
+// The automation: the main window's timer and its toggle button, handed over
+// at start-up. Without them (tools, tests of the rules) nothing runs by itself.
+extern platform::TTimer* Timer;
+extern platform::TSpeedButton* AutomationButton;
+// The one switch of the automation: arms the timer and shows the button down,
+// or disarms it and shows the button up; never arms while Settings.Playing is
+// off.
+void EnableTimer(bool value);
+// The timer's interval in milliseconds, stored as "AutoInterval"; also how
+// long an automatic throw rolls.
+uint32_t AutoInterval();
+void SetAutoInterval(uint32_t milliseconds);
 
 constexpr int ColorPictureWidth = 46;
 constexpr int ColorPictureHeight = 23;

@@ -6,7 +6,6 @@
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
-#include "ui/MainUnit.h"
 
 #include <algorithm>
 
@@ -16,20 +15,10 @@ using namespace Pegs;
 
 namespace {
 
-// The timer's interval when no main window is there to ask (tools, tests).
-constexpr uint32_t DefaultAutoInterval = 500;
-
-// Without the main window (tools, tests) there is no automation to switch.
-void EnableTimer(bool value) {
-  if (RovuForm != nullptr) RovuForm->EnableTimer(value);
-}
-
 // Only the timer: the Automation button stays as it is while the step runs.
 void DisarmTimer() {
-  if (RovuForm != nullptr) RovuForm->Timer->SetEnabled(false);
+  if (Timer) Timer->SetEnabled(false);
 }
-
-uint32_t AutoInterval() { return RovuForm != nullptr ? RovuForm->Timer->Interval() : DefaultAutoInterval; }
 
 bool IsHuman(int16_t colour) { return PlayerTypes[colour] == Human; }
 

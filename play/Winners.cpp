@@ -78,7 +78,7 @@ void GreyPlayerPicture() {
 }
 
 void EndGame() {
-  GameInProgress = false;
+  SetGameInProgress(false);
   GreyPlayerPicture();
   Dice::ThrowsInHand->Clear();
   Dice::SetDieEnabled(false);

@@ -73,18 +73,17 @@ void TRovuForm::WithTimerPaused(const std::function<void()>& showDialog) {
 // --- Opening a menu stops the automation ------------------------------------
 
 void TRovuForm::GameMenuClick() {
-  Save->setEnabled(Interface::GameInProgress);
-  EnableTimer(false);
+  ShowGameCommands();
+  Interface::EnableTimer(false);
 }
 
 void TRovuForm::OptionsMenuClick() {
-  ChangeType->setEnabled(Interface::GameInProgress);
-  AutoDiceOptions->setEnabled(Interface::GameInProgress);
+  ShowGameCommands();
   MenuAuto->setChecked(Settings.Playing != 0);
-  EnableTimer(false);
+  Interface::EnableTimer(false);
 }
 
-void TRovuForm::HelpMenuClick() { EnableTimer(false); }
+void TRovuForm::HelpMenuClick() { Interface::EnableTimer(false); }
 
 // --- Game menu ---------------------------------------------------------------
 
@@ -152,14 +151,22 @@ void TRovuForm::SaveAsClick() {
       ChooseGameFile(true, Interface::GameInProgress ? GamesFilter : RulesFilter);
   if (!chosen) return;
   const bool rulesOnly = chosen->FilterIndex == RulesFilter;
-  if (!rulesOnly) {
-    if (!Interface::GameInProgress) {
-      platform::ShowError("Can't save game because game has not started.");
-      return;
-    }
-    ShowGameFileName(*this, chosen->FileName);
+  if (rulesOnly) {
+    Fileio::SaveGameFile(chosen->FileName, true);
+    return;
   }
-  Fileio::SaveGameFile(chosen->FileName, rulesOnly);
+  if (!Interface::GameInProgress) {
+    platform::ShowError("Can't save game because game has not started.");
+    return;
+  }
+  const std::string previousFile = GameFileName;
+  const std::string previousCaption = Caption();
+  ShowGameFileName(*this, chosen->FileName);
+  if (!Fileio::SaveGameFile(chosen->FileName, false)) {
+    // Nothing was saved under the new name: the window goes on naming the old one.
+    GameFileName = previousFile;
+    SetCaption(previousCaption);
+  }
 }
 
 void TRovuForm::ResetGameClick() {
@@ -169,7 +176,7 @@ void TRovuForm::ResetGameClick() {
   }
   SetCaption("Rovu");
   Pegs::SetHighlight(Pegs::NoPosition);
-  Interface::GameInProgress = false;
+  Interface::SetGameInProgress(false);
   for (Pegs::Peg* peg : Pegs::PegTable) peg->MoveTo(Pegs::NoPosition);
   Dice::ThrowsInHand->Clear();
   Dice::ShowDieFace(6);
@@ -189,6 +196,8 @@ void TRovuForm::ExitProgClick() { close(); }
 // --- Options menu ------------------------------------------------------------
 
 void TRovuForm::ChangeTypeClick() {
+  // After game over every colour has left play: there are no types to change.
+  if (!Interface::GameInProgress) return;
   StartGameForm->TypesOnly = true;
   StartGameForm->ShowModal();
   // Whichever button closed it: the label follows a changed type of the player to move.
@@ -251,7 +260,7 @@ void TRovuForm::AutomationClick() {
 
 void TRovuForm::KeyDown(int key) {
   if (key == Qt::Key_Escape) {
-    EnableTimer(false);
+    Interface::EnableTimer(false);
   } else if (key == Qt::Key_Space && !spaceRunning_) {
     // A roll handles input itself; a second SPACE must not start another step.
     spaceRunning_ = true;

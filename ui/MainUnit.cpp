@@ -34,6 +34,11 @@ TRovuForm::TRovuForm() {
   SetMaxTrackSize(640, 480);
   ConnectInput();
   platform::SetMainWindow(this, Client());
+  Interface::Timer = Timer;
+  Interface::AutomationButton = Automation;
+  Interface::SetAutoInterval(500);
+  Interface::GameInProgressChanged = [this] { ShowGameCommands(); };
+  ShowGameCommands();
   FormCreate();
 }
 
@@ -42,6 +47,7 @@ TRovuForm::~TRovuForm() { FormDestroy(); }
 void TRovuForm::FormCreate() {
   platform::SetHintHidePause(5000);
   ProgramFolder = platform::ExeFolder();
+  LoadDecorations();
   if (!LoadPictures()) return;
 
   Dice::ThrowsInHand = new Dice::MovesList(MovesListImage->Canvas());
@@ -81,10 +87,10 @@ bool TRovuForm::LoadPictures() {
 WindowSettingHooks TRovuForm::SettingHooks() {
   WindowSettingHooks hooks;
   hooks.ShowNumbers = [this] { ShowNumbersClick(); };
-  hooks.SetInterval = [this](uint32_t milliseconds) { Timer->SetInterval(milliseconds); };
+  hooks.SetInterval = Interface::SetAutoInterval;
   hooks.ToggleDumbWinners = [this] { DumbWListClick(); };
   hooks.NumbersShown = [this] { return ShowNumbers->isChecked(); };
-  hooks.Interval = [this] { return Timer->Interval(); };
+  hooks.Interval = Interface::AutoInterval;
   return hooks;
 }
 
@@ -122,11 +128,12 @@ void TRovuForm::FormDestroy() {
   Interface::GroupWinners = nullptr;
   Interface::CurPlayerImage = nullptr;
   Interface::PlayerTypeLabel = nullptr;
+  Interface::Timer = nullptr;
+  Interface::AutomationButton = nullptr;
+  Interface::GameInProgressChanged = nullptr;
   platform::SetMainWindow(nullptr, nullptr);
 }
 
-void TRovuForm::EnableTimer(bool value) {
-  if (!Settings.Playing) value = false;
-  Timer->SetEnabled(value);
-  Automation->SetDown(value);
+void TRovuForm::ShowGameCommands() {
+  for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Interface::GameInProgress);
 }

@@ -79,11 +79,12 @@ class TRovuForm : public platform::TMainForm {
   // keeps its own section in it too.
   std::unique_ptr<platform::TIniFile> IniFile;
 
-  // The one switch of the automation: never on while Settings.Playing is off.
-  void EnableTimer(bool value);
   // While set, activation does not bring the start-up tips: a file named on
   // the command line is being opened, and its questions come first.
   bool HoldTips = false;
+  // "&Save", "&Player Types..." and "Auto Throw &Dice..." are available, by
+  // menu and by shortcut, exactly while a game is in progress.
+  void ShowGameCommands();
 
   void FormCreate();
   void FormActivate();
@@ -128,6 +129,7 @@ class TRovuForm : public platform::TMainForm {
   void CreateMenus();
   void ConnectInput();
   bool LoadPictures();
+  void LoadDecorations();
   WindowSettingHooks SettingHooks();
   // Shows a dialog with the automation held still meanwhile.
   void WithTimerPaused(const std::function<void()>& showDialog);

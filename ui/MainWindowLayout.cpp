@@ -88,6 +88,17 @@ void TRovuForm::CreateControls() {
 
   Automation = new platform::TSpeedButton(client);
   Automation->SetBounds(568, 8, 19, 49);
+  Logo = MakeImage(client, 462, 8, 106, 49);
+
+  CreateWinnersPanel();
+
+  Timer = new platform::TTimer(this);
+  Timer->SetEnabled(true);  // its first tick finds no game and disarms it
+}
+
+// From the program's folder, which is known only once the window is being
+// created: never from wherever the program was started.
+void TRovuForm::LoadDecorations() {
   const QImage glyph = OptionalPicture("Automation.bmp");
   if (!glyph.isNull()) {
     QPixmap pixmap = QPixmap::fromImage(glyph);
@@ -96,16 +107,8 @@ void TRovuForm::CreateControls() {
     Automation->setIcon(QIcon(pixmap));
     Automation->setIconSize(glyph.size());
   }
-
-  Logo = MakeImage(client, 462, 8, 106, 49);
   const QImage logo = OptionalPicture("Logo.bmp");
   if (!logo.isNull()) Logo->SetPicture(logo);
-
-  CreateWinnersPanel();
-
-  Timer = new platform::TTimer(this);
-  Timer->SetInterval(500);
-  Timer->SetEnabled(true);  // its first tick finds no game and disarms it
 }
 
 void TRovuForm::CreateWinnersPanel() {
@@ -162,7 +165,4 @@ void TRovuForm::CreateMenus() {
   TodaysTips = AddItem(HelpMenu, "&Today's Tip...", K(), [this] { TodaysTipsClick(); });
   AddSeparator(HelpMenu);
   About = AddItem(HelpMenu, "&About...", K(), [this] { AboutClick(); });
-
-  // Unavailable, by menu and by shortcut, until a game is under way.
-  for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(false);
 }

@@ -136,17 +136,12 @@ void TStartGameForm::FormCreate() {
   if (doublePage) GameModes->SetActivePage(Mode2);
 
   const int32_t single = file ? file->ReadInteger(Section, "SingleState", DefaultSingleState) : DefaultSingleState;
-  bool anyPlaying = false;
   for (int16_t c = 0; c < 4; ++c) {
     const int32_t bits = single >> (2 * c);
-    if (bits & 1) {
-      Playing[c]->SetChecked(true);
-      anyPlaying = true;
-    }
+    if (bits & 1) Playing[c]->SetChecked(true);
     Players[c]->SetItemIndex((bits >> 1) & 1);
   }
-  // At least one colour always plays: a state with none (an edited file) would start an empty game.
-  if (!anyPlaying) RedPlaying->SetChecked(true);
+  KeepOneColourPlaying();  // an edited file may name none
   ComboTeam->SetItemIndex(KnownIndex(TeamOfTeamItem, single / 256));
 
   const int32_t pairs = file ? file->ReadInteger(Section, "DoubleState", DefaultDoubleState) : DefaultDoubleState;
@@ -165,6 +160,8 @@ void TStartGameForm::FormActivate() {
   }
   if (!TypesOnly) {
     SetCaption("Select Game Type");
+    // A Player Types showing after game over found no colour in play.
+    KeepOneColourPlaying();
     ManageClick();
   } else {
     SetCaption("Select Player Types");
@@ -209,6 +206,15 @@ void TStartGameForm::ShowRunningDoubleGame() {
   showSide(DoublePlayer2, PlayerTypes[Pegs::OpposingColor(Red)]);
 }
 
+bool TStartGameForm::AnyColourPlaying() const {
+  return std::any_of(Playing.begin(), Playing.end(), [](const platform::TCheckBox* box) { return box->Checked(); });
+}
+
+// A game without a colour would have no counters, no turn and no end.
+void TStartGameForm::KeepOneColourPlaying() {
+  if (!AnyColourPlaying()) RedPlaying->SetChecked(true);
+}
+
 // The last playing colour cannot be unchecked; teams need all four colours.
 void TStartGameForm::ManageClick() {
   int checked = 0;
@@ -237,6 +243,7 @@ void TStartGameForm::DoubleGroupChange(platform::TComboBox* changed) {
 
 void TStartGameForm::OkButtonClick() {
   if (GameModes->ActivePage() == Mode1) {
+    if (!AnyColourPlaying()) return;  // nothing to play: the dialog stays open
     ApplySinglePage();
   } else {
     ApplyDoublePage();

@@ -64,6 +64,8 @@ class TStartGameForm : public platform::TDialog {
  private:
   void CreateSinglePage();
   void CreateDoublePage();
+  bool AnyColourPlaying() const;
+  void KeepOneColourPlaying();
   void ShowRunningSingleGame();
   void ShowRunningDoubleGame();
   void ApplySinglePage();

@@ -168,7 +168,7 @@ void ChangeEverything(TOptionsForm& d) {
 }
 
 TEST_F(GameOptions, CancelAndRestoreLeaveEverySetting) {
-  RovuForm->Timer->SetInterval(1230);
+  Interface::SetAutoInterval(1230);
   const SettingsRecord before = Settings;
   ShowOptions([](TOptionsForm& d) {
     ChangeEverything(d);
@@ -242,7 +242,7 @@ TEST_F(GameOptions, DefaultsRestoreTheRulesButTheAimOnlyOutsideAGame) {
 
 TEST_F(GameOptions, RightClickOnTheLogoOpensThemWithTheAutomationHeld) {
   Settings.Playing = 1;
-  RovuForm->EnableTimer(true);
+  Interface::EnableTimer(true);
   bool runningMeanwhile = true;
   Scripted.Driver = [&](platform::TDialog&) {
     runningMeanwhile = RovuForm->Timer->Enabled();

@@ -61,7 +61,7 @@ class ProgramInFolder : public ::testing::Test {
     Settings.TipsAtStartup = 0;
     Interface::GameInProgress = false;
     RovuForm->Timer->SetEnabled(false);
-    RovuForm->Timer->SetInterval(500);
+    Interface::SetAutoInterval(500);
   }
 
   void TearDown() override {

@@ -219,4 +219,32 @@ TEST_F(LoadSaveCommands, ARefusedOrCancelledLoadChangesNothing) {
   EXPECT_FALSE(Interface::GameInProgress);
 }
 
+TEST_F(LoadSaveCommands, AFailedSaveAsKeepsTheWindowNamingTheOldFile) {
+  StartNewGame();
+  const std::string game = PathOf("game.rov");
+  Answer(game, Games);
+  form->SaveAsClick();
+  ASSERT_EQ(form->Caption(), "Rovu - game.rov");
+
+  Answer(PathOf("no such folder/other.rov"), Games);
+  form->SaveAsClick();
+  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(form->Caption(), "Rovu - game.rov");
+  EXPECT_EQ(form->GameFileName, game);
+}
+
+TEST_F(LoadSaveCommands, LoadingAGameMakesTheGameCommandsAvailable) {
+  StartNewGame();
+  Fileio::SaveGameFile(PathOf("game.rov"), false);
+  Scripted.Answers = {platform::TModalResult::Yes};
+  form->ResetGameClick();
+  ASSERT_FALSE(form->Save->isEnabled());
+  Answer(PathOf("game.rov"), Games);
+  form->LoadClick();
+  ASSERT_TRUE(Interface::GameInProgress);
+  for (QAction* item : {form->Save, form->ChangeType, form->AutoDiceOptions}) {
+    EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+  }
+}
+
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::TModalResult;
@@ -51,6 +54,14 @@ TEST(Modal, DriverRunsAfterActivationAndGivesTheResult) {
   EXPECT_EQ(scripted.ModalsShown, (std::vector<std::string>{"Options", "Options", "Options"}));
 }
 
+TEST(Modal, DialogsAskForOnlyACloseBox) {
+  CountingDialog dialog;
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);  // the window manager adds nothing of its own
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 TEST(Modal, RealDialogClosesWithItsButtonsOrEscape) {
   platform::script::Reset();
   CountingDialog dialog;
@@ -64,16 +75,42 @@ TEST(Modal, RealDialogClosesWithItsButtonsOrEscape) {
   EXPECT_EQ(dialog.activations, 2);
 }
 
-TEST(FileDialog, ScriptedAnswerGetsTheDefaultExtension) {
+// A name typed without extension gets that of the filter chosen with it.
+TEST(FileDialog, ANameWithoutExtensionGetsTheChosenFiltersOne) {
+  struct Row {
+    std::string typed;
+    int filter;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"/tmp/game", 1, "/tmp/game.rov"},     {"/tmp/myrules", 2, "/tmp/myrules.rul"},
+      {"/tmp/r.rul", 1, "/tmp/r.rul"},       {"/tmp/g.rov", 2, "/tmp/g.rov"},
+      {"/tmp/any", 3, "/tmp/any.rov"},  // all files: the default extension
+  };
   support::ScriptedPlatform scripted;
-  const platform::FileDialogRequest request{true, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul", 2, "rov"};
-  scripted.FileAnswers = {platform::FileDialogAnswer{"/tmp/game", 1}, platform::FileDialogAnswer{"/tmp/r.rul", 2},
-                          std::nullopt};
-  EXPECT_EQ(platform::RunFileDialog(request)->FileName, "/tmp/game.rov");
-  EXPECT_EQ(platform::RunFileDialog(request)->FileName, "/tmp/r.rul");
-  EXPECT_FALSE(platform::RunFileDialog(request));
-  ASSERT_EQ(scripted.FileRequests.size(), 3u);
-  EXPECT_EQ(scripted.FileRequests[0].FilterIndex, 2);
+  const platform::FileDialogRequest request{true, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul|All (*.*)|*.*", 1,
+                                            "rov"};
+  for (const Row& row : rows) {
+    scripted.FileAnswers = {platform::FileDialogAnswer{row.typed, row.filter}};
+    EXPECT_EQ(platform::RunFileDialog(request)->FileName, row.expected) << row.typed << ", filter " << row.filter;
+  }
+  EXPECT_FALSE(platform::RunFileDialog(request));  // cancelled
+}
+
+TEST(FileDialog, RealDialogsSuffixFollowsTheFilter) {
+  platform::script::Reset();
+  QStringList suffixes;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    suffixes << dialog->defaultSuffix();
+    dialog->selectNameFilter(dialog->nameFilters()[0]);
+    emit dialog->filterSelected(dialog->nameFilters()[0]);  // as the player's choice does
+    suffixes << dialog->defaultSuffix();
+    dialog->reject();
+  });
+  EXPECT_FALSE(platform::RunFileDialog({true, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul", 2, "rov"}));
+  EXPECT_EQ(suffixes, (QStringList{"rul", "rov"}));
 }
 
 TEST(FileDialog, RealDialogGetsTheFiltersInQtForm) {

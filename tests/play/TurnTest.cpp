@@ -280,7 +280,7 @@ class Automation : public testing::Test {
 };
 
 TEST_F(Automation, WithoutAGameATickDisarmsTheTimer) {
-  form->EnableTimer(true);
+  Interface::EnableTimer(true);
   ASSERT_TRUE(Armed());
   Tick();
   EXPECT_FALSE(form->Timer->Enabled());

@@ -9,6 +9,7 @@
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
 #include "platform/Application.h"
+#include "platform/ProgramFolder.h"
 #include "play/Askwhichcolors.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
@@ -16,6 +17,7 @@
 #include "ui/Startgameunit.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <string>
 #include <utility>
@@ -165,4 +167,22 @@ TEST_F(Lifecycle, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) 
     EXPECT_NE(box.Text.find(IniName()), std::string::npos) << box.Text;
   }
   EXPECT_EQ(RovuForm, nullptr);
+}
+
+// Started from another folder (as from the repository's root), every picture
+// still comes from the program's own folder: the logo and the switch's glyph
+// too, which the window loads as its controls are made.
+TEST_F(Lifecycle, PicturesComeFromTheProgramFolderWhateverTheCurrentFolder) {
+  LayOutPictures();
+  WriteIni("[Options]\nTipsAtStartup=0\n");
+  QTemporaryDir elsewhere;
+  const QString current = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  ProgramFolder.clear();  // as when the program starts
+  const bool started = Start();
+  QDir::setCurrent(current);
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(RovuForm->Logo->Picture().isNull());
+  EXPECT_FALSE(RovuForm->Automation->icon().isNull());
+  EXPECT_FALSE(RovuForm->RovuBoard->Picture().isNull());
 }

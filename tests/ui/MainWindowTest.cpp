@@ -8,6 +8,7 @@
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/MainUnit.h"
+#include "ui/Startgameunit.h"
 
 #include <QMenu>
 #include <QRect>
@@ -161,27 +162,44 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
   EXPECT_EQ(form->GameMenu->defaultAction(), form->SaveAs);
 }
 
-TEST_F(MainWindow, GameItemsAreAvailableOnlyDuringAGameAndOpeningAMenuStopsTheAutomation) {
+// "&Save", "&Player Types..." and "Auto Throw &Dice..." follow the game at
+// every start and end of it, with no menu opened in between.
+TEST_F(MainWindow, GameItemsAreAvailableExactlyWhileAGameIsInProgress) {
   QAction* const gameItems[] = {form->Save, form->ChangeType, form->AutoDiceOptions};
-  for (QAction* item : gameItems) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  auto expectItems = [&](bool enabled, const char* when) {
+    SCOPED_TRACE(when);
+    for (QAction* item : gameItems) EXPECT_EQ(item->isEnabled(), enabled) << item->text().toStdString();
+  };
+  expectItems(false, "at start-up");
+  Scripted.Driver = [](platform::TDialog& shown) {
+    if (&shown == StartGameForm) StartGameForm->OkButton->click();
+    return platform::TModalResult::None;
+  };
+  form->NewGame->trigger();
+  ASSERT_TRUE(Interface::GameInProgress);
+  expectItems(true, "after New Game");
 
-  Interface::GameInProgress = true;
+  for (int16_t colour : {0, 2}) Interface::PlayerFinished(colour);  // Red, then Yellow
+  ASSERT_FALSE(Interface::GameInProgress);
+  expectItems(false, "after game over");
+  EXPECT_EQ(form->PlayerType->Caption(), "GAME OVER");
+
+  form->NewGame->trigger();
+  expectItems(true, "after a second New Game");
+  form->ResetGame->trigger();
+  expectItems(false, "after Reset");
+}
+
+TEST_F(MainWindow, OpeningAMenuStopsTheAutomationButDoesNotSwitchItOff) {
   Settings.Playing = 1;
-  form->EnableTimer(true);
-  emit form->GameMenu->aboutToShow();
-  EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->Automation->Down());
-  emit form->OptionsMenu->aboutToShow();
-  for (QAction* item : gameItems) EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+  for (QMenu* menu : {form->GameMenu, form->OptionsMenu, form->HelpMenu}) {
+    Interface::EnableTimer(true);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(form->Timer->Enabled());
+    EXPECT_FALSE(form->Automation->Down());
+  }
   EXPECT_TRUE(form->MenuAuto->isChecked());
-  EXPECT_EQ(Settings.Playing, 1);  // stopping is not switching off
-
-  Interface::GameInProgress = false;
-  Settings.Playing = 0;
-  emit form->GameMenu->aboutToShow();
-  emit form->OptionsMenu->aboutToShow();
-  for (QAction* item : gameItems) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-  EXPECT_FALSE(form->MenuAuto->isChecked());
+  EXPECT_EQ(Settings.Playing, 1);
 }
 
 TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
@@ -193,8 +211,8 @@ TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
   for (const Row& row : std::vector<Row>{{1, true, true}, {0, true, false}, {1, false, false}, {0, false, false}}) {
     SCOPED_TRACE(testing::Message() << "Playing " << int{row.playing} << ", value " << row.value);
     Settings.Playing = row.playing;
-    form->EnableTimer(!row.value);
-    form->EnableTimer(row.value);
+    Interface::EnableTimer(!row.value);
+    Interface::EnableTimer(row.value);
     EXPECT_EQ(form->Timer->Enabled(), row.armed);
     EXPECT_EQ(form->Automation->Down(), row.armed);
   }
@@ -202,7 +220,7 @@ TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
 
 TEST_F(MainWindow, EscStopsTheAutomation) {
   Settings.Playing = 1;
-  form->EnableTimer(true);
+  Interface::EnableTimer(true);
   support::PostKeyStroke(form, Qt::Key_Escape);
   platform::ProcessMessages();
   EXPECT_FALSE(form->Timer->Enabled());
@@ -217,7 +235,7 @@ TEST_F(MainWindow, TheWindowCanShrinkButNeverGrowPast640By480) {
 
 TEST_F(MainWindow, TheCreditOpensTheAboutBoxWithTheAutomationHeld) {
   Settings.Playing = 1;
-  form->EnableTimer(true);
+  Interface::EnableTimer(true);
   bool runningMeanwhile = true;
   Scripted.Driver = [&](platform::TDialog&) {
     runningMeanwhile = form->Timer->Enabled();

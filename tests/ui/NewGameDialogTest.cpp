@@ -7,6 +7,8 @@
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 
+#include <QTabBar>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -317,6 +319,53 @@ TEST_F(NewGameDialog, NewGameCommandStartsTheChosenGameAndOffersAutoThrow) {
   EXPECT_EQ(Game::Now(), (Game{{1, 0, 2, 0}, 0, 0}));
   EXPECT_EQ(RovuForm->Caption(), "Rovu - [New Game]");
   EXPECT_TRUE(RovuForm->GameFileName.empty());
+}
+
+// After game over every colour has left play. Whatever a showing then found,
+// the dialog never hands New Game a game without a colour.
+TEST_F(NewGameDialog, NoGameStartsWithoutAColour) {
+  StartFirstRun();
+  Game{{0, 0, 0, 0}, 0, 0}.MakeCurrent();  // as game over leaves it
+  Show(true, [](TStartGameForm& d) { EXPECT_EQ(Checked(d), (std::vector<bool>{false, false, false, false})); });
+  EXPECT_EQ(ShowAndOk(false, [](TStartGameForm& d) {
+              EXPECT_EQ(Checked(d), (std::vector<bool>{true, false, false, false}));
+              EXPECT_FALSE(d.RedPlaying->Enabled());
+            }),
+            TModalResult::Ok);
+  EXPECT_EQ(Game::Now(), (Game{{2, 0, 0, 0}, 0, 0}));  // Red's list kept what that showing set
+
+  // Ok with no colour box ticked (only the program can untick the last) does nothing.
+  const Game before{{1, 0, 2, 0}, 0, 0};
+  before.MakeCurrent();
+  EXPECT_EQ(ShowAndOk(false, [](TStartGameForm& d) {
+              for (platform::TCheckBox* box : d.Playing) box->SetChecked(false);
+            }),
+            TModalResult::Cancel);
+  EXPECT_EQ(Game::Now(), before);
+
+  // Player Types after game over does not even open.
+  Game{{0, 0, 0, 0}, 0, 0}.MakeCurrent();
+  Interface::GameInProgress = false;
+  Scripted.ModalsShown.clear();
+  RovuForm->ChangeTypeClick();
+  EXPECT_TRUE(Scripted.ModalsShown.empty());
+}
+
+// The Player Types of a double game hide the Single page's tab; the next New
+// Game must offer it again, where the player can click it.
+TEST_F(NewGameDialog, TheSinglePageComesBackAfterTheTypesOfADoubleGame) {
+  StartFirstRun();
+  ShowAndOk(false, [](TStartGameForm& d) { d.GameModes->SetActivePage(d.Mode2); });
+  ASSERT_EQ(Game::Now().DoubleMode, 1);
+  Show(true, [](TStartGameForm& d) { EXPECT_FALSE(d.Mode1->TabVisible()); });
+  ShowAndOk(false, [](TStartGameForm& d) {
+    QTabBar* tabs = d.GameModes->tabBar();
+    const QRect single = tabs->tabRect(d.Mode1->PageIndex());
+    ASSERT_FALSE(single.isEmpty());
+    EXPECT_EQ(tabs->tabAt(single.center()), d.Mode1->PageIndex());
+    tabs->setCurrentIndex(tabs->tabAt(single.center()));
+  });
+  EXPECT_EQ(Game::Now(), (Game{{1, 0, 2, 0}, 0, 0}));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The automation timer's switch and interval. The timer and its button belong
+// to the main window; the turn controller and the options dialog reach them
+// only through here.
+#include "play/Interface.h"
+#include "settings/Settings.h"
+
+namespace Interface {
+
+platform::TTimer* Timer = nullptr;
+platform::TSpeedButton* AutomationButton = nullptr;
+
+namespace {
+uint32_t autoInterval = 500;
+}  // namespace
+
+void EnableTimer(bool value) {
+  if (!Settings.Playing) value = false;
+  if (Timer) Timer->SetEnabled(value);
+  if (AutomationButton) AutomationButton->SetDown(value);
+}
+
+uint32_t AutoInterval() { return autoInterval; }
+
+void SetAutoInterval(uint32_t milliseconds) {
+  autoInterval = milliseconds;
+  if (Timer) Timer->SetInterval(milliseconds);
+}
+
+}  // namespace Interface

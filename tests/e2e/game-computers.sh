@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Four computer colours with the automation on: after New Game the timer
+# plays the whole game by itself, to "GAME OVER", with no input at all.
+# Usage: game-computers.sh <folder of the built program> [screenshot.png]
+set -euo pipefail
+
+bin=$(cd "${1:?usage: game-computers.sh <bin-dir> [screenshot.png]}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+if [[ "${2:-}" != --inside ]]; then
+  shot=""
+  [[ -n "${2:-}" ]] && shot=$(realpath "$2")
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here" "$bin" --inside "$shot"
+fi
+shot=${3:-}
+source "$(dirname "$here")/support/desktop.sh"
+
+start_window_manager
+# All four colours checked and played by the computer (SingleState 255),
+# automatic throwing for computers, automation on, a 20 ms interval.
+install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=1 AutoComputer=1 AutoCheckComputer=1 \
+  '[StartUp]' SingleState=255)"
+start_rovu "$work/game"
+
+# The Automation switch (beside the logo) with no game asks for one.
+click 577 32
+wait_for_window '^Select Game Type$' >/dev/null
+key Return
+wait_for_no_window '^Select Game Type$'
+expect_caption "Rovu - [New Game]"
+
+# Nothing more is pressed: the game runs and ends by itself.
+for ((i = 0; ; ++i)); do
+  ((i < 90)) || fail "the automatic game did not end in 90 s"
+  if ((i == 8)) && [[ -n "$shot" ]]; then import -window "$main" "$shot"; fi
+  player_picture_is_grey && break
+  sleep 1
+done
+echo "ok: four computers played to the end by themselves"
+quit_rovu
+echo "1 passed, 0 failed"
