@@ -1,5 +1,6 @@
 #include "platform/FileRead.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,19 +24,22 @@ class Descriptor {
   int fd_;
 };
 
-// Reads up to `wanted` bytes, fewer only at the end of the file.
+// Reads up to `wanted` bytes, fewer only at the end of the file; the buffer
+// grows with what arrives, so a small file costs no more than its size.
 bool ReadUpTo(int fd, std::string& into, std::size_t wanted) {
-  const std::size_t start = into.size();
-  into.resize(start + wanted);
-  std::size_t got = 0;
-  while (got < wanted) {
-    const ssize_t n = ::read(fd, into.data() + start + got, wanted - got);
-    if (n < 0 && errno == EINTR) continue;
+  constexpr std::size_t Chunk = 64 * 1024;
+  while (into.size() < wanted) {
+    const std::size_t start = into.size();
+    into.resize(start + std::min(Chunk, wanted - start));
+    const ssize_t n = ::read(fd, into.data() + start, into.size() - start);
+    if (n < 0 && errno == EINTR) {
+      into.resize(start);
+      continue;
+    }
+    into.resize(start + static_cast<std::size_t>(n > 0 ? n : 0));
     if (n < 0) return false;
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
   }
-  into.resize(start + got);
   return true;
 }
 

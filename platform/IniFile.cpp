@@ -1,6 +1,5 @@
 #include "platform/IniFile.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/FileRead.h"
 
@@ -106,25 +105,20 @@ std::optional<int32_t> LeadingInteger(const std::string& text) {
 
 }  // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(true); }
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(); }
 
-void TIniFile::Load(bool warnIfCut) const {
+void TIniFile::Load() const {
   lines_.clear();
   const FileContents contents = ReadFileBounded(fileName_, MaxFileSize);
   existed_ = contents.Status != ReadStatus::Missing;
   stamp_ = contents.Stamp;
   usable_ = contents.Status == ReadStatus::Ok || contents.Status == ReadStatus::Missing;
   std::string_view text = contents.Bytes;
-  if (contents.Truncated) {
+  truncated_ = contents.Truncated;
+  if (truncated_) {
     // Up to the last whole line: half a line must not read as a key.
     const auto lastEnd = text.rfind('\n');
     text = text.substr(0, lastEnd == npos ? 0 : lastEnd + 1);
-    if (warnIfCut && !warned_) {
-      warned_ = true;
-      MessageBox("The settings file " + fileName_ + " is larger than 1 MB. Only its first " +
-                     std::to_string(text.size()) + " bytes are read, and only they are written back.",
-                 "Warning", MsgIcon::Warning);
-    }
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark left by an editor
 
@@ -145,7 +139,7 @@ void TIniFile::Load(bool warnIfCut) const {
 // Outside an update, what another writer (an editor, a test) put in the file
 // since it was read is what reading sees; inside one, the writes pending.
 void TIniFile::ReloadIfChanged() const {
-  if (!updating_ && StampOf(fileName_) != stamp_) Load(true);
+  if (!updating_ && StampOf(fileName_) != stamp_) Load();
 }
 
 void TIniFile::Reindex() const {
@@ -207,7 +201,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 void TIniFile::BeginUpdate() {
   // The file as it is now: what others wrote since start-up is kept.
-  Load(false);
+  Load();
   updating_ = true;
   changed_ = false;
 }
@@ -222,7 +216,7 @@ void TIniFile::CommitUpdate() {
 // Reads see the file as it is again, without the writes left out.
 void TIniFile::CancelUpdate() {
   updating_ = false;
-  Load(false);
+  Load();
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {

@@ -20,7 +20,7 @@ namespace platform {
 class TIniFile {
  public:
   // More than a settings file can sensibly hold; the rest of a longer file
-  // is ignored, which the player is told once.
+  // is ignored (and not written back).
   static constexpr std::size_t MaxFileSize = 1 << 20;
 
   // Reads the file; a missing file is an empty one. Reads after that come
@@ -32,6 +32,8 @@ class TIniFile {
   // folder, a FIFO, a device, no permission): it then reads as empty and
   // every write raises platform::Error.
   bool Usable() const { return usable_; }
+  // The file was longer than MaxFileSize: only its lines up to there count.
+  bool Truncated() const { return truncated_; }
 
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
   int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
@@ -53,7 +55,7 @@ class TIniFile {
   // are written back exactly as they were. Reading refreshes this copy, so
   // it may change under a const object.
   using Lines = std::vector<std::string>;
-  void Load(bool warnIfCut) const;
+  void Load() const;
   void ReloadIfChanged() const;
   void Reindex() const;
   std::size_t FindSection(const std::string& section) const;
@@ -63,7 +65,7 @@ class TIniFile {
   std::string fileName_;
   bool updating_ = false;
   bool changed_ = false;
-  mutable bool warned_ = false;
+  mutable bool truncated_ = false;
   mutable bool usable_ = true;
   mutable bool existed_ = false;
   mutable std::optional<FileStamp> stamp_;

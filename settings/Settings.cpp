@@ -1,8 +1,10 @@
 #include "settings/Settings.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Error.h"
 
 #include <algorithm>
+#include <iostream>
 #include <limits>
 #include <type_traits>
 
@@ -136,6 +138,17 @@ void WriteKey(platform::TIniFile& file, const SettingKey& key, const WindowSetti
   }
 }
 
+std::string TruncatedNotice(const platform::TIniFile& file) {
+  return "The settings file " + file.FileName() + " is larger than 1 MB. Only its first 1 MB is read, "
+         "and only that part is written back.";
+}
+
+void ReadKeys(const platform::TIniFile& file, const WindowSettingHooks& hooks) {
+  for (const auto& key : Keys) ReadKey(file, key, hooks);
+  // Counters ready on the start square cannot outnumber the colour's counters.
+  Settings.PegsOnStart = std::min(Settings.PegsOnStart, Settings.TotalPegs);
+}
+
 }  // namespace
 
 SettingsRecord DefaultSettings() {
@@ -147,9 +160,8 @@ SettingsRecord DefaultSettings() {
 }
 
 void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks) {
-  for (const auto& key : Keys) ReadKey(file, key, hooks);
-  // Counters ready on the start square cannot outnumber the colour's counters.
-  Settings.PegsOnStart = std::min(Settings.PegsOnStart, Settings.TotalPegs);
+  if (file.Truncated()) platform::MessageBox(TruncatedNotice(file), "Warning", platform::MsgIcon::Warning);
+  ReadKeys(file, hooks);
 }
 
 // One rewrite of the file for the whole set, not one per key.
@@ -168,5 +180,7 @@ void ReadSettingsFrom(const std::string& iniFileName) {
   const platform::TIniFile file(iniFileName);
   // Defaults are for a file that is not there, not for one that cannot be read.
   if (!file.Usable()) throw platform::Error("Cannot read settings file " + iniFileName);
-  ReadSettings(file, {});
+  // A tool has no message box to wait on.
+  if (file.Truncated()) std::cerr << TruncatedNotice(file) << '\n';
+  ReadKeys(file, {});
 }

@@ -59,6 +59,8 @@ struct WindowSettingHooks {
 
 // Reads "Skills" then "Options" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
+// A file longer than a settings file can be was read only in part: a
+// warning box says so.
 void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
 // Writes every key of "Skills" then "Options", in the same order, as one
 // rewrite of the file; when it cannot be written, platform::Error is raised
@@ -68,5 +70,6 @@ void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 // For tools: fills Settings from the "Skills" and "Options" of the given
 // file, with no window to take "Enumerate" and "AutoInterval". A missing file
 // gives the defaults; one that is there but cannot be read (a folder, a FIFO,
-// no permission) raises platform::Error.
+// no permission) raises platform::Error; one read only in part is noted on
+// standard error.
 void ReadSettingsFrom(const std::string& iniFileName);

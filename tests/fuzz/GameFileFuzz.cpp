@@ -21,7 +21,7 @@ bool MayStand(int position, int colour) {
 
 void CheckAccepted(const Fileio::GameFile& f, size_t size, bool rulesOnly) {
   Require(f.GameType == 1 || f.GameType == 2);
-  Require(f.ExtraThrows <= 15 && f.IgnoreStars <= 3 && f.ProbOfSix <= 120);
+  Require(f.ExtraThrows <= 15 && f.IgnoreStars <= 3 && f.ProbOfSix <= 60);
   Require(f.Discard3Sixes <= 1 && f.JumpDouble <= 1 && f.KillForHome <= 1);
   if (rulesOnly) {
     Require(size == Fileio::RulesFileSize);

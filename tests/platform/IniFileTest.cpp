@@ -1,6 +1,5 @@
 #include "platform/Error.h"
 #include "platform/IniFile.h"
-#include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -193,27 +192,24 @@ TEST_F(IniFileTest, AMegabyteFileReadsInOnePass) {
   EXPECT_LT(elapsed, std::chrono::seconds(10));  // even sanitized; a pass per read takes an hour
 }
 
-// A file far past what settings need is read up to the cap, at a line end;
-// the player is told once, and a write keeps only what was read.
-TEST_F(IniFileTest, ALongerFileIsReadUpToTheCapAndSaidOnce) {
-  support::ScriptedPlatform script;
+// A file far past what settings need is read up to the cap, at a line end,
+// and a write keeps only what was read.
+TEST_F(IniFileTest, ALongerFileIsReadUpToTheCap) {
   std::string text = "[Skills]\nRed=7\n[Padding]\n";
   while (text.size() < platform::TIniFile::MaxFileSize - 5) text += "; padding padding padding padding\n";
   text += "[Options]\nTotalPegs=2\n";  // its header straddles the cap
   text += std::string(3 * platform::TIniFile::MaxFileSize, '\0');
   auto file = FileWith(text);
+  EXPECT_TRUE(file.Truncated());
   EXPECT_EQ(file.ReadInteger("Skills", "Red", 0), 7);
   EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 4), 4);
-  ASSERT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(script.Messages()[0].Caption, "Warning");
-  EXPECT_NE(script.Messages()[0].Text.find(file.FileName()), std::string::npos);
 
   file.WriteInteger("Skills", "Red", 8);
-  EXPECT_EQ(script.Messages().size(), 1u);
   const std::string written = ReadText(file.FileName());
   EXPECT_LE(written.size(), platform::TIniFile::MaxFileSize);
   EXPECT_EQ(written.rfind("[Skills]\nRed=8\n[Padding]\n", 0), 0u);
   EXPECT_EQ(written.find("[Options]"), std::string::npos);
+  EXPECT_FALSE(platform::TIniFile(file.FileName()).Truncated());
 }
 
 // A folder, a FIFO or a device under the file's name is not waited on: it

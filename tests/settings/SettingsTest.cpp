@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "platform/Error.h"
+#include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,21 @@ TEST_F(SettingsTest, ToolsRefuseASettingsFileThatCannotBeRead) {
   Settings = {};
   ReadSettingsFrom(folder_.filePath("missing.ini").toStdString());
   EXPECT_EQ(Settings, ExpectedDefaults());
+}
+
+// A huge settings file starts the game with what a settings file can hold,
+// and the player is told once.
+TEST_F(SettingsTest, AHugeFileIsReadInPartAndSaidOnce) {
+  support::ScriptedPlatform script;
+  std::string text = "[Skills]\nBlue=300\n";
+  text += std::string(platform::TIniFile::MaxFileSize, ';') + "\n[Options]\nTotalPegs=2\n";
+  const auto file = FileWith(text);
+  ReadSettings(file, window_.Hooks());
+  EXPECT_EQ(Settings.Skills[3], 300);
+  EXPECT_EQ(Settings.TotalPegs, 4);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].Caption, "Warning");
+  EXPECT_NE(script.Messages()[0].Text.find(IniPath()), std::string::npos);
 }
 
 }  // namespace

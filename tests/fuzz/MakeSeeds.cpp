@@ -1,0 +1,168 @@
+// fuzz_seeds FOLDER: writes the seed corpora of the file-reader fuzzers with
+// the game's own writers, so no seed is an opaque file in the repository:
+// FOLDER/games (saved games of several shapes), FOLDER/rules (rules files)
+// and FOLDER/settings (settings files).
+#include "board/Pegs.h"
+#include "dice/Dice.h"
+#include "files/Fileio.h"
+#include "files/HeadlessGame.h"
+#include "platform/IniFile.h"
+#include "play/Interface.h"
+#include "rules/Moves.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <array>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Pegs;
+
+void PutAll(int16_t colour, std::array<int16_t, 4> positions) {
+  for (int16_t k = 0; k < 4; ++k) PegTable[static_cast<size_t>(4 * colour + k)]->MoveTo(positions[k]);
+}
+
+void TakeHand(std::vector<uint8_t> values, bool throwDue) {
+  Dice::ThrowsInHand->Clear();
+  for (uint8_t v : values) Dice::ThrowsInHand->Add(v);
+  if (throwDue) {
+    Dice::GrantThrow();
+  } else {
+    Dice::CancelThrows();
+  }
+}
+
+void NewGame(std::array<uint8_t, 4> types, uint8_t doubleMode, int16_t redPartner) {
+  PlayerTypes = types;
+  DoubleMode = doubleMode;
+  if (redPartner != 0) {
+    SetTeam(0, redPartner);
+  } else {
+    ClearTeam();
+  }
+  Interface::SetupGame(false);
+}
+
+// Shapes of game the reader must take: a fresh start, a game in full swing,
+// a double game, places taken, and a hand full to the brim.
+const std::vector<std::pair<std::string, std::function<void()>>> Games = {
+    {"start", [] { NewGame({Human, Computer, NotPlaying, Computer}, 0, 0); }},
+    {"midgame",
+     [] {
+       NewGame({Computer, Computer, Human, Computer}, 0, 0);
+       CurrentColor = 2;
+       PutAll(0, {5, 5, HomeCell(0, 2), YardPosition(0)});
+       PutAll(2, {HomePosition, 30, 34, YardPosition(2)});
+       Moves::KillCount = {0, 2, 1, 0};
+       TakeHand({6, 3}, false);
+     }},
+    {"double",
+     [] {
+       NewGame({Computer, Human, Computer, Human}, 1, 2);
+       CurrentColor = 1;
+       PutAll(1, {HomePosition, 12, 12, YardPosition(1)});
+       PutAll(3, {40, HomeCell(3, 4), YardPosition(3), YardPosition(3)});
+       TakeHand({6}, true);
+     }},
+    {"places",
+     [] {
+       NewGame({Computer, Computer, Computer, Computer}, 0, 2);
+       PlayerTypes[0] = PlayerTypes[2] = NotPlaying;
+       Interface::WinnerCount = 2;
+       Interface::Winners = {0, 2, 0, 0};
+       PutAll(0, {HomePosition, HomePosition, HomePosition, HomePosition});
+       PutAll(2, {NoPosition, HomePosition, HomePosition, HomePosition});
+       CurrentColor = 3;
+       PutAll(3, {HomeCell(3, 1), 50, YardPosition(3), YardPosition(3)});
+       TakeHand({5, 1}, false);
+     }},
+    {"fullhand",
+     [] {
+       Settings.Discard3Sixes = 0;
+       NewGame({Computer, Computer, NotPlaying, NotPlaying}, 0, 0);
+       PutAll(0, {8, 20, 33, YardPosition(0)});
+       TakeHand(std::vector<uint8_t>(18, 6), true);
+     }},
+};
+
+bool WriteBytes(const QString& path, const Fileio::Bytes& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+             static_cast<qint64>(bytes.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (argc != 2) {
+    std::cerr << "Usage: fuzz_seeds FOLDER\n";
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  for (const char* sub : {"games", "rules", "settings"}) {
+    if (!out.mkpath(QString::fromLatin1(sub))) return 1;
+  }
+  Fileio::HeadlessGame game;
+  bool ok = true;
+  for (const auto& [name, build] : Games) {
+    Settings = DefaultSettings();
+    build();
+    ok &= WriteBytes(out.filePath(QString::fromStdString("games/" + name + ".rov")), Fileio::EncodeGameFile(false));
+  }
+
+  // Rules: the defaults, and every rule away from its default.
+  Settings = DefaultSettings();
+  ok &= WriteBytes(out.filePath(QStringLiteral("rules/default.rul")), Fileio::EncodeGameFile(true));
+  Settings.GameType = 2;
+  Settings.ExtraThrows = 14;
+  Settings.Discard3Sixes = 0;
+  Settings.JumpDouble = 1;
+  Settings.IgnoreStars = 3;
+  Settings.KillForHome = 0;
+  Settings.ProbOfSix = 60;
+  Settings.PegsOnStart = 3;
+  Settings.TotalPegs = 3;
+  ok &= WriteBytes(out.filePath(QStringLiteral("rules/changed.rul")), Fileio::EncodeGameFile(true));
+
+  // Settings: a fresh file as the game writes it, one with every value
+  // changed, and one with the new-game dialog's section and unknown keys.
+  const auto writeIni = [&](const char* name, const std::string& before) {
+    const std::string path = out.filePath(QString::fromLatin1(name)).toStdString();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(before.data(), static_cast<qint64>(before.size()));
+    file.close();
+    platform::TIniFile ini(path);
+    WriteSettings(ini, {});
+    return true;
+  };
+  Settings = DefaultSettings();
+  ok &= writeIni("settings/fresh.ini", "");
+  Settings.ExtraThrows = 15;
+  Settings.GameType = 2;
+  Settings.JumpDouble = 1;
+  Settings.Skills[1] = 1900;
+  Settings.Skills[2] = 5;
+  Settings.TimeOutHuman = 0;
+  Settings.TimeOutComputer = 30000;
+  Settings.ProbOfSix = 0;
+  Settings.TotalPegs = 2;
+  Settings.PegsOnStart = 2;
+  Settings.AutoComputer = Settings.Playing = Settings.Alert3Sixes = 0;
+  Settings.AutoHuman = Settings.AutoCheckHuman = 1;
+  Settings.CurrentTipPos = 12;
+  ok &= writeIni("settings/changed.ini",
+                 "; edited by hand\r\n[StartUp]\r\nMode=1\r\nSingleState=0x1F\r\nDoubleState=8\r\n[Other]\r\nKey = ' quoted '\r\n");
+  if (!ok) std::cerr << "fuzz_seeds: cannot write into " << argv[1] << '\n';
+  return ok ? 0 : 1;
+}
