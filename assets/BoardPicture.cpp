@@ -152,11 +152,10 @@ void CutOutCentre(QImage& image) {
   QPainter painter(&image);
   painter.fillRect(QRect(centre.Left, centre.Top, centre.Right - centre.Left + 1, centre.Bottom - centre.Top + 1),
                    Drawing::KeyColor);
-  painter.end();
   // the game takes the bottom-left pixel as its key; the other corners match it
   const int last = Pegs::BoardSize - 1;
   for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
-    image.setPixelColor(corner, Drawing::KeyColor);
+    painter.fillRect(QRect(corner, QSize(1, 1)), Drawing::KeyColor);
   }
 }
 

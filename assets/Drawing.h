@@ -32,15 +32,24 @@ inline const std::array<Family, 4> Colors = {{
     {QColor(164, 200, 250), QColor(70, 134, 216), QColor(30, 92, 196), QColor(12, 44, 110)},
 }};
 
+// Device pixels per unit of the pictures being drawn: 1 for the pictures the
+// game lays out, 2 for their twins on dense screens. Everything is drawn in
+// units, so both come from the same geometry.
+inline int Scale = 1;
+
+// A picture of width x height units, at Scale device pixels per unit.
 inline QImage NewPicture(int width, int height, const QColor& ground) {
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image(width * Scale, height * Scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(Scale);
   image.fill(ground);
   return image;
 }
 
-// How much of each pixel the shape covers (0..255), drawn antialiased.
-inline QImage Coverage(const QSize& size, const QPainterPath& shape) {
-  QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+// How much of each pixel of the picture the shape covers (0..255), drawn
+// antialiased.
+inline QImage Coverage(const QImage& picture, const QPainterPath& shape) {
+  QImage mask(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  mask.setDevicePixelRatio(picture.devicePixelRatio());
   mask.fill(Qt::transparent);
   QPainter painter(&mask);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -52,7 +61,7 @@ inline QImage Coverage(const QSize& size, const QPainterPath& shape) {
 // soft edge keeps whatever neutral ground it was drawn on, so no pixel comes
 // out nearly the key colour.
 inline void KeyOutside(QImage& image, const QPainterPath& shape, const QColor& key = KeyColor) {
-  const QImage mask = Coverage(image.size(), shape);
+  const QImage mask = Coverage(image, shape);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       if (qAlpha(mask.pixel(x, y)) == 0) image.setPixelColor(x, y, key);

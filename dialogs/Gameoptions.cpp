@@ -167,7 +167,9 @@ void TOptionsForm::CreateTimingGroups() {
   ComputerStop->SetBounds(8, 42, 44, 21);
   UpDown2 = MakeUpDown(GroupAutoDice, ComputerStop, 0, 300, "Time for Stopping Die for Computer");
   MakeLabel(GroupAutoDice, " x 0.1 secs for Com&puter", 68, 45)->setBuddy(ComputerStop);
-  for (auto [edit, upDown] : {std::pair{HumanStop, UpDown1}, std::pair{ComputerStop, UpDown2}}) {
+  for (const auto& pair : {std::pair{HumanStop, UpDown1}, std::pair{ComputerStop, UpDown2}}) {
+    TEdit* edit = pair.first;  // plain names: clang 14 cannot capture a structured binding
+    TUpDown* upDown = pair.second;
     QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit, upDown] { AutoStopChange(edit, upDown); });
     AutoStopChange(edit, upDown);
   }

@@ -1,9 +1,9 @@
 #include "dialogs/Tipsunit.h"
 
 #include "settings/Settings.h"
+#include "platform/FileRead.h"
 #include "platform/ProgramFolder.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QStringDecoder>
 
@@ -17,11 +17,19 @@ using namespace platform;
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::string& name) {
-  QFile file(QString::fromStdString(name));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return bytes.toStdString();
+// Far more tips than anybody reads; the rest of a longer file is left out.
+constexpr size_t MaxTipsFileSize = 1 << 20;
+
+// A folder, FIFO or device of that name cannot be opened as the tips file.
+std::optional<FileContents> ReadTipsFile(const std::string& name) {
+  FileContents contents = ReadFileBounded(name, MaxTipsFileSize);
+  if (contents.Status != ReadStatus::Ok) return std::nullopt;
+  if (contents.Truncated) {
+    // Up to the last whole line: a tip cut in half is not shown.
+    const size_t lastEnd = contents.Bytes.find_last_of("\r\n");
+    contents.Bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+  }
+  return contents;
 }
 
 std::string ToUtf8(const std::string& raw) {
@@ -116,10 +124,16 @@ TTipsForm::TTipsForm() {
 TTipsForm::~TTipsForm() { FormDestroy(); }
 
 void TTipsForm::FormCreate() {
-  std::optional<std::string> contents = ReadFile(TipsFileName);
-  if (!contents) contents = ReadFile(ProgramFolder + TipsFileName);
+  std::optional<FileContents> contents = ReadTipsFile(TipsFileName);
+  if (!contents) contents = ReadTipsFile(ProgramFolder + TipsFileName);
+  if (!contents && DataFolder() != ProgramFolder) contents = ReadTipsFile(DataFolder() + TipsFileName);
   if (contents) {
-    TipsList = SplitTips(*contents);
+    TipsList = SplitTips(contents->Bytes);
+    if (contents->Truncated) {
+      MessageBox(std::string("The file ") + TipsFileName + " is larger than 1 MB. Only its first " +
+                     std::to_string(TipsList.size()) + " tips are shown.",
+                 "Rovu", MsgIcon::Warning);
+    }
   } else {
     MessageBox(std::string("Cannot open file ") + TipsFileName, "Rovu", MsgIcon::Warning);
   }

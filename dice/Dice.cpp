@@ -3,8 +3,11 @@
 #include "board/Board.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/InputWatch.h"
 #include "platform/ProgramFolder.h"
+
+#include <vector>
 
 namespace Dice {
 
@@ -32,10 +35,9 @@ void DrawEnabledDie(platform::TCanvas& canvas) {
 void DrawHatching(platform::TCanvas& canvas) {
   canvas.PenColor = HatchColor;
   canvas.PenWidth = 1;
-  for (int x = -DieSize; x <= 23; x += 3) {
-    canvas.MoveTo(x, 0);
-    canvas.LineTo(x + DieSize, DieSize);
-  }
+  std::vector<QLine> hatching;
+  for (int x = -DieSize; x <= 23; x += 3) hatching.emplace_back(x, 0, x + DieSize, DieSize);
+  canvas.Lines(hatching);
 }
 
 // Strictly inside: a press on the very border counts as outside.
@@ -58,6 +60,17 @@ bool StopsRoll(const platform::InputMessage& message) {
     default:
       return false;
   }
+}
+
+// Without a display nothing can stop the die but the time: it turns for the
+// time-out, or for one frame when there is none, drawing faces as it would on
+// a screen so a seed plays the same game either way.
+void AnimateWithoutDisplay(uint32_t timeout) {
+  const uint32_t start = platform::GetTickCount();
+  do {
+    platform::Sleep(FrameMilliseconds);
+    ShowDieFace(ChooseFace());
+  } while (timeout != 0 && platform::GetTickCount() - start < timeout);
 }
 
 // Animates the die until a message stops it or the time is up. What the roll
@@ -95,7 +108,7 @@ platform::TImage* DiePicture() { return dieImage; }
 void ShowDieFace(uint8_t face) {
   if (face == DieFace) return;
   DieFace = face;
-  if (dieImage == nullptr) return;
+  if (dieImage == nullptr || platform::Displayless()) return;
   DieImages.Draw(dieImage->Canvas(), 0, 0, face);
   dieImage->Repaint();
 }
@@ -103,7 +116,7 @@ void ShowDieFace(uint8_t face) {
 void SetDieEnabled(bool enabled) {
   if (enabled == DieEnabled) return;
   DieEnabled = enabled;
-  if (dieImage == nullptr) return;
+  if (dieImage == nullptr || platform::Displayless()) return;
   if (enabled) {
     DrawEnabledDie(dieImage->Canvas());
   } else {
@@ -125,9 +138,13 @@ void CancelThrows() {
 uint8_t RollDie(uint32_t timeout) {
   if (Rolling || !DieEnabled) return 0;
   Rolling = true;
-  AnimateUntilStopped(timeout);  // the watch ends here, handing on the stopping input
-  // The stopping input takes effect now, while Rolling refuses a second roll.
-  platform::ProcessMessages();
+  if (platform::Displayless()) {
+    AnimateWithoutDisplay(timeout);
+  } else {
+    AnimateUntilStopped(timeout);  // the watch ends here, handing on the stopping input
+    // The stopping input takes effect now, while Rolling refuses a second roll.
+    platform::ProcessMessages();
+  }
   Rolling = false;
   if (ThrowsInHand != nullptr) ThrowsInHand->Add(DieFace);
   return DieFace;

@@ -4,6 +4,7 @@
 #include "dice/Dice.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Display.h"
 #include "settings/Settings.h"
 
 namespace Dice {
@@ -20,7 +21,10 @@ bool SixEarnsThrow() { return (Settings.ExtraThrows & 1) != 0; }
 
 }  // namespace
 
-MovesList::MovesList(platform::TCanvas& canvas) : Canvas(canvas) { Clear(); }
+MovesList::MovesList(platform::TCanvas& canvas) : Canvas(canvas) {
+  Invalidate();
+  Clear();
+}
 
 void MovesList::Add(uint8_t value) {
   if (Count < 0 || Count > MaxThrows) {
@@ -95,10 +99,23 @@ void MovesList::Clear() {
   Draw();
 }
 
+void MovesList::Invalidate() { shown_.fill(Unknown); }
+
+// A slot drawn again the same way comes out the same (the die pictures are
+// either opaque or see-through, pixel by pixel), so leaving it alone shows
+// exactly what drawing every slot would.
 void MovesList::Draw() {
+  if (platform::Displayless()) {
+    Invalidate();  // a screen switched on later gets every slot
+    return;
+  }
   Canvas.BrushColor = platform::ButtonFace();
   Canvas.Brush = platform::TCanvas::BrushStyle::Solid;
   for (int16_t i = 0; i < MaxThrows; ++i) {
+    const auto slot = static_cast<size_t>(i);
+    const int16_t content = i < Count ? static_cast<int16_t>((Values[slot] + 1) | (i == Selected ? SelectedBit : 0)) : Empty;
+    if (shown_[slot] == content) continue;
+    shown_[slot] = content;
     const int x = (i / SlotsPerColumn) * DieSize;
     const int y = (i % SlotsPerColumn) * DieSize;
     if (i < Count) {

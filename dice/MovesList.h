@@ -29,10 +29,20 @@ class MovesList {
   void Select(int16_t index);
   // Empties the list and makes one throw due.
   void Clear();
+  // Draws the slots whose value or selection changed since they were last drawn.
   void Draw();
+  // Forgets what the picture shows, so the next Draw draws every slot.
+  void Invalidate();
 
  private:
   void DiscardThreeSixes();
+
+  // What each slot of the picture shows: Unknown, Empty, or the value plus one,
+  // with SelectedBit when it carries the selection mark.
+  static constexpr int16_t Unknown = -1;
+  static constexpr int16_t Empty = 0;
+  static constexpr int16_t SelectedBit = 0x200;
+  std::array<int16_t, MaxThrows> shown_{};
 };
 
 extern MovesList* ThrowsInHand;

@@ -4,11 +4,11 @@
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "platform/Dialogs.h"
+#include "platform/FileRead.h"
 #include "play/Interface.h"
 #include "rules/Moves.h"
 #include "settings/Settings.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -71,13 +71,14 @@ void WriteGame(Bytes& out) {
 
 // ---- reading ----
 
+// Nothing past the longest file the game writes is read; a longer file keeps
+// one byte more, which is enough for the length check to refuse it.
 std::optional<Bytes> ReadWholeFile(const std::string& fileName) {
-  QFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  // One byte more than the longest file is enough to refuse a longer one.
-  const QByteArray data = file.read(static_cast<qint64>(MaxFileSize) + 1);
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return Bytes(data.begin(), data.end());
+  const platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize);
+  if (contents.Status != platform::ReadStatus::Ok) return std::nullopt;
+  Bytes bytes(contents.Bytes.begin(), contents.Bytes.end());
+  if (contents.Truncated) bytes.push_back(0);
+  return bytes;
 }
 
 // A rule that differs is taken from a rules file at once, from a saved game

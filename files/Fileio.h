@@ -77,7 +77,9 @@ struct GameFile {
 // Decodes a whole file of the given kind, or nothing when it is not one: the
 // wrong signature or length, or any value the game could not have written
 // (a counter where its colour cannot stand, a colour index above 3, a throw
-// outside 1..6, more places taken than there are, ...). Needs no window.
+// outside 1..6, more places taken than there are, ...), or a game that play
+// cannot go on from (the colour to move out of play, a finished game, places
+// that do not match the colours in play, ...). Needs no window.
 std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rulesOnly);
 inline bool CheckGameFile(std::span<const uint8_t> bytes, bool rulesOnly) {
   return DecodeGameFile(bytes, rulesOnly).has_value();

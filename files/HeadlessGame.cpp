@@ -3,6 +3,7 @@
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "platform/Application.h"
+#include "platform/Display.h"
 #include "play/Interface.h"
 #include "platform/ProgramFolder.h"
 
@@ -36,7 +37,9 @@ void CreatePanel(QWidget* window) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame() : window_(std::make_unique<QWidget>()) {
+HeadlessGame::HeadlessGame(bool displayless)
+    : window_(std::make_unique<QWidget>()), wasDisplayless_(platform::Displayless()) {
+  platform::SetDisplayless(displayless);
   ProgramFolder = platform::ExeFolder();
   window_->resize(617, 433);
   try {
@@ -68,6 +71,7 @@ void HeadlessGame::Release() {
   Pegs::Hilight = nullptr;
   Pegs::BoardPicture = nullptr;
   window_.reset();  // the controls and counters go with it
+  platform::SetDisplayless(wasDisplayless_);
 }
 
 }  // namespace Fileio

@@ -16,8 +16,10 @@ namespace Fileio {
 class HeadlessGame {
  public:
   // Sets ProgramFolder to the executable's folder and loads the pictures from
-  // there; throws platform::Error naming a picture that cannot be read.
-  HeadlessGame();
+  // there; throws platform::Error naming a picture that cannot be read. Nobody
+  // sees the game, so by default it runs without a display (no pixel work,
+  // pictures only checked); the earlier mode returns with the game's end.
+  explicit HeadlessGame(bool displayless = true);
   // Leaves no pointer of the game at the controls it owned.
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
@@ -30,6 +32,7 @@ class HeadlessGame {
 
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Dice::MovesList> throws_;
+  bool wasDisplayless_;
 };
 
 }  // namespace Fileio

@@ -1,12 +1,15 @@
 #include "platform/Controls.h"
 
+#include "platform/Display.h"
 #include "platform/Error.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPalette>
 
 #include <algorithm>
@@ -77,44 +80,54 @@ TMouseButton ToButton(Qt::MouseButton button) {
 
 QFont TCanvas::MakeFont() const { return platform::MakeFont(FontName, FontSize, FontBold); }
 
-void TCanvas::Changed() {
-  if (view_) view_->update();
+void TCanvas::Flush() const {
+  if (painter_.isActive()) painter_.end();
+  if (sharpPainter_.isActive()) sharpPainter_.end();
+}
+
+template <class DrawFunction>
+void TCanvas::Paint(DrawFunction draw) {
+  if (Displayless() || picture_->isNull()) return;
+  if (!painter_.isActive()) painter_.begin(picture_);
+  draw(painter_, false);
+  if (sharp_ != nullptr && !sharp_->isNull()) {
+    if (!sharpPainter_.isActive()) sharpPainter_.begin(sharp_);
+    draw(sharpPainter_, true);
+  }
+  if (view_ != nullptr) {
+    view_->update();
+  } else {
+    Flush();  // nobody would tell a bare canvas when its picture is read
+  }
 }
 
 void TCanvas::FillRect(const TRect& rect) {
   if (Brush == BrushStyle::Clear) return;
-  QPainter painter(picture_);
-  painter.fillRect(ToQRect(rect), BrushColor);
-  painter.end();
-  Changed();
+  Paint([&](QPainter& painter, bool) { painter.fillRect(ToQRect(rect), BrushColor); });
 }
 
-void TCanvas::Draw(int x, int y, const QImage& image) {
-  QPainter painter(picture_);
-  painter.drawImage(x, y, image);
-  painter.end();
-  Changed();
+void TCanvas::Draw(int x, int y, const QImage& image, const QImage& sharp) {
+  Paint([&](QPainter& painter, bool twin) { painter.drawImage(x, y, twin && !sharp.isNull() ? sharp : image); });
 }
 
-void TCanvas::StretchDraw(const TRect& rect, const QImage& image) {
-  QPainter painter(picture_);
-  painter.drawImage(ToQRect(rect), image);
-  painter.end();
-  Changed();
+void TCanvas::StretchDraw(const TRect& rect, const QImage& image, const QImage& sharp) {
+  Paint([&](QPainter& painter, bool twin) {
+    painter.drawImage(ToQRect(rect), twin && !sharp.isNull() ? sharp : image);
+  });
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
+  if (Displayless()) return;
   const QString qtext = QString::fromStdString(text);
   const QFont font = MakeFont();
   const QFontMetrics metrics(font);
   const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
-  QPainter painter(picture_);
-  if (Brush == BrushStyle::Solid) painter.fillRect(box, BrushColor);
-  painter.setFont(font);
-  painter.setPen(FontColor);
-  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, qtext);
-  painter.end();
-  Changed();
+  Paint([&](QPainter& painter, bool) {
+    if (Brush == BrushStyle::Solid) painter.fillRect(box, BrushColor);
+    painter.setFont(font);
+    painter.setPen(FontColor);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, qtext);
+  });
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -125,51 +138,100 @@ int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(MakeFont
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
+namespace {
+// A flat cap leaves out the end pixel, as lines on the original platform do.
+QPen LinePen(const QColor& color, int width) { return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
+}  // namespace
+
 void TCanvas::LineTo(int x, int y) {
-  QPainter painter(picture_);
-  // A flat cap leaves out the end pixel, as lines on the original platform do.
-  painter.setPen(QPen(PenColor, PenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  painter.drawLine(penPos_, QPoint(x, y));
-  painter.end();
+  const QLine line(penPos_, QPoint(x, y));
   penPos_ = QPoint(x, y);
-  Changed();
+  Paint([&](QPainter& painter, bool) {
+    painter.setPen(LinePen(PenColor, PenWidth));
+    painter.drawLine(line);
+  });
+}
+
+void TCanvas::Lines(const std::vector<QLine>& lines) {
+  if (lines.empty()) return;
+  penPos_ = lines.back().p2();
+  Paint([&](QPainter& painter, bool) {
+    painter.setPen(LinePen(PenColor, PenWidth));
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+  });
 }
 
 QColor TCanvas::Pixel(int x, int y) const {
+  Flush();
   if (!picture_->valid(x, y)) return {};
   return picture_->pixelColor(x, y);
 }
 
 void TCanvas::SetPixel(int x, int y, const QColor& color) {
-  if (!picture_->valid(x, y)) return;
+  if (Displayless() || !picture_->valid(x, y)) return;
+  Flush();
   picture_->setPixelColor(x, y, color);
-  Changed();
+  if (sharp_ != nullptr && !sharp_->isNull()) {
+    QPainter painter(sharp_);
+    painter.fillRect(QRect(x, y, 1, 1), color);
+  }
+  if (view_ != nullptr) view_->update();
 }
 
 // --- TImage ----------------------------------------------------------------
 
 TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {}
 
-void TImage::LoadPicture(const std::string& fileName) {
-  const QString path = QString::fromStdString(fileName);
-  QFile file(path);
+namespace {
+
+QImage ReadBitmap(const std::string& fileName) {
+  QFile file(QString::fromStdString(fileName));
   if (!file.open(QIODevice::ReadOnly)) {
     throw Error("Cannot open file \"" + fileName + "\". " + file.errorString().toStdString() + ".");
   }
+  QImageReader reader(&file, "BMP");
   QImage picture;
-  if (!picture.load(&file, "BMP")) throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
-  SetPicture(picture);
+  // Without a display the header is enough: a bitmap that would load still
+  // loads, a broken one is still refused.
+  if (Displayless() ? !reader.canRead() || !reader.size().isValid() : !reader.read(&picture)) {
+    throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
+  }
+  return picture;
 }
 
-void TImage::SetPicture(const QImage& picture) {
+// The twice-size twin beside a picture file, or a null image when there is
+// none of the right size.
+QImage ReadSharpTwin(const std::string& fileName, const QImage& picture) {
+  const QString path = QString::fromStdString(SharpFileName(fileName));
+  QImage sharp;
+  if (!QFile::exists(path) || !sharp.load(path, "BMP") || sharp.size() != picture.size() * 2) return QImage();
+  sharp.setDevicePixelRatio(2);
+  return sharp;
+}
+
+}  // namespace
+
+void TImage::LoadPicture(const std::string& fileName) {
+  const QImage picture = ReadBitmap(fileName);
+  SetPicture(picture, PictureScale() > 1 && !picture.isNull() ? ReadSharpTwin(fileName, picture) : QImage());
+}
+
+void TImage::SetPicture(const QImage& picture, const QImage& sharp) {
+  canvas_.Flush();
   picture_ = picture;
+  sharp_ = sharp;
   update();
 }
 
 TCanvas& TImage::Canvas() {
-  if (picture_.isNull() && width() > 0 && height() > 0) {
+  if (picture_.isNull() && width() > 0 && height() > 0 && !Displayless()) {
     picture_ = QImage(size(), QImage::Format_RGB32);
     picture_.fill(Qt::white);
+    if (PictureScale() > 1) {
+      sharp_ = QImage(size() * 2, QImage::Format_RGB32);
+      sharp_.setDevicePixelRatio(2);
+      sharp_.fill(Qt::white);
+    }
   }
   return canvas_;
 }
@@ -177,18 +239,24 @@ TCanvas& TImage::Canvas() {
 void TImage::Repaint() { repaint(); }
 
 void TImage::paintEvent(QPaintEvent*) {
+  canvas_.Flush();
   if (picture_.isNull()) return;
   const QPoint origin = Center ? QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2) : QPoint();
   QPainter painter(this);
+  // The device painted on may be denser than the widget's screen (a grab or
+  // a render into a twice-size image), so ask the device.
+  const QPaintDevice* device = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  const qreal density = device != nullptr ? device->devicePixelRatioF() : devicePixelRatioF();
+  const QImage& source = density > 1.0 && !sharp_.isNull() ? sharp_ : picture_;
   if (!Transparent) {
-    painter.drawImage(origin, picture_);
+    painter.drawImage(origin, source);
     return;
   }
   // Rebuilt only when the picture changed: drawing on it detaches it and so
   // gives it a new cache key.
-  if (shownKey_ != picture_.cacheKey()) {
-    shown_ = TransparentCopy(picture_);
-    shownKey_ = picture_.cacheKey();
+  if (shownKey_ != source.cacheKey()) {
+    shown_ = TransparentCopy(source);
+    shownKey_ = source.cacheKey();
   }
   painter.drawImage(origin, shown_);
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -65,13 +67,21 @@ class TControl : public QtBase {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A pen, brush and font over a picture; every drawing call repaints the
-// control that shows the picture.
+// A pen, brush and font over a picture, and over its twice-size twin when the
+// screen is dense enough to show one: every primitive is drawn on both, in
+// the game's own coordinates. A canvas shown by a control keeps its painters
+// open from one primitive to the next and ends them when the control repaints
+// or the picture is read; a canvas without one ends them after each primitive.
+// While the game runs without a display every primitive returns at once.
 class TCanvas {
  public:
   enum class BrushStyle { Solid, Clear };
 
-  explicit TCanvas(QImage* picture, QWidget* view = nullptr) : picture_(picture), view_(view) {}
+  explicit TCanvas(QImage* picture, QWidget* view = nullptr, QImage* sharp = nullptr)
+      : picture_(picture), view_(view), sharp_(sharp) {}
+  ~TCanvas() { Flush(); }
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   QColor BrushColor = Qt::white;
   BrushStyle Brush = BrushStyle::Solid;
@@ -83,29 +93,50 @@ class TCanvas {
   bool FontBold = false;
 
   void FillRect(const TRect& rect);
-  void Draw(int x, int y, const QImage& image);  // honours the image's transparency
-  void StretchDraw(const TRect& rect, const QImage& image);
+  // Honours the image's transparency; the twin, when given, is what the
+  // twice-size picture gets instead of the image stretched.
+  void Draw(int x, int y, const QImage& image, const QImage& sharp = QImage());
+  void StretchDraw(const TRect& rect, const QImage& image, const QImage& sharp = QImage());
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
+  // Lines in the pen's colour and width, each from its first point up to but
+  // not including its last, as LineTo draws them; one path, one stroke.
+  void Lines(const std::vector<QLine>& lines);
   QColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, const QColor& color);
 
-  QImage& Picture() { return *picture_; }
+  QImage& Picture() {
+    Flush();
+    return *picture_;
+  }
+  // The twice-size twin (device pixel ratio 2), or nullptr when none is kept.
+  QImage* Sharp() {
+    Flush();
+    return sharp_ != nullptr && !sharp_->isNull() ? sharp_ : nullptr;
+  }
+  // Ends the open painters, so the pictures can be read, copied or replaced.
+  void Flush() const;
 
  private:
   QFont MakeFont() const;
-  void Changed();
+  // Runs draw(painter, sharp) on the picture and then on its twin.
+  template <class DrawFunction>
+  void Paint(DrawFunction draw);
 
   QImage* picture_;
   QWidget* view_;
+  QImage* sharp_;
   QPoint penPos_;
+  mutable QPainter painter_;
+  mutable QPainter sharpPainter_;
 };
 
 // An image control: shows a picture (optionally centred, optionally with the
-// colour of its bottom-left pixel transparent) and offers a canvas on it.
+// colour of its bottom-left pixel transparent) and offers a canvas on it. On a
+// dense screen it keeps a twice-size twin of the picture and shows that.
 class TImage : public TControl<QWidget> {
  public:
   explicit TImage(QWidget* parent);
@@ -113,10 +144,20 @@ class TImage : public TControl<QWidget> {
   bool Center = false;
   bool Transparent = false;
 
-  // Loads a BMP file; throws platform::Error naming the file when it fails.
+  // Loads a BMP file, and its "@2x" twin when the screen is dense and the
+  // twin is there; throws platform::Error naming the file when it fails.
+  // Without a display the file is only checked, not decoded.
   void LoadPicture(const std::string& fileName);
-  void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  void SetPicture(const QImage& picture, const QImage& sharp = QImage());
+  const QImage& Picture() const {
+    canvas_.Flush();
+    return picture_;
+  }
+  // The twice-size twin (device pixel ratio 2); null when none is kept.
+  const QImage& SharpPicture() const {
+    canvas_.Flush();
+    return sharp_;
+  }
   // The canvas of the picture; an empty picture becomes a white bitmap of the
   // control's size first, as a canvas needs something to draw on.
   TCanvas& Canvas();
@@ -128,8 +169,9 @@ class TImage : public TControl<QWidget> {
 
  private:
   QImage picture_;
-  TCanvas canvas_{&picture_, this};
-  QImage shown_;  // the picture with its transparent colour cleared
+  QImage sharp_;
+  TCanvas canvas_{&picture_, this, &sharp_};
+  QImage shown_;  // the picture shown with its transparent colour cleared
   qint64 shownKey_ = 0;
 };
 

@@ -1,12 +1,17 @@
 #include "platform/ImageList.h"
 
 #include "platform/Controls.h"
+#include "platform/Display.h"
+
+#include <QFile>
+#include <QImageReader>
 
 namespace platform {
 
-bool TImageList::LoadStrip(const std::string& fileName, QColor maskColor) {
-  QImage strip;
-  if (!strip.load(QString::fromStdString(fileName))) return false;
+namespace {
+
+// The strip cut into frames of a size, the mask colour made see-through.
+std::vector<QImage> CutStrip(QImage strip, QColor maskColor, int width, int height) {
   strip = strip.convertToFormat(QImage::Format_ARGB32);
   const QRgb mask = maskColor.rgb();
   for (int y = 0; y < strip.height(); ++y) {
@@ -16,16 +21,46 @@ bool TImageList::LoadStrip(const std::string& fileName, QColor maskColor) {
     }
   }
   std::vector<QImage> frames;
-  for (int left = 0; left + width_ <= strip.width(); left += width_) {
-    frames.push_back(strip.copy(left, 0, width_, height_));
+  for (int left = 0; left + width <= strip.width(); left += width) {
+    frames.push_back(strip.copy(left, 0, width, height));
   }
-  frames_ = std::move(frames);
+  return frames;
+}
+
+}  // namespace
+
+bool TImageList::LoadStrip(const std::string& fileName, QColor maskColor) {
+  const QString path = QString::fromStdString(fileName);
+  if (Displayless()) {
+    QImageReader reader(path);
+    if (!reader.canRead()) return false;
+    frames_.clear();
+    sharpFrames_.clear();
+    return true;
+  }
+  QImage strip;
+  if (!strip.load(path)) return false;
+  frames_ = CutStrip(strip, maskColor, width_, height_);
+  sharpFrames_.clear();
+  QImage sharpStrip;
+  const QString sharpPath = QString::fromStdString(SharpFileName(fileName));
+  if (PictureScale() > 1 && QFile::exists(sharpPath) && sharpStrip.load(sharpPath) &&
+      sharpStrip.size() == strip.size() * 2) {
+    sharpFrames_ = CutStrip(sharpStrip, maskColor, 2 * width_, 2 * height_);
+    for (QImage& frame : sharpFrames_) frame.setDevicePixelRatio(2);
+    if (sharpFrames_.size() != frames_.size()) sharpFrames_.clear();
+  }
   return true;
+}
+
+QImage TImageList::SharpFrame(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= sharpFrames_.size()) return QImage();
+  return sharpFrames_[static_cast<size_t>(index)];
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
-  canvas.Draw(x, y, frames_[static_cast<size_t>(index)]);
+  canvas.Draw(x, y, frames_[static_cast<size_t>(index)], SharpFrame(index));
 }
 
 }  // namespace platform

@@ -16,10 +16,15 @@ class TImageList {
   TImageList(int width, int height) : width_(width), height_(height) {}
 
   // Cuts the strip in the file into frames; the mask colour becomes
-  // transparent. Returns false (and keeps the list) when the file cannot be read.
+  // transparent. On a dense screen the strip's "@2x" twin, when there, gives
+  // each frame a twice-size twin. Returns false (and keeps the list) when the
+  // file cannot be read. Without a display the file is only checked, and the
+  // list stays empty.
   bool LoadStrip(const std::string& fileName, QColor maskColor);
   int Count() const { return static_cast<int>(frames_.size()); }
   const QImage& Frame(int index) const { return frames_.at(static_cast<size_t>(index)); }
+  // A frame's twin (device pixel ratio 2), or a null image.
+  QImage SharpFrame(int index) const;
   // Draws a frame; an index the list does not hold draws nothing.
   void Draw(TCanvas& canvas, int x, int y, int index) const;
 
@@ -27,6 +32,7 @@ class TImageList {
   int width_;
   int height_;
   std::vector<QImage> frames_;
+  std::vector<QImage> sharpFrames_;  // empty, or one per frame
 };
 
 }  // namespace platform

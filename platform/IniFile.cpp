@@ -1,6 +1,8 @@
 #include "platform/IniFile.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/FileRead.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -8,6 +10,7 @@
 #include <cctype>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -16,72 +19,50 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
-std::string Trim(const std::string& text) {
+// Views into the line: reading a large file makes no copies of its lines.
+std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
+std::string KeyId(std::string_view section, std::string_view key) { return Lower(section) + '\n' + Lower(key); }
+
 // "[Name]" with any spaces around; an unclosed bracket still opens a section.
-std::optional<std::string> SectionOf(const std::string& line) {
-  const std::string text = Trim(line);
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  const std::string_view text = Trim(line);
   if (text.empty() || text.front() != '[') return std::nullopt;
   const auto close = text.find(']');
   return Trim(text.substr(1, close == npos ? npos : close - 1));
 }
 
 struct KeyLine {
-  std::string Key;
-  std::string Value;
+  std::string_view Key;
+  std::string_view Value;
 };
 
 // "Key=Value"; comment lines (';') and lines without '=' are kept but never match.
-std::optional<KeyLine> KeyOf(const std::string& line) {
-  const std::string text = Trim(line);
+std::optional<KeyLine> KeyOf(std::string_view line) {
+  const std::string_view text = Trim(line);
   if (text.empty() || text.front() == ';' || text.front() == '[') return std::nullopt;
   const auto equals = text.find('=');
   if (equals == npos) return std::nullopt;
   return KeyLine{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
 }
 
-std::size_t FindSection(const std::vector<std::string>& lines, const std::string& section) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto name = SectionOf(lines[i]);
-    if (name && SameName(*name, section)) return i;
-  }
-  return npos;
-}
-
-std::size_t SectionEnd(const std::vector<std::string>& lines, std::size_t header) {
-  std::size_t i = header + 1;
-  while (i < lines.size() && !SectionOf(lines[i])) ++i;
-  return i;
-}
-
-std::size_t FindKey(const std::vector<std::string>& lines, std::size_t header, const std::string& key) {
-  const std::size_t end = SectionEnd(lines, header);
-  for (std::size_t i = header + 1; i < end; ++i) {
-    const auto entry = KeyOf(lines[i]);
-    if (entry && SameName(entry->Key, key)) return i;
-  }
-  return npos;
-}
-
 // A value in matching quotes is read without them, as the Windows functions do.
-std::string Unquote(const std::string& value) {
+std::string Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-    return value.substr(1, value.size() - 2);
+    return std::string(value.substr(1, value.size() - 2));
   }
-  return value;
+  return std::string(value);
 }
 
 std::optional<int> DigitValue(char c, int base) {
@@ -125,52 +106,95 @@ std::optional<int32_t> LeadingInteger(const std::string& text) {
 
 }  // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(true); }
 
-// A missing file is an empty one. An existing file that cannot be read is
-// empty for reading, but an update must not replace it with one key only.
-TIniFile::Lines TIniFile::Load(bool forUpdate) const {
-  QFile file(QString::fromStdString(fileName_));
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (forUpdate) throw Error("Unable to write to " + fileName_);
-    return {};
+void TIniFile::Load(bool warnIfCut) const {
+  lines_.clear();
+  const FileContents contents = ReadFileBounded(fileName_, MaxFileSize);
+  existed_ = contents.Status != ReadStatus::Missing;
+  stamp_ = contents.Stamp;
+  usable_ = contents.Status == ReadStatus::Ok || contents.Status == ReadStatus::Missing;
+  std::string_view text = contents.Bytes;
+  if (contents.Truncated) {
+    // Up to the last whole line: half a line must not read as a key.
+    const auto lastEnd = text.rfind('\n');
+    text = text.substr(0, lastEnd == npos ? 0 : lastEnd + 1);
+    if (warnIfCut && !warned_) {
+      warned_ = true;
+      MessageBox("The settings file " + fileName_ + " is larger than 1 MB. Only its first " +
+                     std::to_string(text.size()) + " bytes are read, and only they are written back.",
+                 "Warning", MsgIcon::Warning);
+    }
   }
-  std::string text = file.readAll().toStdString();
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark left by an editor
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark left by an editor
 
-  Lines lines;
   std::size_t start = 0;
   while (start < text.size()) {
     auto end = text.find('\n', start);
     if (end == npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+    std::string line(text.substr(start, end - start));
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    lines_.push_back(std::move(line));
     start = end + 1;
   }
-  return lines;
+  Reindex();
+}
+
+// Each name is found where a top-down search finds it: the first header of a
+// section, and a key within that first header's lines.
+// Outside an update, what another writer (an editor, a test) put in the file
+// since it was read is what reading sees; inside one, the writes pending.
+void TIniFile::ReloadIfChanged() const {
+  if (!updating_ && StampOf(fileName_) != stamp_) Load(true);
+}
+
+void TIniFile::Reindex() const {
+  sections_.clear();
+  keys_.clear();
+  std::string current;
+  bool first = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionOf(lines_[i])) {
+      current = Lower(*name);
+      first = sections_.emplace(current, i).second;
+    } else if (first) {
+      if (const auto entry = KeyOf(lines_[i])) keys_.emplace(current + '\n' + Lower(entry->Key), i);
+    }
+  }
+}
+
+std::size_t TIniFile::FindSection(const std::string& section) const {
+  const auto found = sections_.find(Lower(section));
+  return found == sections_.end() ? npos : found->second;
+}
+
+std::size_t TIniFile::FindKey(const std::string& section, const std::string& key) const {
+  ReloadIfChanged();
+  const auto found = keys_.find(KeyId(section, key));
+  return found == keys_.end() ? npos : found->second;
 }
 
 // Written beside the old file and renamed over it, so a failed write leaves
 // the old file whole. Lines end in "\n"; a file edited with "\r\n" reads the same.
-void TIniFile::Store(const Lines& lines) const {
+void TIniFile::Store() {
   std::string text;
-  for (const auto& line : lines) text += line + '\n';
-  QSaveFile file(QString::fromStdString(fileName_));
+  for (const auto& line : lines_) {
+    text += line;
+    text += '\n';
+  }
+  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(fileName_)));
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                        file.commit();
   if (!written) throw Error("Unable to write to " + fileName_);
+  stamp_ = StampOf(fileName_);
+  existed_ = true;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
-  const Lines lines = Load(false);
-  const std::size_t header = FindSection(lines, section);
-  if (header == npos) return def;
-  const std::size_t at = FindKey(lines, header, key);
+  const std::size_t at = FindKey(section, key);
   if (at == npos) return def;
-  return Unquote(KeyOf(lines[at])->Value);
+  return Unquote(KeyOf(lines_[at])->Value);
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
@@ -181,26 +205,69 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+void TIniFile::BeginUpdate() {
+  // The file as it is now: what others wrote since start-up is kept.
+  Load(false);
+  updating_ = true;
+  changed_ = false;
+}
+
+void TIniFile::CommitUpdate() {
+  updating_ = false;
+  if (!usable_) throw Error("Unable to write to " + fileName_);
+  // Rewriting values that are already there would only cost a sync to disk.
+  if (changed_ || !existed_) Store();
+}
+
+// Reads see the file as it is again, without the writes left out.
+void TIniFile::CancelUpdate() {
+  updating_ = false;
+  Load(false);
+}
+
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const bool existed = QFile::exists(QString::fromStdString(fileName_));
-  Lines lines = Load(true);
-  const Lines before = lines;
-  const std::size_t header = FindSection(lines, section);
-  if (header == npos) {
-    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back('[' + section + ']');
-    lines.push_back(key + '=' + value);
-  } else if (const std::size_t at = FindKey(lines, header, key); at != npos) {
-    lines[at] = KeyOf(lines[at])->Key + '=' + value;
-  } else {
-    // After the section's last line that is not blank, so the blank line
-    // before the next section stays where it is.
-    std::size_t insert = SectionEnd(lines, header);
-    while (insert > header + 1 && Trim(lines[insert - 1]).empty()) --insert;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert), key + '=' + value);
+  if (!updating_) {
+    BeginUpdate();
+    WriteString(section, key, value);
+    CommitUpdate();
+    return;
   }
-  // Rewriting a value that is already there would only cost a sync to disk.
-  if (!existed || lines != before) Store(lines);
+  // An existing file that cannot be read must not be replaced by the keys written.
+  if (!usable_) {
+    updating_ = false;
+    throw Error("Unable to write to " + fileName_);
+  }
+  const std::size_t header = FindSection(section);
+  if (header == npos) {
+    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+    sections_.emplace(Lower(section), lines_.size());
+    lines_.push_back('[' + section + ']');
+    keys_.emplace(KeyId(section, key), lines_.size());
+    lines_.push_back(key + '=' + value);
+    changed_ = true;
+    return;
+  }
+  if (const std::size_t at = FindKey(section, key); at != npos) {
+    std::string line = std::string(KeyOf(lines_[at])->Key) + '=' + value;
+    if (line != lines_[at]) {
+      lines_[at] = std::move(line);
+      changed_ = true;
+    }
+    return;
+  }
+  // After the section's last line that is not blank, so the blank line
+  // before the next section stays where it is.
+  std::size_t insert = header + 1;
+  while (insert < lines_.size() && !SectionOf(lines_[insert])) ++insert;
+  while (insert > header + 1 && Trim(lines_[insert - 1]).empty()) --insert;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), key + '=' + value);
+  for (auto* index : {&sections_, &keys_}) {
+    for (auto& entry : *index) {
+      if (entry.second >= insert) ++entry.second;
+    }
+  }
+  keys_.emplace(KeyId(section, key), insert);
+  changed_ = true;
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {

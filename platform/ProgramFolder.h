@@ -1,10 +1,28 @@
+// Where the game finds what it reads and keeps what it writes: the program's
+// own folder, the shared data of an installed copy, and the settings file.
 #pragma once
 
 #include <string>
 
-// The executable's folder with its trailing separator; the settings file and
-// the pictures folder lie in it. Set at start-up.
+// The executable's folder with its trailing separator. Set at start-up.
 extern std::string ProgramFolder;
 
-// ProgramFolder + "Bitmaps/": where every picture of the game is loaded from.
+// The folder of the pictures and the tips, with its trailing separator:
+// ProgramFolder when a "Bitmaps" folder lies beside the executable (a build,
+// or a copy unpacked in one folder), else ProgramFolder + "../share/rovu/"
+// when that holds one (an installed copy). ProgramFolder when neither does,
+// so a missing picture is reported where a player expects it.
+std::string DataFolder();
+
+// DataFolder() + "Bitmaps/": where every picture of the game is loaded from.
 std::string PictureFolder();
+
+// The settings file: "Rovu.ini" beside the executable when its folder is
+// writable and holds the pictures too; otherwise (a folder the player cannot
+// write, or an installed copy) "rovu/Rovu.ini" in the user's configuration
+// folder ($XDG_CONFIG_HOME, by default ~/.config).
+std::string SettingsFileName();
+
+// Makes the folder of a file to be written and tells whether the file can be
+// written there now (a file can be created and renamed over it).
+bool PrepareToWrite(const std::string& fileName);

@@ -3,6 +3,7 @@
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "play/Interface.h"
+#include "platform/Display.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -53,10 +54,11 @@ QColor Greyed(const QColor& pixel) {
   return QColor(g, g, g);
 }
 
-void GreyPlayerPicture() {
-  QImage& picture = CurPlayerImage->Canvas().Picture();
-  const int width = std::min(ColorPictureWidth, picture.width());
-  const int height = std::min(ColorPictureHeight, picture.height());
+// Greys the colour picture's area of a picture kept at `scale` device pixels
+// per unit.
+void GreyPicture(QImage& picture, int scale) {
+  const int width = std::min(ColorPictureWidth * scale, picture.width());
+  const int height = std::min(ColorPictureHeight * scale, picture.height());
   if (width == 0 || height == 0) return;
   const QColor background = picture.pixelColor(0, 0);
   for (int y = 0; y < height; ++y) {
@@ -65,6 +67,13 @@ void GreyPlayerPicture() {
       if (pixel != background) picture.setPixelColor(x, y, Greyed(pixel));
     }
   }
+}
+
+void GreyPlayerPicture() {
+  if (platform::Displayless()) return;
+  platform::TCanvas& canvas = CurPlayerImage->Canvas();
+  GreyPicture(canvas.Picture(), 1);
+  if (QImage* sharp = canvas.Sharp()) GreyPicture(*sharp, 2);
   CurPlayerImage->Repaint();
 }
 
@@ -100,6 +109,9 @@ void ClearRow(int16_t row) {
 
 // A counter's picture as the board shows it, round on the button face.
 QImage CounterPicture(int16_t colour) { return platform::TransparentCopy(PegTable[4 * colour]->Picture()); }
+QImage SharpCounterPicture(int16_t colour) {
+  return platform::TransparentCopy(PegTable[4 * colour]->SharpPicture());
+}
 
 }  // namespace
 
@@ -134,14 +146,18 @@ void DrawWinners() {
 }
 
 void DrawColorPicture(platform::TCanvas& canvas, int16_t colour) {
+  if (platform::Displayless()) return;
   canvas.BrushColor = platform::ButtonFace();
   canvas.Brush = platform::TCanvas::BrushStyle::Solid;
   canvas.FillRect({0, 0, ColorPictureWidth, ColorPictureHeight});
-  canvas.Draw(0, 0, CounterPicture(colour));
+  canvas.Draw(0, 0, CounterPicture(colour), SharpCounterPicture(colour));
   if (DoubleMode) {
-    canvas.Draw(PegSize, 0, CounterPicture(Partner(colour)));
+    const int16_t partner = Partner(colour);
+    canvas.Draw(PegSize, 0, CounterPicture(partner), SharpCounterPicture(partner));
   } else if (TeamsActive()) {
-    canvas.StretchDraw({BadgeLeft, BadgeLeft, BadgeRight, BadgeRight}, CounterPicture(Partner(colour)));
+    const int16_t partner = Partner(colour);
+    canvas.StretchDraw({BadgeLeft, BadgeLeft, BadgeRight, BadgeRight}, CounterPicture(partner),
+                       SharpCounterPicture(partner));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "platform/Error.h"
+
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -41,9 +43,9 @@ struct SettingKey {
 constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 
 // Every key of "Skills" and "Options", in the order they are read and written.
-// The ranges are what the dialogs produce, except ProbOfSix: an edited file may
-// bias the die past the dialog's 0..60, and up to 120 (always a six) the die
-// and the computer's evaluation stay well-defined.
+// The ranges are what the dialogs produce; an edited file is clamped to them
+// (a die biased past 60 could leave a counter in its home column waiting for
+// an exact count that almost never comes, at 120 never).
 const SettingKey Keys[] = {
     {"Skills", "Red", Kind::Integer, Skill<0>(), 1000, 0, 1900},
     {"Skills", "Green", Kind::Integer, Skill<1>(), 1000, 0, 1900},
@@ -55,7 +57,7 @@ const SettingKey Keys[] = {
     {"Options", "TimeOutHuman", Kind::Integer, Field<&SettingsRecord::TimeOutHuman>(), 10000, 0, 30000},
     {"Options", "TimeOutComputer", Kind::Integer, Field<&SettingsRecord::TimeOutComputer>(), 1500, 0, 30000},
     {"Options", "PegsOnStart", Kind::Integer, Field<&SettingsRecord::PegsOnStart>(), 0, 0, 4},  // and <= TotalPegs
-    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), 20, 0, 120},
+    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), 20, 0, 60},
     {"Options", "TotalPegs", Kind::Integer, Field<&SettingsRecord::TotalPegs>(), 4, 1, 4},
     {"Options", "GameType", Kind::Integer, Field<&SettingsRecord::GameType>(), 1, 1, 2},
     {"Options", "JumpDouble", Kind::Truth, Field<&SettingsRecord::JumpDouble>(), 0, 0, 1},
@@ -150,8 +152,21 @@ void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hook
   Settings.PegsOnStart = std::min(Settings.PegsOnStart, Settings.TotalPegs);
 }
 
+// One rewrite of the file for the whole set, not one per key.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
-  for (const auto& key : Keys) WriteKey(file, key, hooks);
+  file.BeginUpdate();
+  try {
+    for (const auto& key : Keys) WriteKey(file, key, hooks);
+  } catch (...) {
+    file.CancelUpdate();
+    throw;
+  }
+  file.CommitUpdate();
 }
 
-void ReadSettingsFrom(const std::string& iniFileName) { ReadSettings(platform::TIniFile(iniFileName), {}); }
+void ReadSettingsFrom(const std::string& iniFileName) {
+  const platform::TIniFile file(iniFileName);
+  // Defaults are for a file that is not there, not for one that cannot be read.
+  if (!file.Usable()) throw platform::Error("Cannot read settings file " + iniFileName);
+  ReadSettings(file, {});
+}

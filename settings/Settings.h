@@ -60,10 +60,13 @@ struct WindowSettingHooks {
 // Reads "Skills" then "Options" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Writes every key of "Skills" then "Options", in the same order; a key that
-// cannot be written raises platform::Error and the rest are not written.
+// Writes every key of "Skills" then "Options", in the same order, as one
+// rewrite of the file; when it cannot be written, platform::Error is raised
+// and the file stays as it was.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 
 // For tools: fills Settings from the "Skills" and "Options" of the given
-// file, with no window to take "Enumerate" and "AutoInterval".
+// file, with no window to take "Enumerate" and "AutoInterval". A missing file
+// gives the defaults; one that is there but cannot be read (a folder, a FIFO,
+// no permission) raises platform::Error.
 void ReadSettingsFrom(const std::string& iniFileName);

@@ -129,9 +129,14 @@ void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
 void TRovuForm::LoadClick() {
   const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
   if (!chosen) return;
-  if (!Fileio::LoadGameFile(chosen->FileName, chosen->FilterIndex == RulesFilter)) return;
+  LoadFile(chosen->FileName, chosen->FilterIndex == RulesFilter);
+}
+
+bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
+  if (!Fileio::LoadGameFile(fileName, rulesOnly)) return false;
   DropLeftoverReleases();
-  if (chosen->FilterIndex == GamesFilter) ShowGameFileName(*this, chosen->FileName);
+  if (!rulesOnly) ShowGameFileName(*this, fileName);
+  return true;
 }
 
 void TRovuForm::SaveClick() {

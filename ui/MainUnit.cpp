@@ -20,6 +20,10 @@ namespace {
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 434;
 
+void ReportUnsavedSettings(const std::string& reason) {
+  platform::ShowError(reason + "\nThe settings of this run could not be saved.");
+}
+
 }  // namespace
 
 TRovuForm::TRovuForm() {
@@ -48,7 +52,7 @@ void TRovuForm::FormCreate() {
   Interface::PlayerTypeLabel = PlayerType;
   PlayerType->SetCaption("");
 
-  IniFile = std::make_unique<platform::TIniFile>(ProgramFolder + "Rovu.ini");
+  IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
   ReadSettings(*IniFile, SettingHooks());
   Dice::SetDieEnabled(false);
   Dice::SeedRandom(platform::GetTickCount());
@@ -84,9 +88,15 @@ WindowSettingHooks TRovuForm::SettingHooks() {
   return hooks;
 }
 
+void TRovuForm::PrepareSettingsWrite() {
+  if (!IniFile || PrepareToWrite(IniFile->FileName())) return;
+  ReportUnsavedSettings("Unable to write to " + IniFile->FileName());
+  IniFile.reset();
+}
+
 void TRovuForm::FormActivate() {
   // Every closing dialog hands the activation back; the tips come only once.
-  if (tipsOffered_) return;
+  if (tipsOffered_ || HoldTips) return;
   tipsOffered_ = true;
   if (Settings.TipsAtStartup && TipsForm) TodaysTipsClick();
 }
@@ -97,7 +107,7 @@ void TRovuForm::FormDestroy() {
     try {
       WriteSettings(*IniFile, SettingHooks());
     } catch (const platform::Error& error) {
-      platform::ShowError(error.what());  // the program still ends
+      ReportUnsavedSettings(error.what());  // the program still ends
     }
     IniFile.reset();
   }

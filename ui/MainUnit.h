@@ -81,10 +81,17 @@ class TRovuForm : public platform::TMainForm {
 
   // The one switch of the automation: never on while Settings.Playing is off.
   void EnableTimer(bool value);
+  // While set, activation does not bring the start-up tips: a file named on
+  // the command line is being opened, and its questions come first.
+  bool HoldTips = false;
 
   void FormCreate();
   void FormActivate();
   void FormDestroy();
+  // Runs before the first window writes its settings at program end: when the
+  // settings file cannot be written, the player is told once and no window
+  // writes (IniFile is released).
+  void PrepareSettingsWrite();
 
   // Menu opening.
   void GameMenuClick();
@@ -93,6 +100,9 @@ class TRovuForm : public platform::TMainForm {
   // Menu commands.
   void NewGameClick();
   void LoadClick();
+  // What Load does once a file is chosen; also opens a file named on the
+  // command line. True when the file was loaded.
+  bool LoadFile(const std::string& fileName, bool rulesOnly);
   void SaveClick();
   void SaveAsClick();
   void ResetGameClick();

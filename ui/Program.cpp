@@ -11,6 +11,7 @@
 #include "ui/Startgameunit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <exception>
@@ -45,17 +46,32 @@ void DestroyWindows() {
   Destroy(AboutForm);
   Destroy(SetBR);
   Destroy(WhichColors);
+  if (RovuForm) RovuForm->PrepareSettingsWrite();  // before the first window writes
   Destroy(StartGameForm);
   Destroy(RovuForm);
 }
 
-int RunProgram() {
+void OpenFromCommandLine(const std::string& fileName) {
+  const QFileInfo file(QString::fromStdString(fileName));
+  const bool rulesOnly = file.suffix().compare(QStringLiteral("rul"), Qt::CaseInsensitive) == 0;
+  // The full name, as a file dialog gives it: Save writes back to the same file.
+  RovuForm->LoadFile(file.absoluteFilePath().toStdString(), rulesOnly);
+}
+
+int RunProgram(const std::optional<std::string>& fileToOpen) {
   try {
     if (CreateWindows()) {
+      // A file to open comes first, so the game is behind the tips.
+      RovuForm->HoldTips = fileToOpen.has_value();
       RovuForm->show();
       // Without a window manager the window is never activated; its first
       // showing counts as the first activation (it comes once either way).
-      QTimer::singleShot(0, RovuForm, [] { RovuForm->FormActivate(); });
+      QTimer::singleShot(0, RovuForm, [fileToOpen] {
+        if (fileToOpen) OpenFromCommandLine(*fileToOpen);
+        if (!RovuForm) return;
+        RovuForm->HoldTips = false;
+        RovuForm->FormActivate();
+      });
       QApplication::exec();
     }
   } catch (const std::exception& error) {

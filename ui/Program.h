@@ -5,10 +5,18 @@
 // window writes the settings).
 #pragma once
 
+#include <optional>
+#include <string>
+
 // Creates the windows. False when the main window could not start (a picture
 // is missing); the remaining windows are then not created.
 bool CreateWindows();
 // Destroys whatever exists, in the reverse order of creation.
 void DestroyWindows();
-// The whole program: the windows, the message loop, the orderly end.
-int RunProgram();
+// Loads a file as the Load command does once a file is chosen: a rules file
+// when its name ends in ".rul", else a saved game. A refused file leaves the
+// program as it started.
+void OpenFromCommandLine(const std::string& fileName);
+// The whole program: the windows, the message loop, the orderly end. A file
+// named on the command line is opened once the main window is shown.
+int RunProgram(const std::optional<std::string>& fileToOpen = std::nullopt);

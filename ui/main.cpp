@@ -2,8 +2,13 @@
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -22,9 +27,54 @@ class TApplication : public QApplication {
   }
 };
 
+void NameTheApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("rovu"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ROVU_VERSION));
+}
+
+// The file to open, if one is named. --help, --version and a wrong command
+// line end the program here.
+std::optional<std::string> ParseCommandLine(const QCoreApplication& application) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Rovu, a race board game for two to four colours."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QStringLiteral("A saved game (.rov) or a rules file (.rul) to load at start."),
+                               QStringLiteral("[file]"));
+  parser.process(application);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fputs("rovu: only one file can be opened at a time\n", stderr);
+    std::exit(1);
+  }
+  if (files.isEmpty()) return std::nullopt;
+  return files.front().toStdString();
+}
+
+// --help and --version print their text without a display, from a terminal
+// anywhere.
+bool AsksOnlyForText(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (AsksOnlyForText(argc, argv)) {
+    QCoreApplication application(argc, argv);
+    NameTheApplication();
+    ParseCommandLine(application);  // prints and ends the program
+    return 0;
+  }
   TApplication application(argc, argv);
-  return RunProgram();
+  NameTheApplication();
+  // Ties the windows to the menu entry, for the desktop's icon and grouping.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ROVU_APP_ID));
+  const std::optional<std::string> fileToOpen = ParseCommandLine(application);
+  return RunProgram(fileToOpen);
 }

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <string>
+
 namespace {
 
 const QColor Magenta(255, 0, 255);
@@ -89,6 +91,40 @@ TEST(Pictures, LogoAndSwitchAreSeeThroughBlackAroundTheirPatch) {
   const QImage logo = Picture("Logo.bmp");
   for (int y = 10; y <= 38; ++y) {
     for (int x = 8; x <= 100; ++x) ASSERT_NE(logo.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+  }
+}
+
+// The twins for dense screens come from the same geometry at twice the size:
+// the same see-through colour, exactly over the doubled area, with hard edges.
+TEST(Pictures, TwinsAreTwiceTheSizeAndSeeThroughWhereTheirPicturesAre) {
+  for (const char* name : {"Board", "Home", "Red", "Green", "Yellow", "Blue", "Dice", "Logo", "Automation"}) {
+    const QImage picture = Picture((std::string(name) + ".bmp").c_str());
+    const QImage twin = Picture((std::string(name) + "@2x.bmp").c_str());
+    ASSERT_FALSE(twin.isNull()) << name;
+    EXPECT_EQ(twin.size(), picture.size() * 2) << name;
+    if (std::string(name) == "Home") continue;  // shown whole, no see-through colour
+    EXPECT_EQ(twin.pixelColor(0, twin.height() - 1), picture.pixelColor(0, picture.height() - 1)) << name;
+  }
+  const QImage board = Picture("Board@2x.bmp");
+  const platform::TRect centre = Pegs::PictureCellRect(Pegs::HomePosition);
+  for (int y = 0; y < board.height(); ++y) {
+    for (int x = 0; x < board.width(); ++x) {
+      const bool inCentre =
+          2 * centre.Left <= x && x <= 2 * centre.Right + 1 && 2 * centre.Top <= y && y <= 2 * centre.Bottom + 1;
+      const bool corner = (x < 2 || x >= 816) && (y < 2 || y >= 816);
+      const QColor pixel = board.pixelColor(x, y);
+      if (inCentre || corner) {
+        ASSERT_EQ(pixel, Magenta) << x << "," << y;
+      } else {
+        ASSERT_FALSE(pixel == Magenta || NearlyMagenta(pixel)) << x << "," << y;
+      }
+    }
+  }
+  for (const char* name : {"Red@2x.bmp", "Dice@2x.bmp"}) {
+    const QImage image = Picture(name);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ASSERT_FALSE(NearlyMagenta(image.pixelColor(x, y))) << name;
+    }
   }
 }
 

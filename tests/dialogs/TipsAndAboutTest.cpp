@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -138,6 +139,37 @@ TEST_F(Tips, WithoutTheFileTheDialogSaysSoAndOnlyTheResetWorks) {
   });
   EXPECT_EQ(form->LabelTip->Caption(), "NO TIPS LOADED!");
   EXPECT_EQ(Settings.CurrentTipPos, 0);
+}
+
+// A folder or a FIFO of that name is no tips file: not waited on, and the one
+// beside the program is taken instead.
+TEST_F(Tips, ANameThatIsNoFileIsPassedOver) {
+  Write(folder_, "beside the program\n");
+  ASSERT_TRUE(QDir(current_.path()).mkdir(QStringLiteral("RovuTips.tip")));
+  form = std::make_unique<TTipsForm>();
+  EXPECT_EQ(ShowAndRead(), "beside the program");
+
+  ASSERT_TRUE(QDir(current_.path()).rmdir(QStringLiteral("RovuTips.tip")));
+  ASSERT_EQ(mkfifo(current_.filePath(QStringLiteral("RovuTips.tip")).toLocal8Bit().constData(), 0600), 0);
+  QFile::remove(folder_.filePath(QStringLiteral("RovuTips.tip")));
+  form = std::make_unique<TTipsForm>();
+  EXPECT_EQ(script.MessageTexts(), Lines{"Cannot open file RovuTips.tip"});
+}
+
+// A tips file past the cap gives the whole tips before it, and says so once.
+TEST_F(Tips, AHugeFileIsCutAtATip) {
+  std::string text;
+  Lines tips;
+  while (text.size() < (1u << 20) - 40) {
+    tips.push_back("a tip of some length, " + std::to_string(text.size()));
+    text += tips.back() + "\n";
+  }
+  text += std::string(8u << 20, 'x');  // one endless line past the cap
+  Write(current_, text);
+  form = std::make_unique<TTipsForm>();
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].Icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(form->TipsList, tips);
 }
 
 TEST_F(Tips, TheStartUpChoiceIsStoredWhenTheDialogEnds) {

@@ -1,5 +1,7 @@
 #include "DiceFixture.h"
 
+#include "platform/Display.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -128,6 +130,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, DieTimeOut,
                                          TimeOutCase{1000, 65, 1}, TimeOutCase{1000, 66, 2},
                                          TimeOutCase{1000, 650, 10}, TimeOutCase{1000, 651, 11},
                                          TimeOutCase{0xFFFFFF00U, 650, 10}));  // the tick count wraps
+
+// Without a display nothing is watched and nothing can stop the die but the
+// time-out (one frame without one); the faces drawn are those a roll on a
+// screen draws, so a seed plays the same game with or without one.
+TEST_F(DieRoll, WithoutADisplayTheSameFacesComeUp) {
+  for (const uint32_t timeout : {650U, 66U, 1U}) {
+    Dice::SeedRandom(77);
+    frames_ = 0;
+    platform::script::UseDrivenClock(1000);
+    List().Clear();
+    const uint8_t shownFace = Dice::RollDie(timeout);
+    const uint64_t shownState = Dice::RandomState;
+    const int shownFrames = frames_;
+
+    Dice::SeedRandom(77);
+    frames_ = 0;
+    platform::script::UseDrivenClock(1000);
+    List().Clear();
+    Dice::ShowDieFace(6);
+    const QImage before = DiePixels();
+    platform::SetDisplayless(true);
+    At(1, [this] { PostAt(QEvent::MouseButtonPress, {500, 300}, Qt::RightButton); });  // nobody looks
+    const uint8_t face = Dice::RollDie(timeout);
+    platform::SetDisplayless(false);
+    atFrame_.clear();
+    EXPECT_EQ(face, shownFace) << timeout;
+    EXPECT_EQ(Dice::RandomState, shownState) << timeout;
+    EXPECT_EQ(frames_, shownFrames) << timeout;
+    EXPECT_EQ(List().Values[0], face);
+    EXPECT_EQ(Dice::DieFace, face);
+    EXPECT_TRUE(SamePixels(DiePixels(), before)) << "nothing drawn";
+    platform::ProcessMessages();  // the press that was posted arrives after all
+    EXPECT_EQ(delivered_, std::vector<std::string>{"throws right down"});
+    delivered_.clear();
+  }
+
+  platform::SetDisplayless(true);
+  List().Clear();
+  frames_ = 0;
+  Dice::RollDie(0);
+  platform::SetDisplayless(false);
+  EXPECT_EQ(frames_, 1) << "no time-out: one frame";
+}
 
 struct ClickCase {
   const char* name;

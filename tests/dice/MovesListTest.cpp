@@ -1,5 +1,6 @@
 #include "DiceFixture.h"
 
+#include <functional>
 #include <vector>
 
 namespace dicetest {
@@ -276,6 +277,41 @@ TEST_F(ThrowsList, ACorruptCountIsFatal) {
   EXPECT_EQ(box.Caption, "Error");
   EXPECT_EQ(box.Icon, platform::MsgIcon::Stop);
   EXPECT_TRUE(platform::TerminateRequested());
+}
+
+// A change redraws only the slots it touched, and the picture is the one
+// that drawing every slot after each change gives.
+TEST_F(ThrowsList, DrawsOnlyChangedSlotsYetShowsWhatDrawingEverySlotWould) {
+  auto* other = new platform::TImage(&window_);
+  other->SetBounds(0, 0, 150, 75);
+  Dice::MovesList everySlot(other->Canvas());
+  const auto both = [&](const std::function<void(Dice::MovesList&)>& change) {
+    change(List());
+    change(everySlot);
+    everySlot.Invalidate();
+    everySlot.Draw();
+    return SamePixels(throws_->Picture(), other->Picture());
+  };
+  for (uint8_t v : {6, 6, 3, 5, 1}) EXPECT_TRUE(both([v](Dice::MovesList& l) { l.Add(v); })) << int(v);
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Select(3); }));
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Remove(0); }));
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Remove(2); }));
+  for (uint8_t v : {6, 6, 6}) EXPECT_TRUE(both([v](Dice::MovesList& l) { l.Add(v); })) << "three sixes dropped";
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Select(1); }));
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Clear(); }));
+  for (int i = 0; i < 19; ++i) {
+    EXPECT_TRUE(both([i](Dice::MovesList& l) { l.Add(static_cast<uint8_t>(1 + i % 5)); })) << "throw " << i;
+  }
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Select(17); }));
+  EXPECT_TRUE(both([](Dice::MovesList& l) { l.Remove(17); }));
+
+  // A mark made behind the list's back stays where no slot changed.
+  throws_->Canvas().SetPixel(130, 60, Qt::black);
+  List().Select(4);
+  EXPECT_EQ(throws_->Canvas().Pixel(130, 60), QColor(Qt::black));
+  List().Invalidate();
+  List().Draw();
+  EXPECT_NE(throws_->Canvas().Pixel(130, 60), QColor(Qt::black));
 }
 
 }  // namespace

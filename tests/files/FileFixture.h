@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -120,10 +121,11 @@ class FileTest : public testing::Test {
     return {data.begin(), data.end()};
   }
 
+  // By the name's bytes, which need not be UTF-8.
   static void WriteBytes(const std::string& path, const Fileio::Bytes& bytes) {
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    ASSERT_TRUE(file.is_open());
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   static void Place(int16_t colour, int16_t index, int16_t position) {

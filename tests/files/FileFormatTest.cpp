@@ -5,6 +5,8 @@
 #include <QDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -150,6 +152,51 @@ TEST_F(FileFormat, UnreadableFileIsReportedAndChangesNothing) {
   EXPECT_FALSE(Fileio::LoadGameFile(PathOf("missing.rov"), false));
   EXPECT_EQ(script_.MessageTexts(), std::vector<std::string>{Fileio::ReadDenied});
   EXPECT_EQ(GameState::Now(), before);
+}
+
+// Names that are no file the game could have written: reported at once, not
+// waited on or read to their end.
+TEST_F(FileFormat, NamesThatAreNoSavedGameAreRefusedAtOnce) {
+  MidGame();
+  const GameState before = GameState::Now();
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.rov"));
+  ASSERT_EQ(mkfifo(PathOf("fifo.rov").c_str(), 0600), 0);
+  ASSERT_EQ(symlink(PathOf("gone.rov").c_str(), PathOf("dangling.rov").c_str()), 0);
+  {
+    QFile huge(QString::fromStdString(PathOf("huge.rov")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(reinterpret_cast<const char*>(Fileio::EncodeGameFile(false).data()), 54);
+    ASSERT_TRUE(huge.resize(qint64{1} << 32));  // sparse: 4 GB of zeros after a good start
+  }
+  const struct {
+    std::string Path;
+    std::string Message;
+  } cases[] = {
+      {PathOf("folder.rov"), Fileio::ReadDenied},  {PathOf("fifo.rov"), Fileio::ReadDenied},
+      {"/dev/zero", Fileio::ReadDenied},           {PathOf("dangling.rov"), Fileio::ReadDenied},
+      {PathOf(std::string(5000, 'n').c_str()), Fileio::ReadDenied}, {PathOf("huge.rov"), Fileio::NotCompatible},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path.substr(0, 80));
+    const size_t shown = script_.Messages().size();
+    EXPECT_FALSE(Fileio::LoadGameFile(c.Path, false));
+    ASSERT_EQ(script_.Messages().size(), shown + 1);
+    EXPECT_EQ(script_.Messages().back().Text, c.Message);
+    EXPECT_EQ(GameState::Now(), before);
+  }
+}
+
+// A name is the bytes the file system holds, UTF-8 or not.
+TEST_F(FileFormat, ANameThatIsNotUtf8Loads) {
+  MidGame();
+  const GameState saved = GameState::Now();
+  const std::string path = dir_.path().toStdString() + "/partie-\xE9t\xE9.rov";  // Latin-1 bytes
+  WriteBytes(path, Fileio::EncodeGameFile(false));
+  Place(1, 1, 31);
+
+  EXPECT_TRUE(Fileio::LoadGameFile(path, false));
+  EXPECT_EQ(GameState::Now(), saved);
+  unlink(path.c_str());  // a name Qt cannot spell is not removed with the folder
 }
 
 class SaveFailure : public FileTest {

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"JumpDoubleTwo", true, [](Bytes& b) { Set(b, 10, 2); }},
         Corruption{"IgnoreStarsFour", false, [](Bytes& b) { Set(b, 11, 4); }},
         Corruption{"KillForHomeTwo", false, [](Bytes& b) { Set(b, 12, 2); }},
-        Corruption{"ProbOfSixPastAlwaysSix", true, [](Bytes& b) { Set(b, 13, 121); }},
+        Corruption{"ProbOfSixPastTheDialog", true, [](Bytes& b) { Set(b, 13, 61); }},
+        Corruption{"ProbOfSixAlwaysSix", false, [](Bytes& b) { Set(b, 13, 120); }},
         Corruption{"TotalPegsZero", true, [](Bytes& b) { Set(b, 15, 0); }},
         Corruption{"TotalPegsFive", true, [](Bytes& b) { Set(b, 15, 5); }},
         Corruption{"MoreOnStartThanPlay", true, [](Bytes& b) { Set(b, 14, 4); }},
@@ -138,10 +139,11 @@ class AcceptedFile : public FileTest {};
 // What the game itself can write loads, however odd it looks.
 TEST_F(AcceptedFile, EveryValueTheGameCanWrite) {
   MidGame();
-  Settings.ProbOfSix = 120;  // an edited "Rovu.ini" may bias the die this far
+  Settings.ProbOfSix = 60;  // the options dialog biases the die this far
   Interface::Winners = {-1, 7, 256, 3};  // beyond WinnerCount they mean nothing
   Pegs::DoubleMode = 1;
   Pegs::SetTeam(0, 3);
+  Interface::PlayerCount = 2;  // one place per pair
   Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
   Place(3, 0, Pegs::HomeCell(3, 4));
   Place(2, 0, Pegs::YardPosition(2));

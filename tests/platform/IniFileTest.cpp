@@ -1,5 +1,6 @@
 #include "platform/Error.h"
 #include "platform/IniFile.h"
+#include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,10 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <climits>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -173,6 +176,89 @@ TEST_F(IniFileTest, FailedWriteRaisesErrorNamingTheFileAndKeepsTheOldFile) {
     }
   }
   QFile::setPermissions(QString::fromStdString(PathOf("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Reading is one pass over the file, whatever the number of keys asked for.
+TEST_F(IniFileTest, AMegabyteFileReadsInOnePass) {
+  std::string text = "[Options]\n";
+  for (int i = 0; text.size() < platform::TIniFile::MaxFileSize - 100; ++i) text += "Unknown" + std::to_string(i) + "=x\n";
+  text += "[Skills]\nRed=7\n";
+  const auto start = std::chrono::steady_clock::now();
+  const auto file = FileWith(text);
+  int32_t sum = 0;
+  for (int i = 0; i < 2000; ++i) sum += file.ReadInteger("Skills", "Red", 0) + file.ReadInteger("Options", "Missing", 0);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(sum, 2000 * 7);
+  EXPECT_EQ(file.ReadString("options", "unknown77", ""), "x");
+  EXPECT_LT(elapsed, std::chrono::seconds(10));  // even sanitized; a pass per read takes an hour
+}
+
+// A file far past what settings need is read up to the cap, at a line end;
+// the player is told once, and a write keeps only what was read.
+TEST_F(IniFileTest, ALongerFileIsReadUpToTheCapAndSaidOnce) {
+  support::ScriptedPlatform script;
+  std::string text = "[Skills]\nRed=7\n[Padding]\n";
+  while (text.size() < platform::TIniFile::MaxFileSize - 5) text += "; padding padding padding padding\n";
+  text += "[Options]\nTotalPegs=2\n";  // its header straddles the cap
+  text += std::string(3 * platform::TIniFile::MaxFileSize, '\0');
+  auto file = FileWith(text);
+  EXPECT_EQ(file.ReadInteger("Skills", "Red", 0), 7);
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 4), 4);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].Caption, "Warning");
+  EXPECT_NE(script.Messages()[0].Text.find(file.FileName()), std::string::npos);
+
+  file.WriteInteger("Skills", "Red", 8);
+  EXPECT_EQ(script.Messages().size(), 1u);
+  const std::string written = ReadText(file.FileName());
+  EXPECT_LE(written.size(), platform::TIniFile::MaxFileSize);
+  EXPECT_EQ(written.rfind("[Skills]\nRed=8\n[Padding]\n", 0), 0u);
+  EXPECT_EQ(written.find("[Options]"), std::string::npos);
+}
+
+// A folder, a FIFO or a device under the file's name is not waited on: it
+// reads as empty, and writing raises the error instead of replacing it.
+TEST_F(IniFileTest, ANameThatIsNoFileReadsEmptyAndIsNotWritten) {
+  ASSERT_TRUE(QDir(QString::fromStdString(PathOf(""))).mkdir("folder.ini"));
+  ASSERT_EQ(mkfifo(PathOf("fifo.ini").c_str(), 0600), 0);
+  for (const std::string& path : {PathOf("folder.ini"), PathOf("fifo.ini"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    platform::TIniFile file(path);
+    EXPECT_FALSE(file.Usable());
+    EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 3), 3);
+    EXPECT_THROW(file.WriteInteger("Options", "TotalPegs", 4), platform::Error);
+  }
+  struct stat info {};
+  ASSERT_EQ(stat(PathOf("fifo.ini").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(platform::TIniFile(PathOf("missing.ini")).Usable());
+}
+
+// Read once, but not kept past a change made by another writer.
+TEST_F(IniFileTest, ReadsFollowTheFileOnDisk) {
+  const auto file = FileWith("[Options]\nTotalPegs=2\n");
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 2);
+  WriteText(file.FileName(), "[Options]\nPegsOnStart=1\nTotalPegs=3\n");
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 3);
+  QFile::remove(QString::fromStdString(file.FileName()));
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 0);
+}
+
+// The writes of an update reach the disk together, or not at all.
+TEST_F(IniFileTest, AnUpdateIsOneRewrite) {
+  auto file = FileWith("[Options]\nTotalPegs=2\n");
+  file.BeginUpdate();
+  file.WriteInteger("Options", "TotalPegs", 3);
+  file.WriteInteger("Skills", "Red", 5);
+  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nTotalPegs=2\n");
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 3);
+  file.CommitUpdate();
+  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nTotalPegs=3\n\n[Skills]\nRed=5\n");
+
+  file.BeginUpdate();
+  file.WriteInteger("Options", "TotalPegs", 1);
+  file.CancelUpdate();
+  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nTotalPegs=3\n\n[Skills]\nRed=5\n");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "settings/Settings.h"
 
+#include "platform/Error.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -36,6 +39,7 @@ class SettingsTest : public ::testing::Test {
     QFile file(QString::fromStdString(IniPath()));
     file.open(QIODevice::WriteOnly);
     file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();  // the settings file is read when it is opened
     return platform::TIniFile(IniPath());
   }
 
@@ -150,7 +154,9 @@ TEST_F(SettingsTest, ValuesFromAnEditedFileAreCutToWidthAndClamped) {
       {"TotalPegs=0", [] { return int32_t{Settings.TotalPegs}; }, 1},
       {"PegsOnStart=-1", [] { return int32_t{Settings.PegsOnStart}; }, 0},
       {"PegsOnStart=3\nTotalPegs=2", [] { return int32_t{Settings.PegsOnStart}; }, 2},
-      {"ProbOfSix=500", [] { return int32_t{Settings.ProbOfSix}; }, 120},
+      {"ProbOfSix=500", [] { return int32_t{Settings.ProbOfSix}; }, 60},
+      {"ProbOfSix=120", [] { return int32_t{Settings.ProbOfSix}; }, 60},
+      {"ProbOfSix=0", [] { return int32_t{Settings.ProbOfSix}; }, 0},  // a die without sixes is the player's choice
       {"GameType=5", [] { return int32_t{Settings.GameType}; }, 2},
       {"GameType=0", [] { return int32_t{Settings.GameType}; }, 1},
       {"IgnoreStars=7", [] { return int32_t{Settings.IgnoreStars}; }, 3},
@@ -218,6 +224,30 @@ TEST_F(SettingsTest, ToolsReadAndWriteWithoutAWindow) {
   WriteSettings(file, {});  // the window state in the file is left as it was
   EXPECT_TRUE(file.ReadBool("Options", "Enumerate", false));
   EXPECT_EQ(file.ReadInteger("Options", "AutoInterval", 0), 1234);
+}
+
+// The whole set is one rewrite: a failure half-way leaves the file as it was.
+TEST_F(SettingsTest, WritingIsOneRewriteOrNone) {
+  const std::string old = "[Skills]\nRed=5\n; kept\n[Other]\nZ=1\n";
+  auto file = FileWith(old);
+  Settings = ExpectedDefaults();
+  WindowSettingHooks hooks = window_.Hooks();
+  hooks.Interval = []() -> uint32_t { throw platform::Error("Unable to write to Rovu.ini"); };  // after a dozen keys
+  EXPECT_THROW(WriteSettings(file, hooks), platform::Error);
+  EXPECT_EQ(FileText(), old);
+
+  WriteSettings(file, window_.Hooks());
+  EXPECT_EQ(FileText().rfind("[Skills]\nRed=1000\n; kept\nGreen=1000\nYellow=1000\nBlue=1000\n[Other]\nZ=1\n\n[Options]\n", 0), 0u);
+}
+
+// A tool told to read a settings file that is there but is no readable file
+// says so instead of playing on with the defaults.
+TEST_F(SettingsTest, ToolsRefuseASettingsFileThatCannotBeRead) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.ini"));
+  EXPECT_THROW(ReadSettingsFrom(folder_.filePath("folder.ini").toStdString()), platform::Error);
+  Settings = {};
+  ReadSettingsFrom(folder_.filePath("missing.ini").toStdString());
+  EXPECT_EQ(Settings, ExpectedDefaults());
 }
 
 }  // namespace

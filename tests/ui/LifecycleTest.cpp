@@ -159,7 +159,7 @@ TEST_F(Lifecycle, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) 
   ASSERT_TRUE(QDir(QString::fromStdString(Folder())).mkdir(QStringLiteral("Rovu.ini")));  // no file can go there
   ASSERT_TRUE(Start());
   End();
-  ASSERT_FALSE(Scripted.Messages().empty());
+  ASSERT_EQ(Scripted.Messages().size(), 1u);  // one writer's failure is enough to tell
   for (const platform::ShownMessage& box : Scripted.Messages()) {
     EXPECT_EQ(box.Caption, "Error");
     EXPECT_NE(box.Text.find(IniName()), std::string::npos) << box.Text;
