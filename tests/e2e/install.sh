@@ -60,7 +60,7 @@ grep -qx 'application/x-rovu-rules:\*\.rul' "$work/mime/globs" || fail "*.rul is
 # The installed tool finds the installed pictures too.
 "$bin/make-saved-game" "$work/game.rov" >/dev/null
 analysis=$("$usr/bin/rovu-analyze" "$work/game.rov") || fail "the installed rovu-analyze did not run"
-[[ "$analysis" == *'"moves": [{'* ]] || fail "the installed rovu-analyze found no moves: $analysis"
+[[ "$analysis" == *'"moves":[{'* ]] || fail "the installed rovu-analyze found no moves: $analysis"
 echo "ok: installed files"
 
 # --- The Debian package ---------------------------------------------------

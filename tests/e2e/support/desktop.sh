@@ -163,8 +163,11 @@ read_state() {  # file
 first_move() {  # file
   local json
   json=$("$bin/rovu-analyze" "$1") || fail "rovu-analyze refused $1"
-  [[ "$json" =~ \"moves\":\ \[\{\"from\":\ ([0-9]+),\ \"to\":\ ([0-9]+),[^}]*\"throw_index\":\ ([0-9]+) ]] || return 1
-  move_from=${BASH_REMATCH[1]} move_to=${BASH_REMATCH[2]} move_slot=${BASH_REMATCH[3]}
+  [[ "$json" =~ \"moves\":\ ?\[(\{[^}]*\}) ]] || return 1
+  local move=${BASH_REMATCH[1]}
+  # One field of the move, wherever the writer puts it.
+  field() { [[ "$move" =~ \"$1\":\ ?([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
+  move_from=$(field from) move_to=$(field to) move_slot=$(field throw_index)
 }
 
 # The centre of a position's cell in client coordinates: the cells of arm 0
