@@ -8,6 +8,7 @@
 #include "dice/Dice.h"
 #include "files/Fileio.h"
 #include "files/HeadlessGame.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "play/AllMoves.h"
@@ -17,12 +18,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -56,25 +59,27 @@ struct Arguments {
 };
 
 // The arguments, or the reason they are wrong.
-std::variant<Arguments, std::string> ParseArguments(QCommandLineParser& parser, const QStringList& args) {
+std::variant<Arguments, std::string> ParseArguments(QCommandLineParser& parser, int argc, char** argv) {
   parser.setApplicationDescription(Description);
   parser.addHelpOption();
   const QCommandLineOption settings("settings", "Settings file whose Skills and Options to use.", "FILE.ini");
   parser.addOption(settings);
   parser.addPositionalArgument("GAME.rov", "The saved game to analyse.");
-  if (!parser.parse(args)) return parser.errorText().toStdString();
+  if (!parser.parse(QCoreApplication::arguments())) return parser.errorText().toStdString();
   if (parser.isSet("help")) return Arguments{};
   const QStringList positional = parser.positionalArguments();
   if (positional.size() != 1) return std::string(positional.empty() ? "no saved game given" : "one saved game only");
   Arguments parsed;
-  parsed.GameFile = positional.first().toStdString();
+  parsed.GameFile = platform::ArgumentBytes(argc, argv, positional.first(), QStringLiteral("--settings"));
   if (parser.isSet(settings)) {
     const QString file = parser.value(settings);
-    const QFileInfo info(file);
-    if (!info.isFile() || !info.isReadable()) {
-      return "cannot read settings file " + file.toStdString() + (info.exists() && !info.isFile() ? ": not a file" : "");
+    const std::string bytes = platform::ArgumentBytes(argc, argv, file);
+    std::error_code error;
+    const auto status = std::filesystem::status(bytes, error);
+    if (!std::filesystem::is_regular_file(status) || ::access(bytes.c_str(), R_OK) != 0) {
+      return "cannot read settings file " + bytes + (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) ? ": not a file" : "");
     }
-    parsed.SettingsFile = file.toStdString();
+    parsed.SettingsFile = bytes;
   }
   return parsed;
 }
@@ -111,10 +116,11 @@ QJsonObject MovesAsJson() {
 }
 
 int Analyze(const Arguments& args) {
+  // Before anything can show a message: a box would wait for nobody.
+  AnswerMessagesOnTheConsole();
   Settings = DefaultSettings();
   if (args.SettingsFile) ReadSettingsFrom(*args.SettingsFile);
   Fileio::HeadlessGame game;
-  AnswerMessagesOnTheConsole();
   if (!Fileio::LoadGameFile(args.GameFile, false)) return 1;
   std::cout << QJsonDocument(MovesAsJson()).toJson(QJsonDocument::Compact).toStdString() << std::endl;
   return 0;
@@ -126,7 +132,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, none wanted
   QApplication application(argc, argv);
   QCommandLineParser parser;
-  const auto parsed = ParseArguments(parser, QApplication::arguments());
+  const auto parsed = ParseArguments(parser, argc, argv);
   if (const auto* wrong = std::get_if<std::string>(&parsed)) {
     std::cerr << "rovu-analyze: " << *wrong << "\n\n" << parser.helpText().toStdString();
     return 2;

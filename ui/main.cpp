@@ -34,7 +34,7 @@ void NameTheApplication() {
 
 // The file to open, if one is named. --help, --version and a wrong command
 // line end the program here.
-std::optional<std::string> ParseCommandLine(const QCoreApplication& application) {
+std::optional<std::string> ParseCommandLine(const QCoreApplication& application, int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Rovu, a race board game for two to four colours."));
   parser.addHelpOption();
@@ -49,7 +49,7 @@ std::optional<std::string> ParseCommandLine(const QCoreApplication& application)
     std::exit(1);
   }
   if (files.isEmpty()) return std::nullopt;
-  return files.front().toStdString();
+  return platform::ArgumentBytes(argc, argv, files.front());
 }
 
 // --help and --version print their text without a display, from a terminal
@@ -68,13 +68,13 @@ int main(int argc, char* argv[]) {
   if (AsksOnlyForText(argc, argv)) {
     QCoreApplication application(argc, argv);
     NameTheApplication();
-    ParseCommandLine(application);  // prints and ends the program
+    ParseCommandLine(application, argc, argv);  // prints and ends the program
     return 0;
   }
   TApplication application(argc, argv);
   NameTheApplication();
   // Ties the windows to the menu entry, for the desktop's icon and grouping.
   QGuiApplication::setDesktopFileName(QStringLiteral(ROVU_APP_ID));
-  const std::optional<std::string> fileToOpen = ParseCommandLine(application);
+  const std::optional<std::string> fileToOpen = ParseCommandLine(application, argc, argv);
   return RunProgram(fileToOpen);
 }

@@ -60,15 +60,14 @@ TEST_F(HostileFiles, EndAtOnceWithAMessageAndTheirExitStatus) {
   ASSERT_EQ(symlink(PathOf("gone.rov").c_str(), PathOf("dangling.rov").c_str()), 0);
   ASSERT_EQ(mkfifo(PathOf("fifo.ini").c_str(), 0600), 0);
   ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
-  // A name in Latin-1, holding nothing: refused for its contents once its
-  // bytes reach the reader, as not found while the name goes through UTF-8.
-  const std::string latin1 = folder + "/\xE9t\xE9.rov";
-  WriteBytes(latin1, {});
   // A saved game to go with the settings cases.
   Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::NotPlaying, Pegs::NotPlaying};
   Interface::SetupGame(false);
   Hand({6}, false);
   Fileio::SaveGameFile(PathOf("game.rov"), false);
+  // The same game under a name in Latin-1: its bytes must reach the reader.
+  const std::string latin1 = folder + "/\xE9t\xE9.rov";
+  WriteBytes(latin1, Contents(PathOf("game.rov")));
 
   const struct {
     const char* Name;
@@ -84,8 +83,7 @@ TEST_F(HostileFiles, EndAtOnceWithAMessageAndTheirExitStatus) {
       {"device", R"("$1" /dev/zero)", 1, Fileio::ReadDenied},
       {"dangling link", R"("$1" "$2/dangling.rov")", 1, Fileio::ReadDenied},
       {"over-long path", R"("$1" "$2/$(printf '%05000d' 0).rov")", 1, Fileio::ReadDenied},
-      // Not found, until the tool hands the reader its argument's bytes.
-      {"name not UTF-8", R"("$1" "$2/$(printf '\351t\351').rov")", 1, Fileio::NotCompatible, Fileio::ReadDenied},
+      {"name not UTF-8", R"("$1" "$2/$(printf '\351t\351').rov")", 0, "", {}},
       {"settings folder", R"("$1" --settings "$2/folder.ini" "$2/game.rov")", 2, "folder.ini"},
       {"settings fifo", R"("$1" --settings "$2/fifo.ini" "$2/game.rov")", 2, "fifo.ini"},
       {"no game", R"("$1")", 2, "Usage"},
