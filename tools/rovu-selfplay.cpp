@@ -207,7 +207,7 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption seed("seed", "Seed of the series (default 1).", "S");
   const QCommandLineOption settings("settings", "Settings file whose Skills and Options to use.", "FILE.ini");
   const QCommandLineOption rules("rules", "Rules file to play by.", "FILE.rul");
-  const QCommandLineOption players("players", "Colours in play: RGYB (default), any two or three of them, or teams as R+Y,G+B.", "SPEC");
+  const QCommandLineOption players("players", "Colours in play: RGYB (default), any two or three of them, or teams as R+Y,G+B.", "COLOURS");
   const QCommandLineOption doubleMode("double", "Double mode: one player per team (needs teams).");
   const QCommandLineOption skills("skills", "Tolerance 0..1900 per colour, as R,G,Y,B, or one for all.", "LIST");
   const QCommandLineOption policy("policy", "eval (the game's choice within its strength) or random (any legal move), for all or as R,G,Y,B.", "LIST");
