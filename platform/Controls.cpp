@@ -199,9 +199,10 @@ QImage ReadBitmap(const std::string& fileName) {
   return picture;
 }
 
-// The twice-size twin beside a picture file, or a null image when there is
-// none of the right size.
-QImage ReadSharpTwin(const std::string& fileName, const QImage& picture) {
+}  // namespace
+
+QImage SharpTwin(const std::string& fileName, const QImage& picture) {
+  if (PictureScale() < 2 || picture.isNull()) return QImage();
   const QString path = QString::fromStdString(SharpFileName(fileName));
   QImage sharp;
   if (!QFile::exists(path) || !sharp.load(path, "BMP") || sharp.size() != picture.size() * 2) return QImage();
@@ -209,11 +210,9 @@ QImage ReadSharpTwin(const std::string& fileName, const QImage& picture) {
   return sharp;
 }
 
-}  // namespace
-
 void TImage::LoadPicture(const std::string& fileName) {
   const QImage picture = ReadBitmap(fileName);
-  SetPicture(picture, PictureScale() > 1 && !picture.isNull() ? ReadSharpTwin(fileName, picture) : QImage());
+  SetPicture(picture, SharpTwin(fileName, picture));
 }
 
 void TImage::SetPicture(const QImage& picture, const QImage& sharp) {

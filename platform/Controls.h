@@ -229,6 +229,10 @@ class TTimer : public QTimer {
 // see-through, as a transparent picture is shown and drawn.
 QImage TransparentCopy(const QImage& picture);
 
+// The "@2x" twin of a picture file (device pixel ratio 2) when the screen is
+// dense and the twin is there at twice the picture's size; else a null image.
+QImage SharpTwin(const std::string& fileName, const QImage& picture);
+
 // Fonts named as the game's layout names them, mapped to what Linux has;
 // sizes in points at 96 dpi.
 QFont MakeFont(const std::string& name, int points, bool bold = false);

@@ -76,7 +76,8 @@ bool NoMovePossible() {
 }
 
 void DrawCounterPicture(platform::TImage& image, int16_t colour) {
-  image.Canvas().Draw(0, 0, PegTable[4 * colour]->Picture());
+  const Peg& counter = *PegTable[4 * colour];
+  image.Canvas().Draw(0, 0, counter.Picture(), counter.SharpPicture());
 }
 
 // Asks how many counters of each colour move; false when cancelled.

@@ -41,9 +41,25 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
+struct Decoration {
+  QImage picture;
+  QImage sharp;  // null unless the screen is dense and the "@2x" twin is there
+};
+
 // Our own pictures (logo, switch glyph) are decoration: without them the
 // game still plays.
-QImage OptionalPicture(const std::string& name) { return QImage(QString::fromStdString(PictureFolder() + name)); }
+Decoration OptionalPicture(const std::string& name) {
+  const std::string fileName = PictureFolder() + name;
+  const QImage picture(QString::fromStdString(fileName));
+  return {picture, platform::SharpTwin(fileName, picture)};
+}
+
+// The bottom-left colour is the glyph's see-through ground.
+QPixmap MaskedGlyph(const QImage& glyph) {
+  QPixmap pixmap = QPixmap::fromImage(glyph);  // keeps the twin's pixel ratio
+  pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyph.height() - 1)));
+  return pixmap;
+}
 
 }  // namespace
 
@@ -99,16 +115,15 @@ void TRovuForm::CreateControls() {
 // From the program's folder, which is known only once the window is being
 // created: never from wherever the program was started.
 void TRovuForm::LoadDecorations() {
-  const QImage glyph = OptionalPicture("Automation.bmp");
-  if (!glyph.isNull()) {
-    QPixmap pixmap = QPixmap::fromImage(glyph);
-    // The bottom-left colour is the glyph's see-through ground.
-    pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyph.height() - 1)));
-    Automation->setIcon(QIcon(pixmap));
-    Automation->setIconSize(glyph.size());
+  const Decoration glyph = OptionalPicture("Automation.bmp");
+  if (!glyph.picture.isNull()) {
+    QIcon icon(MaskedGlyph(glyph.picture));
+    if (!glyph.sharp.isNull()) icon.addPixmap(MaskedGlyph(glyph.sharp));
+    Automation->setIcon(icon);
+    Automation->setIconSize(glyph.picture.size());
   }
-  const QImage logo = OptionalPicture("Logo.bmp");
-  if (!logo.isNull()) Logo->SetPicture(logo);
+  const Decoration logo = OptionalPicture("Logo.bmp");
+  if (!logo.picture.isNull()) Logo->SetPicture(logo.picture, logo.sharp);
 }
 
 void TRovuForm::CreateWinnersPanel() {

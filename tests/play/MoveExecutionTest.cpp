@@ -3,9 +3,12 @@
 // double-mode stack, and the computer's show-then-make steps.
 #include "PlayFixture.h"
 
+#include "platform/Display.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +224,44 @@ TEST_F(DoubleModeMove, MixedStackAsksWhichColourMovesAndShowsBothCounters) {
   const QImage yellow = Pegs::PegTable[4 * Y]->Picture();
   EXPECT_EQ(WhichColors->Image1->Picture().pixelColor(11, 11), red.pixelColor(11, 11));
   EXPECT_EQ(WhichColors->Image2->Picture().pixelColor(11, 11), yellow.pixelColor(11, 11));
+}
+
+// On a dense screen the dialog shows each counter from its twice-size
+// picture, not the small one stretched.
+class DenseDoubleModeMove : public DoubleModeMove {
+ protected:
+  void SetUp() override {
+    platform::SetPictureScale(2);
+    DoubleModeMove::SetUp();
+  }
+  void TearDown() override {
+    DoubleModeMove::TearDown();
+    platform::SetPictureScale(0);
+  }
+};
+
+TEST_F(DenseDoubleModeMove, SplitDialogShowsTheCountersTwins) {
+  NewGame({H, C, H, C});
+  Hand({3});
+  PutAll(R, {20, Yard, Yard, Yard});
+  PutAll(Y, {20, Yard, Yard, Yard});
+  Answer(platform::TModalResult::Ok);
+  Click(20);
+  Click(23);
+  ASSERT_EQ(shown, (std::vector<int>{1, 1, 0}));
+  const std::pair<platform::TImage*, int16_t> rows[] = {{WhichColors->Image1, R}, {WhichColors->Image2, Y}};
+  for (const auto& [image, colour] : rows) {
+    SCOPED_TRACE(colour);
+    const QImage twin = Pegs::PegTable[4 * colour]->SharpPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage shown2x = image->SharpPicture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(twin.isNull());
+    ASSERT_EQ(shown2x.size(), twin.size());
+    int differing = 0;
+    for (int y = 0; y < twin.height(); ++y) {
+      for (int x = 0; x < twin.width(); ++x) differing += shown2x.pixel(x, y) != twin.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(DoubleModeMove, CancelledSplitDropsTheFrameAndMovesNothing) {

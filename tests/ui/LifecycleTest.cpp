@@ -9,6 +9,7 @@
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
 #include "platform/Application.h"
+#include "platform/Display.h"
 #include "platform/ProgramFolder.h"
 #include "play/Askwhichcolors.h"
 #include "play/Interface.h"
@@ -17,6 +18,7 @@
 #include "ui/Startgameunit.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QTemporaryDir>
 
 #include <string>
@@ -185,4 +187,34 @@ TEST_F(Lifecycle, PicturesComeFromTheProgramFolderWhateverTheCurrentFolder) {
   EXPECT_FALSE(RovuForm->Logo->Picture().isNull());
   EXPECT_FALSE(RovuForm->Automation->icon().isNull());
   EXPECT_FALSE(RovuForm->RovuBoard->Picture().isNull());
+}
+
+// On a dense screen the logo and the switch's glyph come from their twins,
+// as every other picture does; at scale 1 no twin is kept.
+TEST_F(Lifecycle, TheLogoAndTheSwitchGlyphUseTheirTwinsOnADenseScreen) {
+  LayOutPictures();
+  WriteIni("[Options]\nTipsAtStartup=0\n");
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    platform::SetPictureScale(scale);
+    const bool started = Start();
+    platform::SetPictureScale(0);
+    ASSERT_TRUE(started);
+    const QImage& logo = RovuForm->Logo->Picture();
+    const QImage& sharpLogo = RovuForm->Logo->SharpPicture();
+    const QList<QSize> glyphSizes = RovuForm->Automation->icon().availableSizes();
+    if (scale == 1) {
+      EXPECT_TRUE(sharpLogo.isNull());
+      EXPECT_EQ(glyphSizes.size(), 1);
+    } else {
+      const QImage twin(QString::fromStdString(Folder() + "Bitmaps/Logo@2x.bmp"));
+      ASSERT_FALSE(twin.isNull());
+      EXPECT_EQ(sharpLogo.size(), logo.size() * 2);
+      EXPECT_EQ(sharpLogo.devicePixelRatio(), 2.0);
+      EXPECT_EQ(sharpLogo.pixel(sharpLogo.width() / 2, sharpLogo.height() / 2),
+                twin.pixel(twin.width() / 2, twin.height() / 2));
+      EXPECT_TRUE(glyphSizes.contains(RovuForm->Automation->iconSize() * 2)) << "the glyph's twin in the icon";
+    }
+    End();
+  }
 }

@@ -10,6 +10,8 @@
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRect>
 
@@ -106,6 +108,32 @@ TEST_F(MainWindow, WinnersPanelRowsAndTheirTables) {
     EXPECT_EQ(Interface::WinnerImages[place], images[place].first);
   }
   EXPECT_EQ(form->GroupWinners->title().toStdString(), "Winners");
+}
+
+// The caption is drawn as a box of "Comic Sans MS" 12 pixels bold draws it,
+// not as a regular one; the rows take the panel's font.
+TEST_F(MainWindow, WinnersCaptionIsDrawnBoldAtTwelvePixels) {
+  const auto caption = [](QGroupBox& box) {
+    QImage shown(box.size(), QImage::Format_RGB32);
+    box.render(&shown);
+    return shown.copy(0, 0, box.width(), 16);  // above the rows
+  };
+  const auto plainBox = [&](bool bold) {
+    QGroupBox box(QStringLiteral("Winners"));
+    box.resize(form->GroupWinners->size());
+    box.setFont(platform::MakeFont("Comic Sans MS", 9, bold));
+    return caption(box);
+  };
+  form->GroupWinners->SetVisible(true);
+  const QImage drawn = caption(*form->GroupWinners);
+  EXPECT_EQ(drawn, plainBox(true));
+  EXPECT_NE(drawn, plainBox(false));
+  for (QWidget* row : {static_cast<QWidget*>(form->GroupWinners), static_cast<QWidget*>(form->Fourth)}) {
+    const QFontInfo font(row->font());
+    EXPECT_EQ(font.family().toStdString(), "Comic Neue");
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_TRUE(font.bold());
+  }
 }
 
 TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
