@@ -25,6 +25,13 @@ constexpr int16_t YardPosition(int16_t color) { return static_cast<int16_t>(Firs
 constexpr int16_t StartSquare(int16_t color) { return static_cast<int16_t>(13 * color + 8); }
 constexpr int16_t TurnOffSquare(int16_t color) { return static_cast<int16_t>(13 * color + 6); }
 constexpr int16_t HomeCell(int16_t color, int16_t k) { return static_cast<int16_t>(FirstHomeCell + 5 * color + k); }
+// The track, the centre and off the board are open to every colour; a yard
+// and a home column only to their own.
+constexpr bool MayStand(int16_t position, int16_t color) {
+  if (position < TrackLength || position == HomePosition || position == NoPosition) return true;
+  if (position >= FirstYard && position < HomePosition) return position == YardPosition(color);
+  return position >= HomeCell(color, 0) && position <= HomeCell(color, 4);
+}
 
 // The board picture control; all rectangles are offset by its Left and Top
 // (main-window client coordinates). Without one, picture coordinates.

@@ -202,4 +202,6 @@ bool AllCountersHome(int16_t color) {
   return true;
 }
 
+bool SideAllHome(int16_t color) { return AllCountersHome(color) && (!DoubleMode || AllCountersHome(Partner(color))); }
+
 }  // namespace Pegs

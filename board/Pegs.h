@@ -62,5 +62,7 @@ int16_t CountHomeStretch(int16_t color);  // home columns or centre
 // Every counter of the colour at the centre or out of the game (counters
 // left out or eliminated stand on NoPosition and count as finished).
 bool AllCountersHome(int16_t color);
+// The colour's side is done: its counters, and in double mode its partner's.
+bool SideAllHome(int16_t color);
 
 }  // namespace Pegs

@@ -12,11 +12,8 @@ namespace Fileio {
 
 namespace {
 
-using Pegs::FirstHomeCell;
-using Pegs::FirstYard;
 using Pegs::HomePosition;
 using Pegs::NoPosition;
-using Pegs::TrackLength;
 
 constexpr size_t ThrowCountOffset = 52;
 // As far as the options dialog biases the die. Beyond it a six comes so often
@@ -91,14 +88,6 @@ bool CountersInRange(const GameFile& f) {
   return f.TotalPegs >= 1 && f.TotalPegs <= 4 && f.PegsOnStart <= f.TotalPegs;
 }
 
-// The track, the centre and off the board are open to every colour; a yard
-// and a home column only to their own.
-bool MayStand(uint8_t position, int colour) {
-  if (position < TrackLength || position == HomePosition || position == NoPosition) return true;
-  const auto own = static_cast<int16_t>(colour);
-  if (position >= FirstYard && position < HomePosition) return position == Pegs::YardPosition(own);
-  return position >= FirstHomeCell && (position - FirstHomeCell) / 5 == colour;
-}
 
 bool StandingsInRange(const GameFile& f) {
   if (f.PlayerCount < 1 || f.PlayerCount > 4 || f.WinnerCount > f.PlayerCount) return false;
@@ -111,7 +100,7 @@ bool GameInRange(const GameFile& f) {
   if (!std::all_of(f.PlayerTypes.begin(), f.PlayerTypes.end(), [](uint8_t t) { return t <= 2; })) return false;
   if (!IsColour(f.CurrentColor) || !StandingsInRange(f)) return false;
   for (size_t i = 0; i < f.Positions.size(); ++i) {
-    if (!MayStand(f.Positions[i], static_cast<int>(i / 4))) return false;
+    if (!Pegs::MayStand(f.Positions[i], static_cast<int16_t>(i / 4))) return false;
   }
   const auto isFace = [](uint8_t value) { return value >= 1 && value <= 6; };
   return f.AutoThrow <= 15 && std::all_of(f.Throws.begin(), f.Throws.end(), isFace) && IsFlag(f.ThrowsPending);

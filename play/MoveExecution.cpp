@@ -46,7 +46,7 @@ void RemoveVictims(int16_t target) {
   while (Peg* victim = FindPegAt(target, 0)) {
     const int16_t v = victim->Color;
     victim->MoveTo(NoPosition);
-    if (AllCountersHome(v) && (!DoubleMode || AllCountersHome(Partner(v)))) PlayerFinished(v);
+    if (SideAllHome(v)) PlayerFinished(v);
   }
 }
 

@@ -46,10 +46,6 @@ uint64_t StepBound(const SettingsRecord& rules) {
   return 200000 + static_cast<uint64_t>(40000 * 120 / six);
 }
 
-bool SideFinished(int16_t colour) {
-  return AllCountersHome(colour) && (!DoubleMode || AllCountersHome(Partner(colour)));
-}
-
 // A colour still to place with a counter in its yard and no six to bring it out.
 bool CannotEnd() {
   if (Settings.ProbOfSix != 0) return false;
@@ -81,11 +77,6 @@ struct Snapshot {
     return s;
   }
 };
-
-bool LegalSquare(int16_t p, int16_t colour) {
-  if (p < TrackLength || p == YardPosition(colour) || p == HomePosition || p == NoPosition) return true;
-  return p >= HomeCell(colour, 0) && p <= HomeCell(colour, 4);
-}
 
 // Squares moved along the colour's path. A counter that may not go home yet
 // (the kill rule) goes on round the track, past its start square; the
@@ -133,7 +124,7 @@ class Checker {
   bool CheckSquares(const Snapshot& before, std::ostringstream& why) const {
     for (size_t i = 0; i < PegTable.size(); ++i) {
       const Peg& peg = *PegTable[i];
-      if (!LegalSquare(peg.Position, peg.Color)) {
+      if (!MayStand(peg.Position, peg.Color)) {
         why << "counter " << peg.Index << " of colour " << peg.Color << " on " << peg.Position;
         return false;
       }
@@ -220,7 +211,7 @@ class Checker {
     }
     for (int16_t i = 0; i < WinnerCount; ++i) {
       const int16_t w = Winners[static_cast<size_t>(i)];
-      if (w < 0 || w > 3 || !Played(w) || PlayerTypes[static_cast<size_t>(w)] != NotPlaying || !SideFinished(w) ||
+      if (w < 0 || w > 3 || !Played(w) || PlayerTypes[static_cast<size_t>(w)] != NotPlaying || !SideAllHome(w) ||
           std::count(Winners.begin(), Winners.begin() + WinnerCount, w) != 1) {
         why << "place " << i + 1 << " held by colour " << w << ", which is not a finished colour placed once";
         return false;

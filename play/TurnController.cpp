@@ -52,10 +52,6 @@ int16_t HumanDestination(int x, int y) {
   return PositionAt(x, y);
 }
 
-bool ColourFinished() {
-  return AllCountersHome(CurrentColor) && (!DoubleMode || AllCountersHome(Partner(CurrentColor)));
-}
-
 int16_t NextColourInPlay() {
   for (int16_t step = 1; step <= 4; ++step) {
     const auto c = static_cast<int16_t>((CurrentColor + step) % 4);
@@ -103,7 +99,7 @@ void AdvanceGame(int x, int y) {
     done = IsHuman(CurrentColor) ? HumanStep(HighlightPos, HumanDestination(x, y)) : ComputerStep(HighlightPos);
   }
   if (!GameInProgress) return;  // the step itself took the last place
-  if (ColourFinished()) {
+  if (SideAllHome(CurrentColor)) {
     PlayerFinished(CurrentColor);
     if (!GameInProgress) return;
     done = true;

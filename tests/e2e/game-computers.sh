@@ -4,15 +4,8 @@
 # Usage: game-computers.sh <folder of the built program> [screenshot.png]
 set -euo pipefail
 
-bin=$(cd "${1:?usage: game-computers.sh <bin-dir> [screenshot.png]}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
-if [[ "${2:-}" != --inside ]]; then
-  shot=""
-  [[ -n "${2:-}" ]] && shot=$(realpath "$2")
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here" "$bin" --inside "$shot"
-fi
+source "$(dirname "$0")/support/desktop.sh"
 shot=${3:-}
-source "$(dirname "$here")/support/desktop.sh"
 
 start_window_manager
 # All four colours checked and played by the computer (SingleState 255),

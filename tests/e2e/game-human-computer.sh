@@ -8,15 +8,8 @@
 # Usage: game-human-computer.sh <folder of the built program> [screenshot.png]
 set -euo pipefail
 
-bin=$(cd "${1:?usage: game-human-computer.sh <bin-dir> [screenshot.png]}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
-if [[ "${2:-}" != --inside ]]; then
-  shot=""
-  [[ -n "${2:-}" ]] && shot=$(realpath "$2")
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here" "$bin" --inside "$shot"
-fi
+source "$(dirname "$0")/support/desktop.sh"
 shot=${3:-}
-source "$(dirname "$here")/support/desktop.sh"
 
 start_window_manager
 # No automation: every step of the computer is a SPACE.

@@ -4,12 +4,7 @@
 # Usage: game-save-load.sh <folder of the built program>
 set -euo pipefail
 
-bin=$(cd "${1:?usage: game-save-load.sh <bin-dir>}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
-if [[ "${2:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here" "$bin" --inside
-fi
-source "$(dirname "$here")/support/desktop.sh"
+source "$(dirname "$0")/support/desktop.sh"
 
 start_window_manager
 install_copy "$work/game" "$(fast_rules_ini Playing=0 TotalPegs=4 PegsOnStart=2)"

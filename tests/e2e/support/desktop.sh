@@ -1,14 +1,12 @@
 # Shared by the end-to-end games: a virtual desktop with a window manager, a
 # copy of the program in a folder of its own, and real input through xdotool.
-# Source it from a script that was started as: script.sh <bin-dir> --inside,
-# under xvfb-run (see start_under_xvfb).
-
-# Re-runs the calling script under a virtual X server with a window manager.
-start_under_xvfb() {  # script bin-dir args...
-  local script=$1 bin=$2
-  shift 2
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$bin" --inside "$@"
-}
+# Source it first thing from a script started as: script.sh <bin-dir> [args...].
+# It runs the script again under a virtual X server, as
+# script.sh <bin-dir> --inside [args...], and there sets bin to <bin-dir>.
+if [[ "${2:-}" != --inside ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "${1:?usage: $(basename "$0") <bin-dir> [args...]}" --inside "${@:2}"
+fi
+bin=$(cd "$1" && pwd)
 
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
