@@ -1,21 +1,10 @@
 #include "board/Board.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Error.h"
-#include "settings/Settings.h"
-#include "platform/ProgramFolder.h"
-
 #include <algorithm>
-#include <string>
 
 namespace Pegs {
 
-platform::TImage* BoardPicture = nullptr;
-
 namespace {
-
-// The board picture control the file has been loaded into, if any.
-const platform::TImage* loadedInto = nullptr;
 
 struct ArmRect {
   int x1, y1, x2, y2;
@@ -57,75 +46,12 @@ TRect PictureCellRect(int16_t position) {
   return {std::min(a.x1, a.x2), std::min(a.y1, a.y2), std::max(a.x1, a.x2), std::max(a.y1, a.y2)};
 }
 
-TRect CellRect(int16_t position) {
-  TRect r = PictureCellRect(position);
-  if (BoardPicture) {
-    r.Left += BoardPicture->Left();
-    r.Right += BoardPicture->Left();
-    r.Top += BoardPicture->Top();
-    r.Bottom += BoardPicture->Top();
-  }
-  return r;
-}
-
 int16_t PositionAt(int x, int y) {
   for (int16_t p = 0; p <= HomePosition; ++p) {
-    const TRect r = CellRect(p);
+    const TRect r = PictureCellRect(p);
     if (r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom) return p;
   }
   return NoPosition;
-}
-
-bool IsStar(int16_t position) {
-  const int r = position % 13;
-  switch (Settings.IgnoreStars) {
-    case 1: return r == 8;  // white stars ignored
-    case 2: return r == 3;  // base stars ignored
-    case 3: return false;
-    default: return r == 3 || r == 8;
-  }
-}
-
-int16_t Progress(int16_t position, int16_t color) {
-  if (position <= 51) return static_cast<int16_t>((position - 13 * color + 44) % 52);
-  if (position <= 71) return static_cast<int16_t>(52 + (position - 52) % 5);
-  if (position == HomePosition) return 57;
-  return 0;
-}
-
-namespace {
-
-void DrawNumbers() {
-  platform::TCanvas& canvas = BoardPicture->Canvas();
-  canvas.FontName = "Small Fonts";
-  canvas.FontSize = 5;
-  canvas.Brush = platform::TCanvas::BrushStyle::Clear;
-  for (int16_t n = 0; n <= HomePosition; ++n) {
-    const std::string text = std::to_string(n) + ".";
-    const TRect r = PictureCellRect(n);
-    canvas.TextOut(r.Right - canvas.TextWidth(text), r.Bottom - canvas.TextHeight(text), text);
-  }
-}
-
-}  // namespace
-
-void LoadBoard(bool withNumbers) {
-  const bool loaded = loadedInto == BoardPicture;
-  if (!loaded || !withNumbers) {
-    const std::string file = PictureFolder() + "Board.bmp";
-    if (!loaded) {
-      BoardPicture->LoadPicture(file);  // a failure here goes to the start-up code
-    } else {
-      try {
-        BoardPicture->LoadPicture(file);
-      } catch (const platform::Error& error) {
-        platform::ShowError(error.what());
-        return;
-      }
-    }
-  }
-  loadedInto = BoardPicture;
-  if (withNumbers) DrawNumbers();
 }
 
 }  // namespace Pegs

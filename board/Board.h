@@ -6,7 +6,7 @@
 // carries each arm onto the next, so the track runs clockwise.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/Rect.h"
 
 #include <cstdint>
 
@@ -33,25 +33,33 @@ constexpr bool MayStand(int16_t position, int16_t color) {
   return position >= HomeCell(color, 0) && position <= HomeCell(color, 4);
 }
 
-// The board picture control; all rectangles are offset by its Left and Top
-// (main-window client coordinates). Without one, picture coordinates.
-extern platform::TImage* BoardPicture;
+// Whether a square is a star: IgnoreStars 1 makes the white stars (3 past
+// each arm's start) ordinary squares, 2 the base stars (the start squares),
+// 3 both.
+constexpr bool IsStar(int16_t position, int8_t ignoreStars) {
+  const int r = position % 13;
+  switch (ignoreStars) {
+    case 1: return r == 8;
+    case 2: return r == 3;
+    case 3: return false;
+    default: return r == 3 || r == 8;
+  }
+}
 
-// The cell of a position in main-window client coordinates; positions above
-// 76 (NoPosition among them) give the centre.
-TRect CellRect(int16_t position);
-// The cell of a position in picture coordinates.
-TRect PictureCellRect(int16_t position);
-// The first position 0..76 whose cell contains the point, else NoPosition.
-int16_t PositionAt(int x, int y);
-// Whether a square is a star under the current IgnoreStars setting.
-bool IsStar(int16_t position);
 // How far along the colour's own path a position lies (0 start square,
 // 50 turn-off square, 52..56 home cells, 57 centre, 0 yards and off-board).
-int16_t Progress(int16_t position, int16_t color);
+constexpr int16_t Progress(int16_t position, int16_t color) {
+  if (position <= 51) return static_cast<int16_t>((position - 13 * color + 44) % 52);
+  if (position <= 71) return static_cast<int16_t>(52 + (position - 52) % 5);
+  if (position == HomePosition) return 57;
+  return 0;
+}
 
-// (Re)loads "Board.bmp" into BoardPicture, drawing the position numbers on it
-// when asked. Throws platform::Error the first time when the file is missing.
-void LoadBoard(bool withNumbers);
+// The cell of a position on the board picture; positions above 76
+// (NoPosition among them) give the centre.
+TRect PictureCellRect(int16_t position);
+// The first position 0..76 whose cell contains the point of the picture,
+// else NoPosition.
+int16_t PositionAt(int x, int y);
 
 }  // namespace Pegs

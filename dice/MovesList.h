@@ -1,54 +1,28 @@
-// The throws in hand: the values thrown and not yet used, one of them
-// selected, drawn as a grid of 6 columns by 3 rows of die pictures.
+// The throws in hand (GameState::ThrowsInHand): adding a thrown value with
+// the bonus and three-sixes rules, using one, selecting one, starting afresh.
 #pragma once
 
-#include "platform/Controls.h"
+#include "board/GameState.h"
 
-#include <array>
 #include <cstdint>
 
 namespace Dice {
 
-class MovesList {
- public:
-  static constexpr int16_t MaxThrows = 18;
-
-  // Starts empty (Clear), which makes one throw due.
-  explicit MovesList(platform::TCanvas& canvas);
-
-  platform::TCanvas& Canvas;
-  int16_t Count = 0;
-  int16_t Selected = -1;  // -1 exactly when Count is 0
-  int16_t SixCount = 0;   // sixes added in a row
-  std::array<uint8_t, MaxThrows> Values{};
-
-  // Appends a thrown value, applies the three-sixes rule and counts the due
-  // throw down; a full hand ends the throwing instead.
-  void Add(uint8_t value);
-  void Remove(int16_t index);
-  void Select(int16_t index);
-  // Empties the list and makes one throw due.
-  void Clear();
-  // Draws the slots whose value or selection changed since they were last drawn.
-  void Draw();
-  // Forgets what the picture shows, so the next Draw draws every slot.
-  void Invalidate();
-
- private:
-  void DiscardThreeSixes();
-
-  // What each slot of the picture shows: Unknown, Empty, or the value plus one,
-  // with SelectedBit when it carries the selection mark.
-  static constexpr int16_t Unknown = -1;
-  static constexpr int16_t Empty = 0;
-  static constexpr int16_t SelectedBit = 0x200;
-  std::array<int16_t, MaxThrows> shown_{};
+enum class ThrowResult : uint8_t {
+  Added,
+  ThreeSixesDiscarded,  // the third six in a row took the run of sixes away
+  HandFull,             // eighteen held: the value is lost and the throwing ends
+  OutOfBounds,          // a hand no play makes; the game cannot go on
 };
 
-extern MovesList* ThrowsInHand;
+// Appends a thrown value, applies the three-sixes rule (unless told not to:
+// a loaded hand was judged when it was thrown) and counts the due throw down.
+ThrowResult Add(GameState& game, uint8_t value, bool mayDiscard = true);
+void Remove(MovesList& hand, int16_t index);
+void Select(MovesList& hand, int16_t index);
+// Empties the list and makes one throw due.
+void Clear(GameState& game);
 
-// A click on the throws picture (point inside it): a human to move picks the
-// value under the left button.
-void ThrowsPictureClick(platform::TMouseButton button, int x, int y);
+inline uint8_t SelectedValue(const MovesList& hand) { return hand.Values[static_cast<size_t>(hand.Selected)]; }
 
 }  // namespace Dice

@@ -1,15 +1,10 @@
-// Writing and reading saved games and rules files.
+// Writing saved games and rules files, and taking a decoded file into a game.
 #include "files/Fileio.h"
 
-#include "board/Pegs.h"
+#include "board/Teams.h"
 #include "dice/Dice.h"
-#include "platform/Dialogs.h"
 #include "platform/FileRead.h"
 #include "play/Interface.h"
-#include "rules/Moves.h"
-#include "settings/Settings.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -17,63 +12,90 @@ namespace Fileio {
 
 namespace {
 
-using platform::MsgButtons;
-using platform::MsgIcon;
-
-constexpr int16_t Red = 0;
 constexpr uint8_t SixBonus = 1;  // the ExtraThrows bit of another throw after a six
 
-// ---- writing ----
+class Writer {
+ public:
+  explicit Writer(Bytes& out) : out_(out) {}
+  void Raw(uint8_t value) { out_.push_back(value); }
+  void Number(int16_t value) {
+    if (!SaveNumber(value, out_)) ++invalid_;
+  }
+  int Invalid() const { return invalid_; }
 
-void WriteRaw(uint8_t value, Bytes& stream) { stream.push_back(value); }
+ private:
+  Bytes& out_;
+  int invalid_ = 0;
+};
 
-void WriteRules(Bytes& out) {
-  SaveNumber(Settings.GameType, out);
-  SaveNumber(Settings.ExtraThrows, out);
-  SaveNumber(Settings.Discard3Sixes, out);
-  SaveNumber(Settings.JumpDouble, out);
-  SaveNumber(Settings.IgnoreStars, out);
-  SaveNumber(Settings.KillForHome, out);
-  SaveNumber(Settings.ProbOfSix, out);
+void WriteRules(Writer& out, const GameRules& rules) {
+  out.Number(rules.GameType);
+  out.Number(rules.ExtraThrows);
+  out.Number(rules.Discard3Sixes);
+  out.Number(rules.JumpDouble);
+  out.Number(rules.IgnoreStars);
+  out.Number(rules.KillForHome);
+  out.Number(rules.ProbOfSix);
 }
 
 // Bit 3 Red down to bit 0 Blue.
-int16_t PackedAutoThrow() {
+int16_t PackedAutoThrow(const GameState& game) {
   int16_t packed = 0;
-  for (uint8_t flag : Interface::AutoThrow) packed = static_cast<int16_t>((packed << 1) + (flag ? 1 : 0));
+  for (uint8_t flag : game.AutoThrow) packed = static_cast<int16_t>((packed << 1) + (flag ? 1 : 0));
   return packed;
 }
 
-void WriteGame(Bytes& out) {
-  WriteRaw(Pegs::DoubleMode, out);
-  SaveNumber(Pegs::Partner(Red), out);
-  for (uint8_t type : Pegs::PlayerTypes) WriteRaw(type, out);
-  SaveNumber(Pegs::CurrentColor, out);
-  SaveNumber(Interface::PlayerCount, out);
-  SaveNumber(Interface::WinnerCount, out);
-  for (int16_t colour : Interface::Winners) {
+void WriteGame(Writer& out, const GameState& game) {
+  out.Raw(game.DoubleMode);
+  out.Number(Pegs::Partner(game, 0));
+  for (uint8_t type : game.PlayerTypes) out.Raw(type);
+  out.Number(game.CurrentColor);
+  out.Number(game.PlayerCount);
+  out.Number(game.WinnerCount);
+  for (int16_t colour : game.Winners) {
     const auto raw = static_cast<uint16_t>(colour);
-    WriteRaw(static_cast<uint8_t>(raw & 0xFF), out);
-    WriteRaw(static_cast<uint8_t>(raw >> 8), out);
+    out.Raw(static_cast<uint8_t>(raw & 0xFF));
+    out.Raw(static_cast<uint8_t>(raw >> 8));
   }
   for (int16_t c = 0; c < 4; ++c) {
-    for (int16_t k = 0; k < 4; ++k) SaveNumber(Pegs::PegTable[static_cast<size_t>(4 * c + k)]->Position, out);
+    for (int16_t k = 0; k < 4; ++k) out.Number(game.Counters.Position(c, k));
     // Only none or some matters to the rules, so a count past one byte keeps
     // the colour's capture instead of wrapping to none.
-    SaveNumber(std::min<int16_t>(Moves::KillCount[static_cast<size_t>(c)], 255), out);
+    out.Number(std::min<int16_t>(game.KillCount[static_cast<size_t>(c)], 255));
   }
-  SaveNumber(PackedAutoThrow(), out);
-  const Dice::MovesList& hand = *Dice::ThrowsInHand;
-  SaveNumber(hand.Count, out);
-  for (int16_t i = 0; i < hand.Count; ++i) SaveNumber(hand.Values[static_cast<size_t>(i)], out);
-  SaveNumber(Dice::ThrowsPending, out);
+  out.Number(PackedAutoThrow(game));
+  const MovesList& hand = game.ThrowsInHand;
+  out.Number(hand.Count);
+  for (int16_t i = 0; i < hand.Count; ++i) out.Number(hand.Values[static_cast<size_t>(i)]);
+  out.Number(game.Die.ThrowsPending);
 }
 
-// ---- reading ----
+Bytes Begin() { return Bytes(Signature.begin(), Signature.end()); }
 
-// Nothing past the longest file the game writes is read; a longer file keeps
-// one byte more, which is enough for the length check to refuse it.
-std::optional<Bytes> ReadWholeFile(const std::string& fileName) {
+// A rule that differs is taken from a rules file at once, from a saved game
+// only when the player agrees.
+bool Restores(int16_t stored, int16_t setting, bool rulesOnly, const std::function<bool(const std::string&)>& ask,
+              const std::string& question) {
+  return stored != setting && (rulesOnly || ask(question));
+}
+
+// The hand holds throws the three-sixes rule has already let through; judged
+// again, a 6, 6, 6 left after a bonus throw would be dropped. They are counted
+// as thrown, but not discarded.
+void RestoreThrows(GameState& game, const GameFile& f) {
+  for (uint8_t value : f.Throws) Dice::Add(game, value, false);
+  if (f.ThrowsPending) {
+    Dice::GrantThrow(game);
+  } else {
+    Dice::CancelThrows(game);
+    // No throw is due only after a throw other than a six, which ends a run.
+    game.ThrowsInHand.SixCount = 0;
+  }
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadGameFileBytes(const std::string& fileName) {
   const platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize);
   if (contents.Status != platform::ReadStatus::Ok) return std::nullopt;
   Bytes bytes(contents.Bytes.begin(), contents.Bytes.end());
@@ -81,152 +103,86 @@ std::optional<Bytes> ReadWholeFile(const std::string& fileName) {
   return bytes;
 }
 
-// A rule that differs is taken from a rules file at once, from a saved game
-// only when the player agrees.
-bool Restores(int16_t stored, int16_t setting, bool rulesOnly, const std::string& question) {
-  return stored != setting && (rulesOnly || AskRuleMismatch(question));
+bool SaveNumber(int16_t value, Bytes& stream) {
+  stream.push_back(static_cast<uint8_t>(value & 0xFF));
+  return value >= 0 && value <= 255;
 }
 
-// False when the player would not restore a saved game's aim: nothing has
-// been changed then, as the aim is the first rule in the file.
-bool RestoreGameType(uint8_t stored, bool rulesOnly) {
-  if (stored == Settings.GameType) return true;
-  if (!rulesOnly) {
-    if (!AskRuleMismatch(GameTypeQuestion)) return false;
-  } else if (Interface::GameInProgress) {
-    platform::MessageBox(GameTypeKept, "Warning", MsgIcon::Warning);
-    return true;
+Bytes EncodeRulesFile(const GameRules& rules, int* invalid) {
+  Bytes bytes = Begin();
+  Writer out(bytes);
+  WriteRules(out, rules);
+  out.Number(rules.PegsOnStart);
+  out.Number(rules.TotalPegs);
+  if (invalid) *invalid = out.Invalid();
+  return bytes;
+}
+
+Bytes EncodeGameFile(const GameState& game, int* invalid) {
+  Bytes bytes = Begin();
+  Writer out(bytes);
+  WriteRules(out, game.Rules);
+  WriteGame(out, game);
+  if (invalid) *invalid = out.Invalid();
+  return bytes;
+}
+
+bool RestoreRules(GameRules& rules, const GameFile& f, bool rulesOnly, bool gameInProgress,
+                  const std::function<bool(const std::string&)>& ask, const std::function<void(const std::string&)>& warn) {
+  // The aim comes first in the file: declined, nothing has been changed.
+  if (f.GameType != rules.GameType) {
+    if (!rulesOnly) {
+      if (!ask(GameTypeQuestion)) return false;
+      rules.GameType = static_cast<int8_t>(f.GameType);
+    } else if (gameInProgress) {
+      warn(GameTypeKept);
+    } else {
+      rules.GameType = static_cast<int8_t>(f.GameType);
+    }
   }
-  Settings.GameType = static_cast<int8_t>(stored);
-  return true;
-}
-
-bool RestoreRules(const GameFile& f, bool rulesOnly) {
-  if (!RestoreGameType(f.GameType, rulesOnly)) return false;
-  if (Restores(f.ExtraThrows, Settings.ExtraThrows, rulesOnly, ExtraThrowsQuestion)) {
+  if (Restores(f.ExtraThrows, rules.ExtraThrows, rulesOnly, ask, ExtraThrowsQuestion)) {
     // Bonus sixes switched on bring the three-sixes rule with them.
-    if (!(Settings.ExtraThrows & SixBonus) && (f.ExtraThrows & SixBonus)) Settings.Discard3Sixes = 1;
-    Settings.ExtraThrows = static_cast<int8_t>(f.ExtraThrows);
+    if (!(rules.ExtraThrows & SixBonus) && (f.ExtraThrows & SixBonus)) rules.Discard3Sixes = 1;
+    rules.ExtraThrows = static_cast<int8_t>(f.ExtraThrows);
   }
   // Three sixes cannot come without bonus sixes, so the rule is not asked about.
-  if ((Settings.ExtraThrows & SixBonus) &&
-      Restores(f.Discard3Sixes, Settings.Discard3Sixes, rulesOnly, Discard3SixesQuestion)) {
-    Settings.Discard3Sixes = f.Discard3Sixes ? 1 : 0;
+  if ((rules.ExtraThrows & SixBonus) &&
+      Restores(f.Discard3Sixes, rules.Discard3Sixes, rulesOnly, ask, Discard3SixesQuestion)) {
+    rules.Discard3Sixes = f.Discard3Sixes ? 1 : 0;
   }
-  if (Restores(f.JumpDouble, Settings.JumpDouble, rulesOnly, JumpDoubleQuestion)) {
-    Settings.JumpDouble = f.JumpDouble ? 1 : 0;
+  if (Restores(f.JumpDouble, rules.JumpDouble, rulesOnly, ask, JumpDoubleQuestion)) {
+    rules.JumpDouble = f.JumpDouble ? 1 : 0;
   }
-  if (Restores(f.IgnoreStars, Settings.IgnoreStars, rulesOnly, IgnoreStarsQuestion)) {
-    Settings.IgnoreStars = static_cast<int8_t>(f.IgnoreStars);
+  if (Restores(f.IgnoreStars, rules.IgnoreStars, rulesOnly, ask, IgnoreStarsQuestion)) {
+    rules.IgnoreStars = static_cast<int8_t>(f.IgnoreStars);
   }
-  if (Restores(f.KillForHome, Settings.KillForHome, rulesOnly, KillForHomeQuestion)) {
-    Settings.KillForHome = f.KillForHome ? 1 : 0;
+  if (Restores(f.KillForHome, rules.KillForHome, rulesOnly, ask, KillForHomeQuestion)) {
+    rules.KillForHome = f.KillForHome ? 1 : 0;
   }
-  if (Restores(f.ProbOfSix, Settings.ProbOfSix, rulesOnly, ProbOfSixQuestion)) Settings.ProbOfSix = f.ProbOfSix;
+  if (Restores(f.ProbOfSix, rules.ProbOfSix, rulesOnly, ask, ProbOfSixQuestion)) rules.ProbOfSix = f.ProbOfSix;
   return true;
 }
 
-void RestoreCounters(const GameFile& f) {
+void RestoreCounters(GameRules& rules, const GameFile& f) {
+  rules.PegsOnStart = f.PegsOnStart;
+  rules.TotalPegs = f.TotalPegs;
+}
+
+void RestoreGame(GameState& game, const GameFile& f) {
+  game.DoubleMode = f.DoubleMode;
+  game.TeamType = Pegs::TeamOf(0, f.TeamType);
+  game.PlayerTypes = f.PlayerTypes;
+  game.CurrentColor = f.CurrentColor;
+  game.PlayerCount = f.PlayerCount;
+  game.WinnerCount = f.WinnerCount;
+  game.Winners = f.Winners;
   for (size_t c = 0; c < 4; ++c) {
-    for (size_t k = 0; k < 4; ++k) Pegs::PegTable[4 * c + k]->MoveTo(f.Positions[4 * c + k]);
-    Moves::KillCount[c] = f.KillCount[c];
+    for (size_t k = 0; k < 4; ++k) game.Counters.Put(static_cast<int>(4 * c + k), f.Positions[4 * c + k]);
+    game.KillCount[c] = f.KillCount[c];
   }
-}
-
-// The hand holds throws the three-sixes rule has already let through; judged
-// again, a 6, 6, 6 left after a bonus throw would be dropped. They are counted
-// as thrown, but not discarded.
-void RestoreThrows(const GameFile& f) {
-  Dice::MovesList& hand = *Dice::ThrowsInHand;
-  const uint8_t discard = Settings.Discard3Sixes;
-  Settings.Discard3Sixes = 0;
-  for (uint8_t value : f.Throws) hand.Add(value);
-  Settings.Discard3Sixes = discard;
-  if (f.ThrowsPending) {
-    Dice::GrantThrow();
-  } else {
-    Dice::CancelThrows();
-    // No throw is due only after a throw other than a six, which ends a run.
-    hand.SixCount = 0;
-  }
-}
-
-void RestoreGame(const GameFile& f) {
-  Pegs::DoubleMode = f.DoubleMode;
-  Pegs::SetTeam(Red, f.TeamType);
-  Pegs::PlayerTypes = f.PlayerTypes;
-  Pegs::CurrentColor = f.CurrentColor;
-  Interface::PlayerCount = f.PlayerCount;
-  Interface::WinnerCount = f.WinnerCount;
-  Interface::Winners = f.Winners;
-  RestoreCounters(f);
-  Interface::SetupGame(true);
-  for (size_t c = 0; c < 4; ++c) Interface::AutoThrow[c] = (f.AutoThrow >> (3 - c)) & 1;
-  RestoreThrows(f);
-}
-
-}  // namespace
-
-void SaveNumber(int16_t value, Bytes& stream) {
-  if (value < 0 || value > 255) platform::ShowError(InvalidNumber);
-  stream.push_back(static_cast<uint8_t>(value & 0xFF));
-}
-
-Bytes EncodeGameFile(bool rulesOnly) {
-  Bytes out(Signature.begin(), Signature.end());
-  WriteRules(out);
-  if (rulesOnly) {
-    SaveNumber(Settings.PegsOnStart, out);
-    SaveNumber(Settings.TotalPegs, out);
-  } else {
-    WriteGame(out);
-  }
-  return out;
-}
-
-bool SaveGameFile(const std::string& fileName, bool rulesOnly) {
-  // Written beside the old file, which is replaced only by a complete new one.
-  // Unbuffered, so that a short write (a full disk) shows in the count written.
-  QSaveFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    platform::ShowError(WriteDenied);
-    return false;
-  }
-  const Bytes bytes = EncodeGameFile(rulesOnly);
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
-    file.cancelWriting();
-    platform::ShowError(WriteDenied);
-    return false;
-  }
-  return true;
-}
-
-bool LoadGameFile(const std::string& fileName, bool rulesOnly) {
-  const std::optional<Bytes> bytes = ReadWholeFile(fileName);
-  if (!bytes) {
-    platform::ShowError(ReadDenied);
-    return false;
-  }
-  // Checked whole before anything is applied: a refused file changes nothing.
-  const std::optional<GameFile> file = DecodeGameFile(*bytes, rulesOnly);
-  if (!file) {
-    platform::ShowError(NotCompatible);
-    return false;
-  }
-  if (!RestoreRules(*file, rulesOnly)) return false;
-  if (rulesOnly) {
-    Settings.PegsOnStart = file->PegsOnStart;
-    Settings.TotalPegs = file->TotalPegs;
-  } else {
-    RestoreGame(*file);
-  }
-  return true;
-}
-
-bool AskRuleMismatch(const std::string& question) {
-  return platform::MessageBox(question, "Rule Mismatch", MsgIcon::Question, MsgButtons::YesNo) ==
-         platform::TModalResult::Yes;
+  Interface::SetupGame(game, true);
+  for (size_t c = 0; c < 4; ++c) game.AutoThrow[c] = (f.AutoThrow >> (3 - c)) & 1;
+  RestoreThrows(game, f);
 }
 
 }  // namespace Fileio

@@ -8,8 +8,11 @@
 // tells its kind: the caller knows it from the file dialog's filter.
 #pragma once
 
+#include "board/GameState.h"
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,22 +88,33 @@ inline bool CheckGameFile(std::span<const uint8_t> bytes, bool rulesOnly) {
   return DecodeGameFile(bytes, rulesOnly).has_value();
 }
 
-// Appends one number as its low byte, warning first when it lies outside
-// 0..255 (8-bit settings arrive widened with their sign).
-void SaveNumber(int16_t value, Bytes& stream);
-// The bytes of either kind from the current settings and game state; may
-// show the SaveNumber warning.
-Bytes EncodeGameFile(bool rulesOnly);
+// The bytes of a file to decode: nothing when it cannot be read. Nothing past
+// the longest file the game writes is read; a longer file keeps one byte
+// more, which is enough for the length check to refuse it.
+std::optional<Bytes> ReadGameFileBytes(const std::string& fileName);
 
-// Writes the file; failures are reported to the player, and the result is
-// false. The old file of that name is replaced only once every byte of the
-// new one is on disk.
-bool SaveGameFile(const std::string& fileName, bool rulesOnly);
-// Reads and applies a file. True when it was read to its end and applied;
-// false when nothing was applied (it could not be read, was refused, or the
-// player declined to restore a saved game's aim).
-bool LoadGameFile(const std::string& fileName, bool rulesOnly);
-// The "Rule Mismatch" question; true on Yes.
-bool AskRuleMismatch(const std::string& question);
+// Appends one number as its low byte; false when it lies outside 0..255
+// (8-bit settings arrive widened with their sign), which the writer warns of.
+bool SaveNumber(int16_t value, Bytes& stream);
+
+// The bytes of either kind: a rules file from the rules, a saved game from
+// the whole game. The count of numbers out of range goes to `invalid` (the
+// writer shows InvalidNumber for each).
+Bytes EncodeRulesFile(const GameRules& rules, int* invalid = nullptr);
+Bytes EncodeGameFile(const GameState& game, int* invalid = nullptr);
+
+// Takes a file's rules into `rules`: from a rules file at once, from a saved
+// game each rule that differs only when `ask` (with the rule's question)
+// agrees. A rules file keeps the aim of a game in progress and says so
+// through `warn`. False when the player would not restore a saved game's aim:
+// nothing has been changed then.
+bool RestoreRules(GameRules& rules, const GameFile& file, bool rulesOnly, bool gameInProgress,
+                  const std::function<bool(const std::string& question)>& ask,
+                  const std::function<void(const std::string& warning)>& warn);
+// Takes a rules file's counters into the rules.
+void RestoreCounters(GameRules& rules, const GameFile& file);
+// Resumes a saved game: the players, the counters, the standings, the hand
+// and the throw due, with the game's rules already restored.
+void RestoreGame(GameState& game, const GameFile& file);
 
 }  // namespace Fileio

@@ -46,15 +46,6 @@ std::string ExeName() {
   return QCoreApplication::applicationFilePath().toStdString();
 }
 
-std::string ArgumentBytes(int argc, char** argv, const QString& argument, const QString& valueOf) {
-  for (int i = argc - 1; i >= 1; --i) {
-    if (QString::fromLocal8Bit(argv[i]) != argument) continue;
-    if (!valueOf.isEmpty() && QString::fromLocal8Bit(argv[i - 1]) == valueOf) continue;
-    return argv[i];
-  }
-  return argument.toStdString();
-}
-
 std::string ExeFolder() {
   const std::string name = ExeName();
   const size_t slash = name.find_last_of('/');

@@ -2,6 +2,8 @@
 // terminate request, the hourglass cursor and the hint pause.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <QString>
 
 #include <exception>
@@ -17,12 +19,6 @@ namespace platform {
 std::string ExeName();
 // The executable's folder with its trailing separator.
 std::string ExeFolder();
-
-// The bytes the shell passed for a command-line argument that Qt decoded as
-// `argument`: a file name need not be valid UTF-8, and the decoded text cannot
-// give its bytes back. The last such argument that is not the value of
-// `valueOf` (an option taking a value) wins; none found: the text as UTF-8.
-std::string ArgumentBytes(int argc, char** argv, const QString& argument, const QString& valueOf = {});
 
 // Handles every pending event of the application now.
 void ProcessMessages();

@@ -4,6 +4,8 @@
 // draw on, mouse handlers taking the point inside the control).
 #pragma once
 
+#include "platform/Rect.h"
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
@@ -22,14 +24,6 @@
 #include <vector>
 
 namespace platform {
-
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  bool operator==(const TRect&) const = default;
-};
 
 enum class TMouseButton { Left, Right, Middle };
 

@@ -1,10 +1,8 @@
-// Setting a game up: the counters, the first colour, the automatic throwing,
-// the winners panel and a fresh throwing phase.
-#include "board/Pegs.h"
+// Setting a game up: the counters, the first colour, the automatic throwing
+// and a fresh throwing phase; and taking it down again.
+#include "board/Teams.h"
 #include "dice/Dice.h"
 #include "play/Interface.h"
-#include "rules/Moves.h"
-#include "settings/Settings.h"
 
 namespace Interface {
 
@@ -12,80 +10,66 @@ using namespace Pegs;
 
 namespace {
 
-constexpr int WinnerRowHeight = 32;
-constexpr int WinnerPanelMargin = 17;
-
 // The used counters are the highest-numbered ones; the first PegsOnStart of
 // them begin on the start square, the rest in the yard.
-void PlaceCounters(int16_t colour) {
-  const bool plays = PlayerTypes[colour] != NotPlaying;
-  const int unused = 4 - Settings.TotalPegs;
+void PlaceCounters(GameState& game, int16_t colour) {
+  const bool plays = game.PlayerTypes[static_cast<size_t>(colour)] != NotPlaying;
+  const int unused = 4 - game.Rules.TotalPegs;
   for (int16_t k = 0; k < 4; ++k) {
-    Peg& peg = *PegTable[4 * colour + k];
+    const int counter = 4 * colour + k;
     if (!plays || k < unused) {
-      peg.MoveTo(NoPosition);
-    } else if (k < Settings.PegsOnStart + unused) {
-      peg.MoveTo(StartSquare(colour));
+      game.Counters.Put(counter, NoPosition);
+    } else if (k < game.Rules.PegsOnStart + unused) {
+      game.Counters.Put(counter, StartSquare(colour));
     } else {
-      peg.SendToYard();
+      game.Counters.Put(counter, YardPosition(colour));
     }
   }
 }
 
-void StartStandings() {
-  WinnerCount = 0;
-  PlayerCount = 0;
+void StartStandings(GameState& game) {
+  game.WinnerCount = 0;
+  game.PlayerCount = 0;
   for (int16_t c = 0; c < 4; ++c) {
-    if (PlayerTypes[c] != NotPlaying) ++PlayerCount;
-    PlaceCounters(c);
-    Moves::KillCount[c] = 0;
+    if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying) ++game.PlayerCount;
+    PlaceCounters(game, c);
+    game.KillCount[static_cast<size_t>(c)] = 0;
   }
-  if (DoubleMode) PlayerCount = 2;  // one place per pair
+  if (game.DoubleMode) game.PlayerCount = 2;  // one place per pair
 }
 
-void ShowWinnersPanel() {
-  for (int row = 0; row < 4; ++row) {
-    WinnerLabels[row]->SetVisible(row < PlayerCount);
-    WinnerImages[row]->SetVisible(row < PlayerCount);
-  }
-  DrawWinners();
-  GroupWinners->SetHeight(PlayerCount * WinnerRowHeight + WinnerPanelMargin);
-  GroupWinners->SetVisible(true);
-}
-
-int16_t FirstColourInPlay() {
+int16_t FirstColourInPlay(const GameState& game) {
   for (int16_t c = 0; c < 4; ++c) {
-    if (PlayerTypes[c] != NotPlaying) return c;
+    if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying) return c;
   }
-  return CurrentColor;  // the new-game dialog always leaves one colour in play
-}
-
-bool ThrowsAutomatically(int16_t colour) {
-  return (PlayerTypes[colour] == Human && Settings.AutoCheckHuman) ||
-         (PlayerTypes[colour] == Computer && Settings.AutoCheckComputer);
+  return game.CurrentColor;  // the new-game dialog always leaves one colour in play
 }
 
 }  // namespace
 
-void SetupGame(bool resume) {
-  if (!resume) StartStandings();
-  ShowWinnersPanel();
-  SetHighlight(NoPosition);
-  Dice::ThrowsInHand->Clear();
+void SetupGame(GameState& game, bool resume, bool autoCheckHuman, bool autoCheckComputer) {
+  if (!resume) StartStandings(game);
+  game.HighlightPos = NoPosition;
+  Dice::Clear(game);
   if (!resume) {
-    CurrentColor = FirstColourInPlay();
-    for (int16_t c = 0; c < 4; ++c) AutoThrow[c] = ThrowsAutomatically(c) ? 1 : 0;
+    game.CurrentColor = FirstColourInPlay(game);
+    for (size_t c = 0; c < 4; ++c) {
+      const bool automatic = (game.PlayerTypes[c] == Human && autoCheckHuman) ||
+                             (game.PlayerTypes[c] == Computer && autoCheckComputer);
+      game.AutoThrow[c] = automatic ? 1 : 0;
+    }
   }
-  DrawColorPicture(CurPlayerImage->Canvas(), CurrentColor);
-  Dice::ShowDieFace(6);
-  ShowPlayerType();
-  NoMoveYet = true;
-  SetGameInProgress(true);
+  game.Die.Face = 6;
+  game.NoMoveYet = true;
+  game.GameInProgress = true;
 }
 
-void ShowPlayerType() {
-  PlayerTypeLabel->SetCaption(PlayerTypes[CurrentColor] == Human ? "(Human to play)" : "(Computer to play)");
-  PlayerTypeLabel->repaint();
+void ResetGame(GameState& game) {
+  game.HighlightPos = NoPosition;
+  game.GameInProgress = false;
+  for (int counter = 0; counter < CounterTable::Size; ++counter) game.Counters.Put(counter, NoPosition);
+  Dice::Clear(game);
+  game.Die.Face = 6;
 }
 
 }  // namespace Interface

@@ -1,116 +1,107 @@
-// Turn control: the one entry of every play input, game start, winners and
-// game end.
+// Turn control: how one step of play advances a game, game start, winners and
+// game end. Chief header of the play unit.
+//
+// Every play input is one step for the player to move: a throw when one is
+// due, else the human's click on a square or the computer's step (choose and
+// frame a move, then make it). A step changes the game and reports what
+// happened, for a window to show; it never shows anything itself.
 #pragma once
 
-#include "board/Pegs.h"
-#include "platform/Controls.h"
-#include "rules/Moves.h"
+#include "board/GameState.h"
+#include "dice/MovesList.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace Interface {
-
-// The places and the places taken live with the colours and teams, where the
-// computer player's rating reads them.
-using Pegs::PlayerCount;
-using Pegs::WinnerCount;
-// The standings from first place down; the first WinnerCount are valid. A
-// double-mode pair is recorded under its lower-numbered colour.
-extern std::array<int16_t, 4> Winners;
-// A game has been set up and has neither ended nor been reset; every play
-// input does nothing while it is off.
-extern bool GameInProgress;
-// Set-up, game over and reset change GameInProgress through here, so that the
-// main window's commands that need a game follow it (the window installs the
-// hook at start-up; tools have none).
-void SetGameInProgress(bool inProgress);
-extern std::function<void()> GameInProgressChanged;
-// Per colour: the die is thrown automatically for it.
-extern std::array<uint8_t, 4> AutoThrow;
-// The colour to move has not moved yet in this turn.
-extern bool NoMoveYet;
 
 // How a computer colour picks its move. Strength is the game's own choice:
 // the moves are scored and one is drawn within the colour's Skills of the
 // best. UniformRandom scores nothing and draws any legal move with equal
-// chance, from the game's own generator (Dice::RandomBelow), so a game stays
-// reproducible from its seed alone.
+// chance, from the game's own generator, so a game stays reproducible from
+// its seed alone.
 enum class Policy : uint8_t { Strength, UniformRandom };
-// Per colour; every colour plays Strength unless a tool or test says
-// otherwise (nothing in the game's windows changes it).
-extern std::array<Policy, 4> ComputerPolicy;
-// Turns handed on since the program started: statistics for tools that play
-// whole games.
-extern uint64_t TurnsHanded;
 
-// Main-window controls drawn here; the main window sets them at start-up.
-extern platform::TImage* CurPlayerImage;
-extern platform::TLabel* PlayerTypeLabel;  // the control PlayerType
-extern platform::TGroupBox* GroupWinners;
-extern std::array<platform::TLabel*, 4> WinnerLabels;  // place captions by row
-extern std::array<platform::TImage*, 4> WinnerImages;  // 46 x 23 colour pictures by row
+// In double mode, when the framed square holds counters of both colours of
+// the side: how many of each move. The answer is the counts of the colour to
+// move and of its partner, or nothing when the player cancels.
+struct SplitQuestion {
+  int CountToMove = 1;  // 1 for a single move, 2 for a double
+  int32_t MaxOwn = 0;
+  int32_t MaxPartner = 0;
+};
+using SplitAnswer = std::optional<std::array<int32_t, 2>>;
 
-// The automation: the main window's timer and its toggle button, handed over
-// at start-up. Without them (tools, tests of the rules) nothing runs by itself.
-extern platform::TTimer* Timer;
-extern platform::TSpeedButton* AutomationButton;
-// The one switch of the automation: arms the timer and shows the button down,
-// or disarms it and shows the button up; never arms while Settings.Playing is
-// off.
-void EnableTimer(bool value);
-// The timer's interval in milliseconds, stored as "AutoInterval"; also how
-// long an automatic throw rolls.
-uint32_t AutoInterval();
-void SetAutoInterval(uint32_t milliseconds);
+// What a step needs beyond the game: the players' strengths and policies and
+// the window's choices that change a step.
+struct StepOptions {
+  std::array<int16_t, 4> Skills = {1000, 1000, 1000, 1000};  // the computer's tolerance per colour
+  std::array<Policy, 4> Policies = {};
+  bool AutoHuman = false;  // a human's only move plays itself over two steps
+  // Asked in a human's move of a mixed double-mode stack; none cancels.
+  std::function<SplitAnswer(const SplitQuestion&)> AskSplit;
+};
 
-constexpr int ColorPictureWidth = 46;
-constexpr int ColorPictureHeight = 23;
+// One counter that changed its position in a step.
+struct CounterMove {
+  int8_t Counter = -1;  // 4 * colour + index
+  int16_t From = 0;
+  int16_t To = 0;
+};
 
-// Every play input (a click on the board, the die, a counter or the frame,
-// SPACE, a timer tick) arrives here as a point in main-window client
-// coordinates: one step for the player to move, then the timer is armed
-// exactly when the next step is automatic.
-void ProcessClick(int x, int y);
-// One step: throw, frame, move, pass or hand the turn on.
-void AdvanceGame(int x, int y);
+// What a step did.
+struct StepReport {
+  std::optional<Dice::ThrowResult> Thrown;  // a throw was made
+  std::array<CounterMove, 2> Moved{};       // the counters moved (Counter -1: none)
+  std::array<CounterMove, 2> Captured{};    // the counters sent to their yard or off the board
+  bool TurnHanded = false;                  // the next colour or side is to throw
+  uint8_t Finished = 0;                     // bit c: colour c took its place in this step
+  bool GameOver = false;                    // every place is taken
 
-// Counters of the human's side on the framed square, recorded when it was
-// framed (of CurrentColor, and in double mode of its partner); the
-// colour-split dialog may replace them.
-extern int32_t SelOwn;
-extern int32_t SelPartner;
-// The move the computer showed in its first step and makes in its second.
-extern Moves::MoveRecord ChosenMove;
+  bool MovedAny() const { return Moved[0].Counter >= 0; }
+};
 
-// Moves one counter, or two together, to the target: captures what it lands
-// on, grants the bonus throws and counts the kills.
-void MakeMove(int16_t target, Pegs::Peg* first, Pegs::Peg* second);
-// The human's step: frame a square, release it, or move from it to the
-// clicked square. True when the values in hand are used up or no move is
-// possible.
-bool HumanStep(int16_t framed, int16_t clicked);
-// The computer's step: choose and show a move, or make the move shown. Same
-// result as HumanStep.
-bool ComputerStep(int16_t framed);
+// One step. With no game in progress nothing happens; with a throw due the
+// die rolls one frame and its face joins the hand; otherwise `clicked` is the
+// square a human clicked (NoPosition for none; a computer ignores it).
+StepReport AdvanceGame(GameState& game, int16_t clicked, const StepOptions& options);
+// The step when no throw is due (a window rolls the die itself).
+StepReport Step(GameState& game, int16_t clicked, const StepOptions& options);
 
-// Tells the player what to do next, naming a best move when the position
-// numbers are on the board.
-void GiveSuggestion(bool numbersHidden);
+// Whether the step that follows runs by itself (the automation timer makes
+// it): a throw for a colour whose die is thrown automatically, a computer's
+// step with autoComputer, a human's pass or (with autoHuman) only move while
+// the die is thrown for it.
+bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman);
 
-// Sets a game up: a new one from the player types and teams just chosen, or
-// (resume) one whose counters and state the loader has restored.
-void SetupGame(bool resume);
+// Sets a game up: a new one from the player types and teams in the game (the
+// counters placed by the rules, the first colour in play to throw, automatic
+// throwing from the two settings), or (resume) one whose counters and state
+// a loader has restored. The generator is not touched: it runs on from game
+// to game.
+void SetupGame(GameState& game, bool resume, bool autoCheckHuman = false, bool autoCheckComputer = false);
+// Ends the game as Reset does: every counter off the board, no game.
+void ResetGame(GameState& game);
 // Records a colour that has left play in the standings and ends the game when
 // every place is taken.
-void PlayerFinished(int16_t colour);
-// Redraws the rows of the winners panel.
-void DrawWinners();
-// The 46 x 23 picture of a colour: its counter, with the partner's as a badge
-// in a team game or beside it in double mode.
-void DrawColorPicture(platform::TCanvas& canvas, int16_t colour);
-// "(Human to play)" or "(Computer to play)" for the colour to move.
-void ShowPlayerType();
+void PlayerFinished(GameState& game, int16_t colour, StepReport* report = nullptr);
+
+// The colours shown in the rows of the winners panel (-1 an empty row): the
+// standings, and with smartWinners the last colour in play already in the
+// place its counters can no longer lose.
+std::array<int16_t, 4> WinnerRows(const GameState& game, bool smartWinners);
+
+// What the player should do next; with the position numbers on the board a
+// best move is named by its squares (ties drawn from the game's generator)
+// and returned in `move` with its value.
+struct Suggestion {
+  std::string Text;
+  std::optional<MoveRecord> Move;
+  uint8_t Value = 0;
+};
+Suggestion GiveSuggestion(GameState& game, bool numbersHidden);
 
 }  // namespace Interface

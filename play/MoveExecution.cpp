@@ -1,22 +1,12 @@
-// Carrying moves out: captures and bonus throws, the human's frame-and-click
-// steps (with the colour split of a mixed double-mode stack) and the
-// computer's show-then-make steps.
-#include "board/Pegs.h"
+#include "play/MoveExecution.h"
+
+#include "board/Teams.h"
 #include "dice/Dice.h"
-#include "platform/Dialogs.h"
-#include "play/AllMoves.h"
-#include "play/Askwhichcolors.h"
-#include "play/Interface.h"
 #include "rules/Moves.h"
-#include "settings/Settings.h"
 
 namespace Interface {
 
 using namespace Pegs;
-
-int32_t SelOwn = 0;
-int32_t SelPartner = 0;
-Moves::MoveRecord ChosenMove = {};
 
 namespace {
 
@@ -25,201 +15,218 @@ constexpr int8_t BonusForCapture = 2;
 constexpr int8_t BonusForHome = 4;
 constexpr int8_t RetryWithoutMove = 8;
 
-bool Rule(int8_t bit) { return (Settings.ExtraThrows & bit) != 0; }
+bool Rule(const GameState& game, int8_t bit) { return (game.Rules.ExtraThrows & bit) != 0; }
+
+int16_t ColourOf(int counter) { return static_cast<int16_t>(counter / 4); }
+
+void Record(std::array<CounterMove, 2>& list, int counter, int16_t from, int16_t to) {
+  for (CounterMove& entry : list) {
+    if (entry.Counter < 0) {
+      entry = {static_cast<int8_t>(counter), from, to};
+      return;
+    }
+  }
+}
+
+void PutCounter(GameState& game, int counter, int16_t to, std::array<CounterMove, 2>& record) {
+  const int16_t from = game.Counters.Position(counter);
+  game.Counters.Put(counter, to);
+  if (game.Counters.Position(counter) != from) Record(record, counter, from, to);
+}
 
 // Only a lone counter, or a double met by a double, is taken; never on a
 // star, at the centre or where the mover's side already stands.
-bool Captures(int16_t target, int16_t arriving) {
-  return !IsStar(target) && target != HomePosition && CountSideAt(target, CurrentColor) == 0 &&
-         CountAllAt(target) == arriving;
+bool Captures(const GameState& game, int16_t target, int16_t arriving) {
+  return !IsStar(target, game.Rules.IgnoreStars) && target != HomePosition &&
+         CountSideAt(game, target, game.CurrentColor) == 0 && game.Counters.CountAllAt(target) == arriving;
 }
 
-void SendVictimsToYard(int16_t target, int16_t arriving) {
+void SendVictimsToYard(GameState& game, int16_t target, int16_t arriving, StepReport& report) {
   for (int16_t i = 0; i < arriving; ++i) {
-    if (Peg* victim = FindPegAt(target, 0)) victim->SendToYard();
+    const int victim = game.Counters.FindAny(target, 0);
+    if (victim >= 0) PutCounter(game, victim, YardPosition(ColourOf(victim)), report.Captured);
   }
 }
 
 // In an elimination game captured counters leave for good, and a colour with
 // none left to play takes its place in the standings at once.
-void RemoveVictims(int16_t target) {
-  while (Peg* victim = FindPegAt(target, 0)) {
-    const int16_t v = victim->Color;
-    victim->MoveTo(NoPosition);
-    if (SideAllHome(v)) PlayerFinished(v);
+void RemoveVictims(GameState& game, int16_t target, StepReport& report) {
+  for (int victim = game.Counters.FindAny(target, 0); victim >= 0; victim = game.Counters.FindAny(target, 0)) {
+    const int16_t v = ColourOf(victim);
+    PutCounter(game, victim, NoPosition, report.Captured);
+    if (SideAllHome(game, v)) PlayerFinished(game, v, &report);
   }
 }
 
 // A capture counts once for the killer, and for its partner in a team.
-void CountKill(int16_t killer) {
-  ++Moves::KillCount[killer];
-  if (TeamsActive() || DoubleMode) ++Moves::KillCount[Partner(killer)];
-}
-
-uint8_t SelectedValue() {
-  const Dice::MovesList& hand = *Dice::ThrowsInHand;
-  return hand.Values[hand.Selected];
+void CountKill(GameState& game, int16_t killer) {
+  ++game.KillCount[static_cast<size_t>(killer)];
+  if (TeamsActive(game) || game.DoubleMode) ++game.KillCount[static_cast<size_t>(Partner(game, killer))];
 }
 
 // A move was made: the value is spent. Done when none is left.
-bool SpendSelectedValue() {
-  Dice::MovesList& hand = *Dice::ThrowsInHand;
-  hand.Remove(hand.Selected);
+bool SpendSelectedValue(GameState& game) {
+  MovesList& hand = game.ThrowsInHand;
+  Dice::Remove(hand, hand.Selected);
   return hand.Count == 0;
 }
 
 // No move possible: with the retry rule a player who has not moved yet in
 // this turn throws afresh instead of passing.
-bool NoMovePossible() {
-  if (NoMoveYet && Rule(RetryWithoutMove)) Dice::ThrowsInHand->Clear();
+bool NoMovePossible(GameState& game) {
+  if (game.NoMoveYet && Rule(game, RetryWithoutMove)) Dice::Clear(game);
   return true;
-}
-
-void DrawCounterPicture(platform::TImage& image, int16_t colour) {
-  const Peg& counter = *PegTable[4 * colour];
-  image.Canvas().Draw(0, 0, counter.Picture(), counter.SharpPicture());
 }
 
 // Asks how many counters of each colour move; false when cancelled.
-bool AskColourSplit(bool singlePossible) {
-  WhichColors->CountToMove = singlePossible ? 1 : 2;
-  WhichColors->UpDown1->SetMax(SelOwn);
-  WhichColors->UpDown2->SetMax(SelPartner);
-  DrawCounterPicture(*WhichColors->Image1, CurrentColor);
-  DrawCounterPicture(*WhichColors->Image2, Partner(CurrentColor));
-  if (WhichColors->ShowModal() != platform::TModalResult::Ok) return false;
-  SelOwn = WhichColors->UpDown1->Position();
-  SelPartner = WhichColors->UpDown2->Position();
+bool AskColourSplit(GameState& game, bool singlePossible, const StepOptions& options) {
+  if (!options.AskSplit) return false;
+  const SplitAnswer answer = options.AskSplit({singlePossible ? 1 : 2, game.SelOwn, game.SelPartner});
+  if (!answer) return false;
+  game.SelOwn = (*answer)[0];
+  game.SelPartner = (*answer)[1];
   return true;
 }
 
-bool FrameOwnSquare(int16_t clicked) {
+bool FrameOwnSquare(GameState& game, int16_t clicked) {
   if (clicked >= HomePosition) return false;  // the centre and off the board are never framed
-  SelOwn = CountAt(clicked, CurrentColor);
-  SelPartner = DoubleMode ? CountAt(clicked, Partner(CurrentColor)) : 0;
-  if (SelOwn + SelPartner > 0) SetHighlight(clicked);
+  game.SelOwn = game.Counters.CountAt(clicked, game.CurrentColor);
+  game.SelPartner = game.DoubleMode ? game.Counters.CountAt(clicked, Partner(game, game.CurrentColor)) : 0;
+  if (game.SelOwn + game.SelPartner > 0) game.HighlightPos = clicked;
   return false;
 }
 
 // The framed square's counters try to move to the clicked square with the
 // selected value.
-bool HumanMove(int16_t framed, int16_t clicked) {
-  const uint8_t value = SelectedValue();
-  const int16_t pt = Partner(CurrentColor);
-  const bool stack = SelOwn + SelPartner > 1;
-  bool single = Moves::IsMovePossible(framed, clicked, value, 1, CurrentColor);
-  bool twin = stack && Moves::IsMovePossible(framed, clicked, value, 2, CurrentColor);
-  if (DoubleMode) {
-    single = single || Moves::IsMovePossible(framed, clicked, value, 1, pt);
-    twin = twin || (stack && Moves::IsMovePossible(framed, clicked, value, 2, pt));
+bool HumanMove(GameState& game, int16_t framed, int16_t clicked, const StepOptions& options, StepReport& report) {
+  const uint8_t value = Dice::SelectedValue(game.ThrowsInHand);
+  const int16_t current = game.CurrentColor;
+  const int16_t pt = Partner(game, current);
+  const bool stack = game.SelOwn + game.SelPartner > 1;
+  bool single = Moves::IsMovePossible(game, framed, clicked, value, 1, current);
+  bool twin = stack && Moves::IsMovePossible(game, framed, clicked, value, 2, current);
+  if (game.DoubleMode) {
+    single = single || Moves::IsMovePossible(game, framed, clicked, value, 1, pt);
+    twin = twin || (stack && Moves::IsMovePossible(game, framed, clicked, value, 2, pt));
   }
   if (!single && !twin) return false;  // the frame stays for another try
 
-  if (DoubleMode && framed < FirstHomeCell && clicked >= FirstHomeCell) {
+  if (game.DoubleMode && framed < FirstHomeCell && clicked >= FirstHomeCell) {
     // Only the colour whose turn-off square lies just ahead can turn home.
-    if (13 * CurrentColor < framed && framed <= TurnOffSquare(CurrentColor)) {
-      SelPartner = 0;
+    if (13 * current < framed && framed <= TurnOffSquare(current)) {
+      game.SelPartner = 0;
     } else {
-      SelOwn = 0;
+      game.SelOwn = 0;
     }
   }
   bool asked = false;
-  if (DoubleMode && SelOwn > 0 && SelPartner > 0 && !(SelOwn == 1 && SelPartner == 1 && twin)) {
-    if (!AskColourSplit(single)) {
-      SetHighlight(NoPosition);
+  if (game.DoubleMode && game.SelOwn > 0 && game.SelPartner > 0 && !(game.SelOwn == 1 && game.SelPartner == 1 && twin)) {
+    if (!AskColourSplit(game, single, options)) {
+      game.HighlightPos = NoPosition;
       return false;
     }
     asked = true;
   }
-  const bool moveTwo = twin && (!asked || SelOwn + SelPartner == 2);
+  const bool moveTwo = twin && (!asked || game.SelOwn + game.SelPartner == 2);
 
-  Peg* first = SelOwn > 0 ? FindPeg(framed, CurrentColor, 0) : FindPeg(framed, pt, 0);
-  Peg* second = nullptr;
+  const CounterTable& counters = game.Counters;
+  const int first = game.SelOwn > 0 ? counters.Find(framed, current, 0) : counters.Find(framed, pt, 0);
+  int second = -1;
   if (moveTwo) {
-    if (SelOwn >= 2) {
-      second = FindPeg(framed, CurrentColor, 1);
-    } else if (SelPartner >= 2) {
-      second = FindPeg(framed, pt, 1);
+    if (game.SelOwn >= 2) {
+      second = counters.Find(framed, current, 1);
+    } else if (game.SelPartner >= 2) {
+      second = counters.Find(framed, pt, 1);
     } else {
-      second = FindPeg(framed, pt, 0);  // one of each colour
+      second = counters.Find(framed, pt, 0);  // one of each colour
     }
   }
-  MakeMove(clicked, first, second);
-  SetHighlight(NoPosition);
-  return SpendSelectedValue();
+  if (first < 0) return false;  // the colour chosen to turn home has no counter here
+  MakeMove(game, clicked, first, second, report);
+  game.HighlightPos = NoPosition;
+  return SpendSelectedValue(game);
 }
 
-void ChooseAndShowMove(int32_t n) {
-  const int32_t chosen = ComputerPolicy[CurrentColor] == Policy::UniformRandom ? Dice::RandomBelow(n)
-                                                                                : ChooseComputerMove(n);
-  ChosenMove = AllMoves[chosen];
-  SetHighlight(ChosenMove.From);
-  Dice::ThrowsInHand->Select(MoveThrow[chosen]);
+void ChooseAndShowMove(GameState& game, AllMoves& moves, int32_t n, const StepOptions& options) {
+  const auto current = static_cast<size_t>(game.CurrentColor);
+  const int32_t chosen = options.Policies[current] == Policy::UniformRandom
+                             ? Dice::RandomBelow(game, n)
+                             : ChooseComputerMove(game, moves, n, options.Skills[current]);
+  game.ChosenMove = moves.Moves[static_cast<size_t>(chosen)];
+  game.HighlightPos = game.ChosenMove.From;
+  Dice::Select(game.ThrowsInHand, moves.MoveThrow[static_cast<size_t>(chosen)]);
 }
 
 // Which of the framed square's counters the chosen move carries.
-Peg* ChosenCounter(int16_t framed, bool second) {
-  const int16_t pt = Partner(CurrentColor);
-  switch (ChosenMove.Which) {
-    case 0: return FindPeg(framed, CurrentColor, second ? 1 : 0);
-    case 1: return FindPeg(framed, pt, second ? 1 : 0);
-    default: return second ? FindPeg(framed, pt, 0) : FindPeg(framed, CurrentColor, 0);
+int ChosenCounter(const GameState& game, int16_t framed, bool second) {
+  const int16_t current = game.CurrentColor;
+  const int16_t pt = Partner(game, current);
+  const CounterTable& counters = game.Counters;
+  switch (game.ChosenMove.Which) {
+    case 0: return counters.Find(framed, current, second ? 1 : 0);
+    case 1: return counters.Find(framed, pt, second ? 1 : 0);
+    default: return second ? counters.Find(framed, pt, 0) : counters.Find(framed, current, 0);
   }
 }
 
-bool MakeChosenMove(int16_t framed) {
-  Peg* first = ChosenCounter(framed, false);
-  Peg* second = ChosenMove.NumPegs == 2 ? ChosenCounter(framed, true) : nullptr;
-  if (first == nullptr) {  // the frame shows no move of this turn: choose again
-    SetHighlight(NoPosition);
+bool MakeChosenMove(GameState& game, int16_t framed, StepReport& report) {
+  const int first = ChosenCounter(game, framed, false);
+  const int second = game.ChosenMove.NumPegs == 2 ? ChosenCounter(game, framed, true) : -1;
+  if (first < 0) {  // the frame shows no move of this turn: choose again
+    game.HighlightPos = NoPosition;
     return false;
   }
-  MakeMove(ChosenMove.To, first, second);
-  const bool done = SpendSelectedValue();
-  SetHighlight(NoPosition);
+  MakeMove(game, game.ChosenMove.To, first, second, report);
+  const bool done = SpendSelectedValue(game);
+  game.HighlightPos = NoPosition;
   return done;
 }
 
 }  // namespace
 
-void MakeMove(int16_t target, Peg* first, Peg* second) {
-  const int16_t arriving = second != nullptr ? 2 : 1;
-  if (Captures(target, arriving)) {
-    if (Settings.GameType == NormalGame) {
-      SendVictimsToYard(target, arriving);
-    } else {
-      RemoveVictims(target);
-    }
-    if (Rule(BonusForCapture)) Dice::GrantThrow();
-    CountKill(first->Color);
-  }
-  first->MoveTo(target);
-  if (second != nullptr) second->MoveTo(target);
-  // A capture and an arrival in one move still give one throw: GrantThrow sets the count.
-  if (target == HomePosition && Rule(BonusForHome)) Dice::GrantThrow();
-  NoMoveYet = false;
+AllMoves& Scratch() {
+  thread_local AllMoves moves;
+  return moves;
 }
 
-bool HumanStep(int16_t framed, int16_t clicked) {
-  Moves::EvaluateMoves = false;
+void MakeMove(GameState& game, int16_t target, int first, int second, StepReport& report) {
+  const int16_t arriving = second >= 0 ? 2 : 1;
+  if (Captures(game, target, arriving)) {
+    if (game.Rules.GameType == NormalGame) {
+      SendVictimsToYard(game, target, arriving, report);
+    } else {
+      RemoveVictims(game, target, report);
+    }
+    if (Rule(game, BonusForCapture)) Dice::GrantThrow(game);
+    CountKill(game, ColourOf(first));
+  }
+  PutCounter(game, first, target, report.Moved);
+  if (second >= 0) PutCounter(game, second, target, report.Moved);
+  // A capture and an arrival in one move still give one throw: GrantThrow sets the count.
+  if (target == HomePosition && Rule(game, BonusForHome)) Dice::GrantThrow(game);
+  game.NoMoveYet = false;
+}
+
+bool HumanStep(GameState& game, int16_t framed, int16_t clicked, const StepOptions& options, StepReport& report) {
   if (framed == NoPosition) {
-    if (CountMoves() == 0) return NoMovePossible();
-    return FrameOwnSquare(clicked);
+    if (CountMoves(game) == 0) return NoMovePossible(game);
+    return FrameOwnSquare(game, clicked);
   }
   if (clicked == framed) {
-    SetHighlight(NoPosition);
+    game.HighlightPos = NoPosition;
     return false;
   }
-  return HumanMove(framed, clicked);
+  return HumanMove(game, framed, clicked, options, report);
 }
 
-bool ComputerStep(int16_t framed) {
+bool ComputerStep(GameState& game, int16_t framed, const StepOptions& options, StepReport& report) {
+  if (framed != NoPosition) return MakeChosenMove(game, framed, report);
+  AllMoves& moves = Scratch();
   // A random player needs no scores: listing the moves is enough.
-  Moves::EvaluateMoves = ComputerPolicy[CurrentColor] == Policy::Strength;
-  if (framed != NoPosition) return MakeChosenMove(framed);
-  const int32_t n = GetAllMoves();
-  if (n == 0) return NoMovePossible();
-  ChooseAndShowMove(n);
+  const bool scored = options.Policies[static_cast<size_t>(game.CurrentColor)] == Policy::Strength;
+  const int32_t n = scored ? GetAllMoves(game, moves) : ListAllMoves(game, moves);
+  if (n == 0) return NoMovePossible(game);
+  ChooseAndShowMove(game, moves, n, options);
   return false;
 }
 

@@ -1,9 +1,8 @@
 #include "play/SelfPlay.h"
 
-#include "board/Pegs.h"
+#include "board/Teams.h"
 #include "dice/Dice.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
+#include "play/StateCheck.h"
 
 #include <algorithm>
 #include <sstream>
@@ -41,42 +40,21 @@ class Draws {
 
 // A die that never shows a six keeps a counter in its yard for ever; with a
 // rare six the games grow long, so the bound grows with the rarity.
-uint64_t StepBound(const SettingsRecord& rules) {
+uint64_t StepBound(const GameRules& rules) {
   const int64_t six = std::max<int64_t>(rules.ProbOfSix, 1);
   return 200000 + static_cast<uint64_t>(40000 * 120 / six);
 }
 
 // A colour still to place with a counter in its yard and no six to bring it out.
-bool CannotEnd() {
-  if (Settings.ProbOfSix != 0) return false;
-  for (const Peg* peg : PegTable) {
-    if (PlayerTypes[peg->Color] != NotPlaying && peg->Position == YardPosition(peg->Color)) return true;
+bool CannotEnd(const GameState& game) {
+  if (game.Rules.ProbOfSix != 0) return false;
+  for (int16_t c = 0; c < 4; ++c) {
+    if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying && game.Counters.CountAt(YardPosition(c), c) > 0) {
+      return true;
+    }
   }
   return false;
 }
-
-struct Snapshot {
-  std::array<int16_t, 16> Positions = {};
-  std::array<uint8_t, 4> Types = {};
-  int16_t Current = 0;
-  int16_t Pending = 0;
-  int16_t WinnerCount = 0;
-  std::array<int16_t, 4> Winners = {};
-  uint8_t Value = 0;  // the selected value in hand, 0 for none
-
-  static Snapshot Take() {
-    Snapshot s;
-    for (size_t i = 0; i < PegTable.size(); ++i) s.Positions[i] = PegTable[i]->Position;
-    s.Types = PlayerTypes;
-    s.Current = CurrentColor;
-    s.Pending = Dice::ThrowsPending;
-    s.WinnerCount = Interface::WinnerCount;
-    s.Winners = Interface::Winners;
-    const Dice::MovesList& hand = *Dice::ThrowsInHand;
-    if (hand.Selected >= 0 && hand.Selected < hand.Count) s.Value = hand.Values[static_cast<size_t>(hand.Selected)];
-    return s;
-  }
-};
 
 // Squares moved along the colour's path. A counter that may not go home yet
 // (the kill rule) goes on round the track, past its start square; the
@@ -88,30 +66,36 @@ int16_t StepsAlong(int16_t from, int16_t to, int16_t colour) {
   return static_cast<int16_t>(b - a - (from < TrackLength ? 1 : 0));
 }
 
-// Checks one step of a running or just-ended game against the state before
-// it. Returns what broke, or an empty string.
+// Checks each step of a game against the state before it: the state itself
+// must be one a saved game may hold (play's own rules for that), and the step
+// must be one the rules allow. Returns what broke, or an empty string.
 class Checker {
  public:
-  explicit Checker(const GameSetup& setup) : setup_(setup), initial_(Snapshot::Take()) {}
+  Checker(const GameSetup& setup, const GameState& initial) : setup_(setup), initial_(initial) {}
 
-  std::string AfterStep(const Snapshot& before) const {
+  std::string AfterStep(const GameState& before, const GameState& now) const {
     std::ostringstream why;
-    const Snapshot now = Snapshot::Take();
-    if (!CheckSquares(before, why) || !CheckMove(before, now, why) || !CheckStandings(before, why) ||
-        !CheckTurn(why)) {
+    if (now.GameInProgress) {
+      if (const char* unreachable = Interface::WhyUnreachable(now)) {
+        why << unreachable;
+        return why.str();
+      }
+    }
+    if (!CheckCounters(before, now, why) || !CheckMove(before, now, why) || !CheckStandings(before, now, why)) {
       return why.str();
     }
     return {};
   }
 
-  std::string AtEnd() const {
+  std::string AtEnd(const GameState& game) const {
     std::ostringstream why;
-    if (Interface::WinnerCount != Interface::PlayerCount) {
-      why << "the game ended with " << Interface::WinnerCount << " of " << Interface::PlayerCount << " places taken";
+    if (game.WinnerCount != game.PlayerCount) {
+      why << "the game ended with " << game.WinnerCount << " of " << game.PlayerCount << " places taken";
     }
-    for (const Peg* peg : PegTable) {
-      if (peg->Position != HomePosition && peg->Position != NoPosition) {
-        why << "the game ended with colour " << peg->Color << " on " << peg->Position;
+    for (int counter = 0; counter < CounterTable::Size; ++counter) {
+      const int16_t p = game.Counters.Position(counter);
+      if (p != HomePosition && p != NoPosition) {
+        why << "the game ended with colour " << counter / 4 << " on " << p;
         break;
       }
     }
@@ -119,22 +103,17 @@ class Checker {
   }
 
  private:
-  bool Played(int16_t colour) const { return initial_.Types[static_cast<size_t>(colour)] != NotPlaying; }
+  bool Played(int16_t colour) const { return initial_.PlayerTypes[static_cast<size_t>(colour)] != NotPlaying; }
 
-  bool CheckSquares(const Snapshot& before, std::ostringstream& why) const {
-    for (size_t i = 0; i < PegTable.size(); ++i) {
-      const Peg& peg = *PegTable[i];
-      if (!MayStand(peg.Position, peg.Color)) {
-        why << "counter " << peg.Index << " of colour " << peg.Color << " on " << peg.Position;
-        return false;
-      }
-      if (before.Positions[i] == NoPosition && peg.Position != NoPosition) {
-        why << "counter " << peg.Index << " of colour " << peg.Color << " came back onto the board";
+  bool CheckCounters(const GameState& before, const GameState& now, std::ostringstream& why) const {
+    for (int counter = 0; counter < CounterTable::Size; ++counter) {
+      if (before.Counters.Position(counter) == NoPosition && now.Counters.Position(counter) != NoPosition) {
+        why << "counter " << counter % 4 << " of colour " << counter / 4 << " came back onto the board";
         return false;
       }
     }
     for (int16_t c = 0; c < 4; ++c) {
-      const int16_t inPlay = CountInPlay(c);
+      const int16_t inPlay = now.Counters.CountInPlay(c);
       const int16_t expected = Played(c) ? setup_.Rules.TotalPegs : int16_t{0};
       const bool counts = setup_.Rules.GameType == NormalGame ? inPlay == expected : inPlay <= expected;
       if (!counts) {
@@ -148,22 +127,22 @@ class Checker {
   // A throw moves nothing; a move carries one or two counters of the side to
   // move from one square, by the value spent, and sends only what stood on
   // its target back to the yard (off the board in an elimination game).
-  bool CheckMove(const Snapshot& before, const Snapshot& now, std::ostringstream& why) const {
-    std::vector<size_t> movers;
-    std::vector<size_t> victims;
-    const int16_t side = before.Current;
-    for (size_t i = 0; i < PegTable.size(); ++i) {
-      if (before.Positions[i] == now.Positions[i]) continue;
-      const int16_t c = PegTable[i]->Color;
-      if (before.Types[static_cast<size_t>(c)] == NotPlaying) {
+  bool CheckMove(const GameState& before, const GameState& now, std::ostringstream& why) const {
+    std::vector<int> movers;
+    std::vector<int> victims;
+    const int16_t side = before.CurrentColor;
+    for (int i = 0; i < CounterTable::Size; ++i) {
+      if (before.Counters.Position(i) == now.Counters.Position(i)) continue;
+      const auto c = static_cast<int16_t>(i / 4);
+      if (before.PlayerTypes[static_cast<size_t>(c)] == NotPlaying) {
         why << "colour " << c << " moved after it had left play";
         return false;
       }
-      const bool own = c == side || (DoubleMode && SameSide(c, side));
+      const bool own = c == side || (before.DoubleMode && SameSide(before, c, side));
       (own ? movers : victims).push_back(i);
     }
     if (movers.empty() && victims.empty()) return true;
-    if (before.Pending != 0) {
+    if (before.Die.ThrowsPending != 0) {
       why << "a counter moved on a throw";
       return false;
     }
@@ -171,16 +150,17 @@ class Checker {
       why << movers.size() << " counters of the side to move moved at once";
       return false;
     }
-    const int16_t from = before.Positions[movers[0]];
-    const int16_t to = now.Positions[movers[0]];
-    for (size_t i : movers) {
-      if (before.Positions[i] != from || now.Positions[i] != to) {
+    const int16_t from = before.Counters.Position(movers[0]);
+    const int16_t to = now.Counters.Position(movers[0]);
+    for (int i : movers) {
+      if (before.Counters.Position(i) != from || now.Counters.Position(i) != to) {
         why << "two counters moved from or to different squares";
         return false;
       }
     }
-    const int16_t colour = PegTable[movers[0]]->Color;
-    const int value = before.Value;
+    const auto colour = static_cast<int16_t>(movers[0] / 4);
+    const MovesList& hand = before.ThrowsInHand;
+    const int value = hand.Selected >= 0 && hand.Selected < hand.Count ? Dice::SelectedValue(hand) : 0;
     const bool fromYard = from == YardPosition(colour);
     const bool rightDistance =
         fromYard ? (to == StartSquare(colour) && value == 6)
@@ -190,87 +170,53 @@ class Checker {
           << value;
       return false;
     }
-    for (size_t i : victims) {
-      const Peg& victim = *PegTable[i];
-      const int16_t back = setup_.Rules.GameType == NormalGame ? YardPosition(victim.Color) : NoPosition;
-      if (before.Positions[i] != to || victim.Position != back) {
-        why << "colour " << victim.Color << " went from " << before.Positions[i] << " to " << victim.Position
-            << " when colour " << colour << " moved to " << to;
+    for (int i : victims) {
+      const auto victim = static_cast<int16_t>(i / 4);
+      const int16_t back = setup_.Rules.GameType == NormalGame ? YardPosition(victim) : NoPosition;
+      if (before.Counters.Position(i) != to || now.Counters.Position(i) != back) {
+        why << "colour " << victim << " went from " << before.Counters.Position(i) << " to "
+            << now.Counters.Position(i) << " when colour " << colour << " moved to " << to;
         return false;
       }
     }
     return true;
   }
 
-  bool CheckStandings(const Snapshot& before, std::ostringstream& why) const {
-    using Interface::Winners;
-    using Interface::WinnerCount;
-    if (WinnerCount < before.WinnerCount || WinnerCount > Interface::PlayerCount) {
-      why << "places taken went from " << before.WinnerCount << " to " << WinnerCount;
+  bool CheckStandings(const GameState& before, const GameState& now, std::ostringstream& why) const {
+    if (now.WinnerCount < before.WinnerCount || now.WinnerCount > now.PlayerCount) {
+      why << "places taken went from " << before.WinnerCount << " to " << now.WinnerCount;
       return false;
     }
-    for (int16_t i = 0; i < WinnerCount; ++i) {
-      const int16_t w = Winners[static_cast<size_t>(i)];
-      if (w < 0 || w > 3 || !Played(w) || PlayerTypes[static_cast<size_t>(w)] != NotPlaying || !SideAllHome(w) ||
-          std::count(Winners.begin(), Winners.begin() + WinnerCount, w) != 1) {
+    const auto placed = [&now](int16_t c) {
+      return std::count(now.Winners.begin(), now.Winners.begin() + now.WinnerCount, c) != 0;
+    };
+    for (int16_t i = 0; i < now.WinnerCount; ++i) {
+      const int16_t w = now.Winners[static_cast<size_t>(i)];
+      if (w < 0 || w > 3 || !Played(w) || now.PlayerTypes[static_cast<size_t>(w)] != NotPlaying ||
+          !SideAllHome(now, w) || std::count(now.Winners.begin(), now.Winners.begin() + now.WinnerCount, w) != 1) {
         why << "place " << i + 1 << " held by colour " << w << ", which is not a finished colour placed once";
         return false;
       }
       // The finishing order only grows in a normal game; an elimination game ranks by counters home.
-      if (setup_.Rules.GameType == NormalGame && i < before.WinnerCount && w != before.Winners[static_cast<size_t>(i)]) {
+      if (setup_.Rules.GameType == NormalGame && i < before.WinnerCount &&
+          w != before.Winners[static_cast<size_t>(i)]) {
         why << "place " << i + 1 << " changed hands";
         return false;
       }
     }
     for (int16_t c = 0; c < 4; ++c) {
-      const bool placed = std::count(Winners.begin(), Winners.begin() + WinnerCount, c) != 0 ||
-                          (DoubleMode && std::count(Winners.begin(), Winners.begin() + WinnerCount, Partner(c)) != 0);
-      if (Played(c) && (PlayerTypes[static_cast<size_t>(c)] == NotPlaying) != placed) {
-        why << "colour " << c << (placed ? " placed but still playing" : " left play without a place");
+      const bool isPlaced = placed(c) || (now.DoubleMode && placed(Partner(now, c)));
+      if (Played(c) && (now.PlayerTypes[static_cast<size_t>(c)] == NotPlaying) != isPlaced) {
+        why << "colour " << c << (isPlaced ? " placed but still playing" : " left play without a place");
         return false;
       }
     }
     return true;
   }
 
-  bool CheckTurn(std::ostringstream& why) const {
-    if (!Interface::GameInProgress) return true;
-    if (PlayerTypes[static_cast<size_t>(CurrentColor)] == NotPlaying) {
-      why << "colour " << CurrentColor << " holds the turn out of play";
-      return false;
-    }
-    if (Dice::ThrowsPending < 0 || Dice::ThrowsPending > 1 || Dice::ThrowsInHand->Count < 0 ||
-        Dice::ThrowsInHand->Count > Dice::MovesList::MaxThrows) {
-      why << Dice::ThrowsPending << " throws due with " << Dice::ThrowsInHand->Count << " in hand";
-      return false;
-    }
-    return true;
-  }
-
   const GameSetup& setup_;
-  Snapshot initial_;
+  GameState initial_;
 };
-
-// Any point off the squares: the computer ignores where it is.
-void Step() { Interface::ProcessClick(BoardPicture->Left(), BoardPicture->Top()); }
-
-void ApplySetup(const GameSetup& setup) {
-  Settings = setup.Rules;
-  Settings.AutoComputer = 1;
-  Settings.AutoCheckComputer = 0;
-  Settings.AutoCheckHuman = 0;
-  Settings.AutoHuman = 0;
-  Settings.TimeOutComputer = 1;  // the die stops after its first frame: one draw per throw
-  Settings.Alert3Sixes = 0;
-  ClearTeam();
-  if (setup.TeamType != NoTeam) SetTeam(0, setup.TeamType);
-  DoubleMode = setup.DoubleMode ? 1 : 0;
-  for (size_t c = 0; c < 4; ++c) PlayerTypes[c] = setup.Plays[c] ? Computer : NotPlaying;
-  Interface::ComputerPolicy = setup.Policies;
-  Dice::Rolling = false;
-  Dice::SeedRandom(setup.Seed);
-  platform::script::UseDrivenClock();
-}
 
 }  // namespace
 
@@ -284,18 +230,30 @@ const char* OutcomeName(Outcome outcome) {
   return "?";
 }
 
+GameState StartGame(const GameSetup& setup) {
+  GameState game;
+  game.Rules = setup.Rules;
+  game.TeamType = setup.TeamType;
+  game.DoubleMode = setup.DoubleMode ? 1 : 0;
+  for (size_t c = 0; c < 4; ++c) game.PlayerTypes[c] = setup.Plays[c] ? Computer : NotPlaying;
+  Dice::SeedRandom(game, setup.Seed);
+  Interface::SetupGame(game, false);
+  return game;
+}
+
 GameResult PlayGame(const GameSetup& setup) {
-  ApplySetup(setup);
-  const uint64_t turnsBefore = Interface::TurnsHanded;
-  const size_t messagesBefore = platform::script::ShownMessages().size();
-  Interface::SetupGame(false);
-  const Checker checker(setup);
+  GameState game = StartGame(setup);
+  Interface::StepOptions options;
+  options.Skills = setup.Skills;
+  options.Policies = setup.Policies;
+  const Checker checker(setup, game);
   const uint64_t bound = setup.MaxSteps != 0 ? setup.MaxSteps : StepBound(setup.Rules);
 
   GameResult result;
-  result.PlayerCount = Interface::PlayerCount;
-  while (Interface::GameInProgress) {
-    if (CannotEnd()) {
+  result.PlayerCount = game.PlayerCount;
+  GameState before;
+  while (game.GameInProgress) {
+    if (CannotEnd(game)) {
       result.Result = Outcome::UnableToEnd;
       break;
     }
@@ -304,24 +262,18 @@ GameResult PlayGame(const GameSetup& setup) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
-    const Snapshot before = Snapshot::Take();
-    Step();
+    if (setup.Check) before = game;
+    const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
     ++result.Steps;
-    if (before.Pending != 0) ++result.Throws;
-    for (size_t i = 0; i < PegTable.size(); ++i) {
-      const int16_t c = PegTable[i]->Color;
-      const bool own = c == before.Current || (DoubleMode && SameSide(c, before.Current));
-      if (own && PegTable[i]->Position != before.Positions[i]) {
-        ++result.Moves;
-        break;
-      }
-    }
+    if (report.Thrown) ++result.Throws;
+    if (report.MovedAny()) ++result.Moves;
+    if (report.TurnHanded) ++result.Turns;
     std::string fault;
-    if (platform::script::ShownMessages().size() != messagesBefore) {
-      fault = "message shown: " + platform::script::ShownMessages().back().Text;
+    if (report.Thrown == Dice::ThrowResult::OutOfBounds) {
+      fault = "a throw found the hand out of bounds";
     } else if (setup.Check) {
-      fault = checker.AfterStep(before);
-      if (fault.empty() && !Interface::GameInProgress) fault = checker.AtEnd();
+      fault = checker.AfterStep(before, game);
+      if (fault.empty() && !game.GameInProgress) fault = checker.AtEnd(game);
     }
     if (!fault.empty()) {
       result.Result = Outcome::BrokenInvariant;
@@ -329,11 +281,9 @@ GameResult PlayGame(const GameSetup& setup) {
       break;
     }
   }
-  result.Turns = Interface::TurnsHanded - turnsBefore + 1;
-  result.WinnerCount = Interface::WinnerCount;
-  result.Winners = Interface::Winners;
-  Interface::GameInProgress = false;
-  Interface::ComputerPolicy = {};
+  result.Turns += 1;
+  result.WinnerCount = game.WinnerCount;
+  result.Winners = game.Winners;
   return result;
 }
 
@@ -345,7 +295,7 @@ GameSetup RandomSetup(uint32_t seed, const GameSetup& base) {
   GameSetup setup = base;
   setup.Seed = seed;
   Draws draw(Mix(seed) ^ 0x52554C4553ULL);  // not the game's own stream
-  SettingsRecord& rules = setup.Rules;
+  GameRules& rules = setup.Rules;
   const int colours = 2 + draw.Below(3);
   setup.Plays = {false, false, false, false};
   if (colours == 4) {
@@ -371,7 +321,7 @@ GameSetup RandomSetup(uint32_t seed, const GameSetup& base) {
   rules.KillForHome = static_cast<uint8_t>(draw.Below(2));
   rules.GameType = static_cast<int8_t>(1 + draw.Below(2));
   rules.ProbOfSix = static_cast<int16_t>(draw.Below(61));
-  for (int16_t& skill : rules.Skills) skill = static_cast<int16_t>(draw.Below(1901));
+  for (int16_t& skill : setup.Skills) skill = static_cast<int16_t>(draw.Below(1901));
   return setup;
 }
 

@@ -1,15 +1,13 @@
-// Whole computer-only games played headless through the game's own turn
-// controller: set up from rules, players, strengths, a seed and a policy,
-// stepped as the automation timer would step them on a driven clock (nothing
-// waits), counted, and optionally checked after every step.
-//
-// The game's controls must be in place (a hidden window such as
-// Fileio::HeadlessGame, or a test fixture), and message boxes must be answered
-// by script.
+// Whole computer-only games played by the game's own turn controller: set up
+// from rules, players, strengths, a seed and a policy, stepped as the
+// automation timer would step them (every throw one frame of the die),
+// counted, and optionally checked after every step. A game is a value of its
+// own, so games run side by side on threads.
 #pragma once
 
+#include "board/GameState.h"
+#include "board/Teams.h"
 #include "play/Interface.h"
-#include "settings/Settings.h"
 
 #include <array>
 #include <cstdint>
@@ -18,10 +16,8 @@
 namespace SelfPlay {
 
 struct GameSetup {
-  // Rules, strengths (Skills) and counters. The die's time-outs and the
-  // automation switches are the tool's own: every throw is one frame of the
-  // die, and no message box is asked for.
-  SettingsRecord Rules = DefaultSettings();
+  GameRules Rules;
+  std::array<int16_t, 4> Skills = {1000, 1000, 1000, 1000};  // tolerance per colour
   std::array<bool, 4> Plays = {true, true, true, true};
   int16_t TeamType = Pegs::NoTeam;  // Red's partner, or NoTeam
   bool DoubleMode = false;
@@ -55,12 +51,14 @@ struct GameResult {
 
 const char* OutcomeName(Outcome outcome);
 
+// The game a setup starts: players, teams, rules and the seeded generator,
+// set up as the new-game command sets it up (no automatic throwing).
+GameState StartGame(const GameSetup& setup);
 // Plays one game to its end (or its bound, or the first broken invariant).
-// Leaves the game over and every colour back on the Strength policy.
 GameResult PlayGame(const GameSetup& setup);
 
 // The seed of game `index` of a series: depends on the series' seed and the
-// index only, so a series splits over workers and machines unchanged.
+// index only, so a series splits over threads and machines unchanged.
 uint32_t GameSeed(uint64_t seriesSeed, uint64_t index);
 
 // A rule set, players and strengths drawn from a seed (a generator of its own,

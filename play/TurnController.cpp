@@ -1,11 +1,10 @@
-// The turn controller: every play input is one step for the player to move,
-// after which the automation timer is armed exactly when the next step should
-// run by itself. There is no game loop; the game advances only through here.
-#include "board/Pegs.h"
+// The turn controller: every play input is one step for the player to move.
+// There is no game loop; the game advances only through here.
+#include "board/Teams.h"
 #include "dice/Dice.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
-#include "settings/Settings.h"
+#include "play/MoveExecution.h"
 
 #include <algorithm>
 
@@ -15,98 +14,88 @@ using namespace Pegs;
 
 namespace {
 
-// Only the timer: the Automation button stays as it is while the step runs.
-void DisarmTimer() {
-  if (Timer) Timer->SetEnabled(false);
-}
-
-bool IsHuman(int16_t colour) { return PlayerTypes[colour] == Human; }
-
-uint32_t RollTimeout() {
-  if (AutoThrow[CurrentColor]) return AutoInterval();
-  return static_cast<uint16_t>(IsHuman(CurrentColor) ? Settings.TimeOutHuman : Settings.TimeOutComputer);
-}
-
-// Whether the step that follows runs by itself.
-bool NextStepIsAutomatic() {
-  if (Dice::ThrowsPending != 0) return AutoThrow[CurrentColor] != 0;
-  if (Settings.AutoComputer && PlayerTypes[CurrentColor] == Computer) return true;
-  if (IsHuman(CurrentColor) && AutoThrow[CurrentColor]) {
-    const int32_t n = CountMoves();
-    return n == 0 || (Settings.AutoHuman && n == 1);  // the timer passes, or plays the only move
-  }
-  return false;
-}
+bool IsHuman(const GameState& game, int16_t colour) { return game.PlayerTypes[static_cast<size_t>(colour)] == Human; }
 
 // With AutoHuman a human's only move plays itself over two steps, whatever
 // was clicked: the first frames its square (with its value selected), the
 // second makes it.
-int16_t HumanDestination(int x, int y) {
-  if (Settings.AutoHuman && CountMoves() == 1) {
-    if (HighlightPos == NoPosition) {
-      Dice::ThrowsInHand->Select(MoveThrow[0]);
-      return AllMoves[0].From;
-    }
-    return AllMoves[0].To;
+int16_t HumanDestination(GameState& game, int16_t clicked, const StepOptions& options) {
+  if (!options.AutoHuman) return clicked;
+  AllMoves& moves = Scratch();
+  if (ListAllMoves(game, moves) != 1) return clicked;
+  if (game.HighlightPos == NoPosition) {
+    Dice::Select(game.ThrowsInHand, moves.MoveThrow[0]);
+    return moves.Moves[0].From;
   }
-  return PositionAt(x, y);
+  return moves.Moves[0].To;
 }
 
-int16_t NextColourInPlay() {
+int16_t NextColourInPlay(const GameState& game) {
   for (int16_t step = 1; step <= 4; ++step) {
-    const auto c = static_cast<int16_t>((CurrentColor + step) % 4);
-    if (PlayerTypes[c] != NotPlaying) return c;
+    const auto c = static_cast<int16_t>((game.CurrentColor + step) % 4);
+    if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying) return c;
   }
-  return CurrentColor;
+  return game.CurrentColor;
 }
 
 // In double mode a side is always named by its lower-numbered colour.
-int16_t NextSideInPlay() {
-  const int16_t other = OpposingColor(CurrentColor);
-  if (PlayerTypes[other] == NotPlaying) return CurrentColor;  // the other side has left: play on
-  return std::min(other, Partner(other));
+int16_t NextSideInPlay(const GameState& game) {
+  const int16_t other = OpposingColor(game, game.CurrentColor);
+  if (game.PlayerTypes[static_cast<size_t>(other)] == NotPlaying) return game.CurrentColor;  // the other side has left: play on
+  return std::min(other, Partner(game, other));
 }
 
-void HandTurnOn() {
-  Dice::ThrowsInHand->Clear();  // values still in hand are dropped
-  CurrentColor = DoubleMode ? NextSideInPlay() : NextColourInPlay();
-  DrawColorPicture(CurPlayerImage->Canvas(), CurrentColor);
-  ShowPlayerType();
-  NoMoveYet = true;
-  ++TurnsHanded;
+void HandTurnOn(GameState& game, StepReport& report) {
+  Dice::Clear(game);  // values still in hand are dropped
+  game.CurrentColor = game.DoubleMode ? NextSideInPlay(game) : NextColourInPlay(game);
+  game.NoMoveYet = true;
+  report.TurnHanded = true;
 }
 
 }  // namespace
 
-void ProcessClick(int x, int y) {
-  if (!GameInProgress) {
-    EnableTimer(false);
-    return;
+StepReport AdvanceGame(GameState& game, int16_t clicked, const StepOptions& options) {
+  if (!game.GameInProgress) return {};
+  if (game.Die.ThrowsPending != 0) {
+    StepReport report;
+    report.Thrown = Dice::Throw(game);
+    return report;
   }
-  DisarmTimer();
-  AdvanceGame(x, y);
-  EnableTimer(GameInProgress && NextStepIsAutomatic());
+  return Step(game, clicked, options);
 }
 
-void AdvanceGame(int x, int y) {
-  if (!GameInProgress) return;
-  if (Dice::ThrowsPending != 0) {
-    Dice::RollDie(RollTimeout());  // the face joins the throws in hand
-    return;
-  }
+StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
+  StepReport report;
+  if (!game.GameInProgress) return report;
   bool done = true;
-  if (Dice::ThrowsInHand->Count != 0) {
-    done = IsHuman(CurrentColor) ? HumanStep(HighlightPos, HumanDestination(x, y)) : ComputerStep(HighlightPos);
+  if (game.ThrowsInHand.Count != 0) {
+    done = IsHuman(game, game.CurrentColor)
+               ? HumanStep(game, game.HighlightPos, HumanDestination(game, clicked, options), options, report)
+               : ComputerStep(game, game.HighlightPos, options, report);
   }
-  if (!GameInProgress) return;  // the step itself took the last place
-  if (SideAllHome(CurrentColor)) {
-    PlayerFinished(CurrentColor);
-    if (!GameInProgress) return;
+  if (!game.GameInProgress) return report;  // the step itself took the last place
+  if (SideAllHome(game, game.CurrentColor)) {
+    PlayerFinished(game, game.CurrentColor, &report);
+    if (!game.GameInProgress) return report;
     done = true;
   }
   // Values left to use, or a bonus throw to make: the same player goes on.
-  if ((!done || Dice::ThrowsPending != 0) && PlayerTypes[CurrentColor] != NotPlaying) return;
-  HandTurnOn();
+  if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
+    return report;
+  }
+  HandTurnOn(game, report);
+  return report;
+}
+
+bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman) {
+  const auto current = static_cast<size_t>(game.CurrentColor);
+  if (game.Die.ThrowsPending != 0) return game.AutoThrow[current] != 0;
+  if (autoComputer && game.PlayerTypes[current] == Computer) return true;
+  if (IsHuman(game, game.CurrentColor) && game.AutoThrow[current]) {
+    const int32_t n = CountMoves(game);
+    return n == 0 || (autoHuman && n == 1);  // the timer passes, or plays the only move
+  }
+  return false;
 }
 
 }  // namespace Interface

@@ -1,21 +1,14 @@
-// The static rating of a move: what the counters risk and threaten on the
-// squares a move leaves and reaches, and bonuses for going home, capturing and
-// leaving the yard. Every division truncates at the place it is written.
-#include "rules/Advantage.h"
-#include "rules/BoardRatings.h"
-#include "rules/Census.h"
-#include "rules/FlatMemo.h"
+// Every division truncates at the place it is written.
+#include "rules/Rating.h"
 
-#include "board/Pegs.h"
-#include "settings/Settings.h"
+#include "board/Teams.h"
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <utility>
 
 namespace Moves {
-
-int16_t SixFactor = 350;
 
 int16_t SixFactorFor(int16_t probOfSix) {
   return probOfSix > 0 ? static_cast<int16_t>(9000 / probOfSix - 100) : int16_t{10000};
@@ -23,18 +16,7 @@ int16_t SixFactorFor(int16_t probOfSix) {
 
 namespace {
 
-using Pegs::IsStar;
 using Pegs::Progress;
-
-// A side's home-stretch count covers two colours in double mode.
-int32_t Div2() { return Pegs::DoubleMode == 1 ? 2 : 1; }
-
-// Settings are clamped on reading and game files validated, so only a fault
-// could bring another aim here; the divisions by it would be meaningless.
-int32_t GameType() {
-  assert(Settings.GameType == 1 || Settings.GameType == 2);
-  return Settings.GameType;
-}
 
 // Divisors of the threat terms by the number m (0..4) of sixes needed first:
 // behind, an attacker needs them to reach the square; ahead, the colour needs
@@ -62,10 +44,10 @@ SixDivisors WorkOutDivisors(int16_t sixFactor) {
   return divisors;
 }
 
-// Worked out once per six factor rather than for every square rated.
+// Worked out once per six factor (and thread) rather than for every square rated.
 const SixDivisors& DivisorsFor(int16_t sixFactor) {
-  static int16_t workedOutFor = 0;
-  static SixDivisors divisors = WorkOutDivisors(0);
+  thread_local int16_t workedOutFor = 0;
+  thread_local SixDivisors divisors = WorkOutDivisors(0);
   if (sixFactor != workedOutFor) {
     divisors = WorkOutDivisors(sixFactor);
     workedOutFor = sixFactor;
@@ -73,11 +55,21 @@ const SixDivisors& DivisorsFor(int16_t sixFactor) {
   return divisors;
 }
 
-// One square's rating for one colour, with the board counted once.
+// Settings are clamped on reading and game files validated, so only a fault
+// could bring another aim here; the divisions by it would be meaningless.
+int32_t GameType(const GameState& game) {
+  assert(game.Rules.GameType == 1 || game.Rules.GameType == 2);
+  return game.Rules.GameType;
+}
+
+// A side's home-stretch count covers two colours in double mode.
+int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
+
+// One square's rating for one colour.
 class SquareRating {
  public:
-  SquareRating(const Census& board, int16_t p, int16_t col, int16_t num, bool arriving)
-      : board_(board), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(DivisorsFor(SixFactor)) {}
+  SquareRating(const GameState& game, int16_t sixFactor, int16_t p, int16_t col, int16_t num, bool arriving)
+      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(DivisorsFor(sixFactor)) {}
 
   int32_t Rate() const {
     if (p_ >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
@@ -91,18 +83,23 @@ class SquareRating {
         if (i < 0) total -= EntryThreat(start, i);
       }
     }
-    for (const int16_t q : board_.OccupiedSquares()) {
+    for (uint64_t squares = g_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+      const auto q = static_cast<int16_t>(std::countr_zero(squares));
       const int i = Offset(q);
-      const int32_t opp = board_.CountAllAt(q) - board_.CountSideAt(q, col_);
+      const int32_t opp = g_.Counters.CountAllAt(q) - Pegs::CountSideAt(g_, q, col_);
       if (i < -25 || opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
-    if (total < 0 && GameType() == 2 && Pegs::PlayerCount - Pegs::WinnerCount > 2) total = (6 * total) / 5;
+    if (total < 0 && GameType(g_) == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
     total = (12 * total) / 25;
     return total + StackValue();
   }
 
  private:
+  bool IsStar(int16_t q) const { return Pegs::IsStar(q, g_.Rules.IgnoreStars); }
+  bool SameSide(int16_t a, int16_t b) const { return Pegs::SameSide(g_, a, b); }
+  int16_t CountAt(int16_t q, int16_t c) const { return g_.Counters.CountAt(q, c); }
+
   // How far q lies ahead of p round the track, -26..25 (negative: behind).
   int Offset(int16_t q) const {
     const int i = (q - p_ + Pegs::TrackLength) % Pegs::TrackLength;
@@ -110,22 +107,22 @@ class SquareRating {
   }
 
   int32_t HomeStretchTerm(int16_t colour, int32_t d) const {
-    return ((30 * board_.SideHomeStretch(colour)) / Div2()) / d;
+    return ((30 * Pegs::SideHomeStretch(g_, colour)) / Div2(g_)) / d;
   }
 
   // An opposing start square just behind, with counters still in its yard.
   int32_t EntryThreat(int16_t q, int i) const {
     if (i < -25) return 0;
     const auto e = static_cast<int16_t>(q / 13);
-    if (board_.SameSide(e, col_) || board_.CountAt(Pegs::YardPosition(e), e) == 0) return 0;
+    if (SameSide(e, col_) || CountAt(Pegs::YardPosition(e), e) == 0) return 0;
     const int32_t x = i / 2 + 3;
     return x > 0 ? x : 0;
   }
 
   bool OpposingDoubleOn(int16_t q) const {
-    if (Pegs::DoubleMode == 1) return board_.CountSideAt(q, Pegs::OpposingColor(col_)) >= 2;
+    if (g_.DoubleMode == 1) return Pegs::CountSideAt(g_, q, Pegs::OpposingColor(g_, col_)) >= 2;
     for (int16_t j = 0; j < 4; ++j) {
-      if (!board_.SameSide(j, col_) && board_.CountAt(q, j) >= 2) return true;
+      if (!SameSide(j, col_) && CountAt(q, j) >= 2) return true;
     }
     return false;
   }
@@ -134,20 +131,20 @@ class SquareRating {
   int32_t DangerBehind(int16_t q, int i, int32_t opp) const {
     const int32_t d = divisors_.Behind[static_cast<size_t>(-((i + 1) / 6))];
     const bool star = IsStar(p_);
-    const int32_t t = star ? opp : board_.CountAt(p_, col_) + (arriving_ ? num_ : 0);
+    const int32_t t = star ? opp : CountAt(p_, col_) + (arriving_ ? num_ : 0);
     int32_t r = (15 * t * (Progress(p_, col_) + t * (i + 25) + 15)) / d + HomeStretchTerm(col_, d);
     if (star) {
       r = (-2 * r) / 5;
       for (int16_t b = 0; b < 4; ++b) {
-        if (board_.SameSide(b, col_)) continue;
-        for (int16_t k = 0; k < board_.CountAt(q, b); ++k) r += HomeStretchTerm(b, d);
+        if (SameSide(b, col_)) continue;
+        for (int16_t k = 0; k < CountAt(q, b); ++k) r += HomeStretchTerm(b, d);
       }
     } else if (t >= 2) {
       r = WithDoubles(r, t, OpposingDoubleOn(q));
     }
     if (opp == 1 && i >= -2) {
-      const int16_t b = board_.FirstColourAt(q);
-      if (board_.PlayerOnTrack(b) == 1) r += Progress(q, b) / GameType() + 100;
+      const int16_t b = g_.Counters.FirstColourAt(q);
+      if (Pegs::PlayerOnTrack(g_, b) == 1) r += Progress(q, b) / GameType(g_) + 100;
     }
     return r;
   }
@@ -156,28 +153,28 @@ class SquareRating {
   int32_t WithDoubles(int32_t r, int32_t t, bool opposingDouble) const {
     if (opposingDouble) return num_ == 2 && arriving_ ? r / 2 : r;
     if (num_ == 1) {
-      if (arriving_ && board_.PlayerOnTrack(col_) > 2) return (-2 * r) / 5;
+      if (arriving_ && Pegs::PlayerOnTrack(g_, col_) > 2) return (-2 * r) / 5;
       if (!arriving_ && t == 2) return -3 * r;
       return r;
     }
-    if (!arriving_ && Settings.JumpDouble == 0) return r - ((board_.PlayerOnTrack(col_) - 2) * r * 3) / 5;
+    if (!arriving_ && g_.Rules.JumpDouble == 0) return r - ((Pegs::PlayerOnTrack(g_, col_) - 2) * r * 3) / 5;
     return r;
   }
 
   // Opponents at or ahead: the chances against them.
   int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
     const int32_t d = divisors_.Ahead[static_cast<size_t>((i + 3) / 6)];
-    const bool lastTwo = Pegs::PlayerCount - Pegs::WinnerCount == 2;
-    const int32_t ownHome = board_.SideHomeStretch(col_);
+    const bool lastTwo = g_.PlayerCount - g_.WinnerCount == 2;
+    const int32_t ownHome = Pegs::SideHomeStretch(g_, col_);
     int32_t r = 0;
     for (int16_t b = 0; b < 4; ++b) {
-      if (board_.SameSide(b, col_)) continue;
-      for (int16_t k = 0; k < board_.CountAt(q, b); ++k) {
+      if (SameSide(b, col_)) continue;
+      for (int16_t k = 0; k < CountAt(q, b); ++k) {
         int32_t w = Progress(q, b);
         if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
-        const int32_t theirHome = board_.SideHomeStretch(b);
+        const int32_t theirHome = Pegs::SideHomeStretch(g_, b);
         if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-        r += HomeStretchTerm(b, d) + (((w / GameType()) + (25 - i) * opp) * 15 + 225) / d;
+        r += HomeStretchTerm(b, d) + (((w / GameType(g_)) + (25 - i) * opp) * 15 + 225) / d;
       }
     }
     if (opp == 2 && num_ == 2) {
@@ -185,7 +182,7 @@ class SquareRating {
     } else if (arriving_ && num_ >= 2 && opp == 1) {
       r = r / 2;
     }
-    const bool loneOnTrack = opp == 1 && board_.PlayerOnTrack(board_.FirstColourAt(q)) == 1;
+    const bool loneOnTrack = opp == 1 && Pegs::PlayerOnTrack(g_, g_.Counters.FirstColourAt(q)) == 1;
     if ((IsStar(q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
     if (i > 0 && (Progress(q, col_) == 51 || Progress(p_, col_) > Progress(q, col_))) r = r / 3;
     return r;
@@ -194,16 +191,16 @@ class SquareRating {
   // Stars shelter; elsewhere a lone counter left behind is weak and a double is strong.
   int32_t StackValue() const {
     assert(num_ > 0);
-    const int32_t s = board_.CountSideAt(p_, col_);
+    const int32_t s = Pegs::CountSideAt(g_, p_, col_);
     const int32_t after = s + (arriving_ ? num_ : 0);
-    if (IsStar(p_)) return (52 * Progress(p_, col_)) / 65 + 77 - ((s - (board_.CountAllAt(p_) - s)) * 4) / num_;
+    if (IsStar(p_)) return (52 * Progress(p_, col_)) / 65 + 77 - ((s - (g_.Counters.CountAllAt(p_) - s)) * 4) / num_;
     int32_t value = 0;
     if (!arriving_ && s - num_ == 1) value -= 25;
     if (s == 1 && after > 1) value += 25;
     return value;
   }
 
-  const Census& board_;
+  const GameState& g_;
   int16_t p_;
   int16_t col_;
   int32_t num_;
@@ -212,118 +209,81 @@ class SquareRating {
 };
 
 // The last counter of the side to reach the home stretch.
-bool IsLastHome(int32_t homeStretch) {
-  const int32_t pegs = Pegs::TeamsActive() ? 2 * Settings.TotalPegs : Settings.TotalPegs;
+bool IsLastHome(const GameState& game, int32_t homeStretch) {
+  const int32_t pegs = Pegs::TeamsActive(game) ? 2 * game.Rules.TotalPegs : game.Rules.TotalPegs;
   return homeStretch == pegs - 1;
 }
 
-bool Captures(const Census& board, const MoveRecord& move, int16_t col) {
-  return move.To >= 0 && move.To < Pegs::TrackLength && !IsStar(move.To) &&
-         board.CountAllAt(move.To) == move.NumPegs && board.CountSideAt(move.To, col) == 0;
+bool Captures(const GameState& game, const MoveRecord& move, int16_t col) {
+  return move.To >= 0 && move.To < Pegs::TrackLength && !Pegs::IsStar(move.To, game.Rules.IgnoreStars) &&
+         game.Counters.CountAllAt(move.To) == move.NumPegs && Pegs::CountSideAt(game, move.To, col) == 0;
 }
 
-int32_t CaptureBonus(int16_t col) {
+int32_t CaptureBonus(const GameState& game, int16_t col) {
   int32_t bonus = 3500;
-  if (GameType() == 2) bonus += 500;
-  if ((Settings.ExtraThrows & 2) == 0) bonus -= 500;  // no bonus throw for it
-  if (Settings.KillForHome != 0 && KillCount[static_cast<size_t>(col)] == 0) bonus += 100;
+  if (GameType(game) == 2) bonus += 500;
+  if ((game.Rules.ExtraThrows & 2) == 0) bonus -= 500;  // no bonus throw for it
+  if (game.Rules.KillForHome != 0 && game.KillCount[static_cast<size_t>(col)] == 0) bonus += 100;
   return bonus;
 }
 
-int32_t YardExitBonus() {
-  assert(Settings.ProbOfSix + 30 != 0);
-  int32_t bonus = 175500 / (Settings.ProbOfSix + 30);
-  if (GameType() == 2) bonus -= 1000;
+int32_t YardExitBonus(const GameState& game) {
+  assert(game.Rules.ProbOfSix + 30 != 0);
+  int32_t bonus = 175500 / (game.Rules.ProbOfSix + 30);
+  if (GameType(game) == 2) bonus -= 1000;
   return bonus;
 }
-
-}  // namespace
-
-// What a square's rating depends on while only one side moves.
-struct RatingKey {
-  uint64_t FirstColoursLow = 0;  // see BoardRatings::FirstColours
-  uint64_t FirstColoursHigh = 0;
-  uint32_t Square = 0;  // position, colour, counters moving, arriving
-  uint32_t Side = 0;    // the side's counts that vary
-
-  bool operator==(const RatingKey&) const = default;
-};
-
-struct RatingKeyHash {
-  size_t operator()(const RatingKey& key) const {
-    uint64_t h = (uint64_t{key.Square} << 32 | key.Side) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 29) ^ key.FirstColoursLow) * 0xBF58476D1CE4E5B9ULL;
-    h = (h ^ (h >> 31) ^ key.FirstColoursHigh) * 0x94D049BB133111EBULL;
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-};
-
-// What a move's rating depends on while only one side moves: the move, the
-// side's counts on its two squares and over the board, and the squares where
-// the side stands first on a lone opponent (the rest of FirstColours is the
-// opponents', which stand still).
-struct MoveRatingKey {
-  uint64_t Id = 0;
-
-  bool operator==(const MoveRatingKey&) const = default;
-};
-
-struct MoveRatingKeyHash {
-  size_t operator()(const MoveRatingKey& key) const {
-    uint64_t h = key.Id * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<size_t>(h ^ (h >> 29));
-  }
-};
-
-namespace {
-
-FlatMemo<RatingKey, int32_t, RatingKeyHash> Remembered;
-FlatMemo<MoveRatingKey, int32_t, MoveRatingKeyHash> RememberedMoves;
-int16_t RememberedFor = -1;  // a colour of the side that moves, -1 when not remembering
 
 // More squares where the side stands first on a lone opponent than a move's
 // key has room for.
 constexpr uint32_t TooManyShared = 0xFFFFFFFF;
 
-// Bit q: track square q holds exactly one opponent of the remembered side.
-// Opponents stand still while ratings are remembered.
-uint64_t LoneOpponentSquares = 0;
-
 }  // namespace
 
-void RememberRatingsFor(int16_t colour) {
-  if (colour != RememberedFor) {
-    Remembered.Clear();
-    RememberedMoves.Clear();
+void RatingMemo::RememberFor(const GameState& game, int16_t colour) {
+  if (colour != for_) {
+    squares_.Clear();
+    moves_.Clear();
   }
-  RememberedFor = colour;
-  const Census board;
-  LoneOpponentSquares = 0;
-  for (const int16_t q : board.OccupiedSquares()) {
-    if (board.CountAllAt(q) - board.CountSideAt(q, colour) == 1) LoneOpponentSquares |= uint64_t{1} << q;
+  for_ = colour;
+  loneOpponentSquares_ = 0;
+  for (uint64_t squares = game.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    const int q = std::countr_zero(squares);
+    const auto square = static_cast<int16_t>(q);
+    if (game.Counters.CountAllAt(square) - Pegs::CountSideAt(game, square, colour) == 1) {
+      loneOpponentSquares_ |= uint64_t{1} << q;
+    }
   }
 }
 
-void ForgetRatings() {
-  Remembered.Clear();
-  RememberedMoves.Clear();
-  RememberedFor = -1;
+void RatingMemo::Forget() {
+  squares_.Clear();
+  moves_.Clear();
+  for_ = -1;
+}
+
+BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
+    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr),
+      sixFactor_(SixFactorFor(game.Rules.ProbOfSix)) {}
+
+int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const {
+  return SquareRating(game_, sixFactor_, position, colour, numPegs, arriving).Rate();
 }
 
 // Up to two squares, a byte each (square + 1, and the side's colour first on
 // it in the top bits), in ascending order; 0 for none.
 uint32_t BoardRatings::SideFirstOnLoneOpponents(int16_t col) {
-  if (sharedFor_ != -1 && board_.SameSide(col, sharedFor_)) return shared_;
+  if (sharedFor_ != -1 && Pegs::SameSide(game_, col, sharedFor_)) return shared_;
   std::array<uint32_t, 2> found{};
   size_t count = 0;
   uint32_t shared = 0;
-  for (const int16_t q : board_.OccupiedSquares()) {
-    if ((LoneOpponentSquares >> q & 1) == 0) continue;
-    const int32_t side = board_.CountSideAt(q, col);
-    if (side == 0 || board_.CountAllAt(q) - side != 1) continue;
-    const int16_t first = board_.FirstColourAt(q);
-    if (!board_.SameSide(first, col)) continue;
+  for (uint64_t squares = game_.Counters.OccupiedSquares() & memo_->loneOpponentSquares_; squares != 0;
+       squares &= squares - 1) {
+    const auto q = static_cast<int16_t>(std::countr_zero(squares));
+    const int32_t side = Pegs::CountSideAt(game_, q, col);
+    if (side == 0 || game_.Counters.CountAllAt(q) - side != 1) continue;
+    const int16_t first = game_.Counters.FirstColourAt(q);
+    if (!Pegs::SameSide(game_, first, col)) continue;
     if (count == found.size()) {
       shared = TooManyShared;
       break;
@@ -340,11 +300,13 @@ uint32_t BoardRatings::SideFirstOnLoneOpponents(int16_t col) {
 }
 
 const std::array<uint64_t, 2>& BoardRatings::FirstColours(int16_t col) {
-  if (firstColoursFor_ != -1 && board_.SameSide(col, firstColoursFor_)) return firstColours_;
+  if (firstColoursFor_ != -1 && Pegs::SameSide(game_, col, firstColoursFor_)) return firstColours_;
   firstColours_ = {};
-  for (const int16_t q : board_.OccupiedSquares()) {
-    if (board_.CountAllAt(q) - board_.CountSideAt(q, col) != 1) continue;
-    firstColours_[static_cast<size_t>(q / 32)] |= static_cast<uint64_t>(board_.FirstColourAt(q)) << (2 * (q % 32));
+  for (uint64_t squares = game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    const auto q = static_cast<int16_t>(std::countr_zero(squares));
+    if (game_.Counters.CountAllAt(q) - Pegs::CountSideAt(game_, q, col) != 1) continue;
+    firstColours_[static_cast<size_t>(q / 32)] |= static_cast<uint64_t>(game_.Counters.FirstColourAt(q))
+                                                   << (2 * (q % 32));
   }
   firstColoursFor_ = col;
   return firstColours_;
@@ -352,38 +314,39 @@ const std::array<uint64_t, 2>& BoardRatings::FirstColours(int16_t col) {
 
 int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   if (position >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
-  if (RememberedFor == -1) return SquareRating(board_, position, colour, numPegs, arriving).Rate();
-  assert(board_.SameSide(colour, RememberedFor));
+  if (memo_ == nullptr) return RateSquare(position, colour, numPegs, arriving);
+  assert(Pegs::SameSide(game_, colour, memo_->for_));
   RatingKey key;
   const auto& firstColours = FirstColours(colour);
   key.FirstColoursLow = firstColours[0];
   key.FirstColoursHigh = firstColours[1];
   key.Square = static_cast<uint32_t>(position | colour << 8 | numPegs << 10 | (arriving ? 1 << 12 : 0));
-  key.Side = static_cast<uint32_t>(board_.CountAt(position, colour) | board_.CountSideAt(position, colour) << 4 |
-                                   board_.SideHomeStretch(colour) << 8 | board_.PlayerOnTrack(colour) << 12);
-  if (const int32_t* known = Remembered.Find(key)) {
+  key.Side = static_cast<uint32_t>(game_.Counters.CountAt(position, colour) |
+                                   Pegs::CountSideAt(game_, position, colour) << 4 |
+                                   Pegs::SideHomeStretch(game_, colour) << 8 | Pegs::PlayerOnTrack(game_, colour) << 12);
+  if (const int32_t* known = memo_->squares_.Find(key)) {
     // checked builds prove the key holds all it depends on
-    assert(*known == SquareRating(board_, position, colour, numPegs, arriving).Rate());
+    assert(*known == RateSquare(position, colour, numPegs, arriving));
     return *known;
   }
-  const int32_t value = SquareRating(board_, position, colour, numPegs, arriving).Rate();
-  Remembered.Insert(key, value);
+  const int32_t value = RateSquare(position, colour, numPegs, arriving);
+  memo_->squares_.Insert(key, value);
   return value;
 }
 
 // The move's value for the counters of one colour.
 int32_t BoardRatings::RateForColour(const MoveRecord& move, int16_t col) {
   int32_t total = RatePosition(move.To, col, move.NumPegs, true) - RatePosition(move.From, col, move.NumPegs, false);
-  const int32_t h = board_.SideHomeStretch(col);
+  const int32_t h = Pegs::SideHomeStretch(game_, col);
   const int16_t turnOff = Pegs::TurnOffSquare(col);
   if (move.To >= Pegs::FirstHomeCell) {
-    total += (20 * h) / Div2() + 1000;
-    if (IsLastHome(h)) total += move.To == Pegs::HomePosition ? 15000 : 10000;
+    total += (20 * h) / Div2(game_) + 1000;
+    if (IsLastHome(game_, h)) total += move.To == Pegs::HomePosition ? 15000 : 10000;
   } else if (move.From <= turnOff && turnOff < move.To) {
-    total -= 4100 - (20 * h) / Div2();  // passing the turn-off square means another round
+    total -= 4100 - (20 * h) / Div2(game_);  // passing the turn-off square means another round
   }
-  if (Captures(board_, move, col)) total += CaptureBonus(col);
-  if (move.From >= Pegs::FirstYard) total += YardExitBonus();
+  if (Captures(game_, move, col)) total += CaptureBonus(game_, col);
+  if (move.From >= Pegs::FirstYard) total += YardExitBonus(game_);
   return total;
 }
 
@@ -391,35 +354,35 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
   if (move.From >= Pegs::FirstHomeCell && move.From < Pegs::FirstYard) {
     return move.To == Pegs::HomePosition ? move.NumPegs : -move.NumPegs;  // inside the home column
   }
-  if (RememberedFor == -1) return RateAnew(move, colour);
+  if (memo_ == nullptr) return RateAnew(move, colour);
   const uint32_t shared = SideFirstOnLoneOpponents(colour);
   if (shared == TooManyShared) return RateAnew(move, colour);
-  const int16_t partner = board_.Partner(colour);
+  const int16_t partner = Pegs::Partner(game_, colour);
   auto counts = [&](int16_t p) {
-    return static_cast<uint64_t>(board_.CountAt(p, colour) | board_.CountAt(p, partner) << 3);
+    return static_cast<uint64_t>(game_.Counters.CountAt(p, colour) | game_.Counters.CountAt(p, partner) << 3);
   };
   const auto square = [](int16_t p) { return static_cast<uint64_t>(p & 0x7F); };
   const MoveRatingKey key{square(move.From) | square(move.To) << 7 | static_cast<uint64_t>(move.NumPegs & 3) << 14 |
                           static_cast<uint64_t>(move.Which & 3) << 16 | static_cast<uint64_t>(colour & 3) << 18 |
                           counts(move.From) << 20 | counts(move.To) << 26 |
-                          static_cast<uint64_t>(board_.SideHomeStretch(colour)) << 32 |
-                          static_cast<uint64_t>(board_.SideHomeStretch(partner)) << 36 |
-                          static_cast<uint64_t>(board_.PlayerOnTrack(colour)) << 40 |
-                          static_cast<uint64_t>(board_.PlayerOnTrack(partner)) << 44 | uint64_t{shared} << 48};
-  if (const int32_t* known = RememberedMoves.Find(key)) {
+                          static_cast<uint64_t>(Pegs::SideHomeStretch(game_, colour)) << 32 |
+                          static_cast<uint64_t>(Pegs::SideHomeStretch(game_, partner)) << 36 |
+                          static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, colour)) << 40 |
+                          static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, partner)) << 44 | uint64_t{shared} << 48};
+  if (const int32_t* known = memo_->moves_.Find(key)) {
     assert(*known == RateAnew(move, colour));  // checked builds prove the key holds all it depends on
     return *known;
   }
   const int32_t value = RateAnew(move, colour);
-  RememberedMoves.Insert(key, value);
+  memo_->moves_.Insert(key, value);
   return value;
 }
 
 int32_t BoardRatings::RateAnew(const MoveRecord& move, int16_t colour) {
-  int16_t col = move.Which == 1 ? board_.Partner(colour) : colour;
+  int16_t col = move.Which == 1 ? Pegs::Partner(game_, colour) : colour;
   int32_t total = RateForColour(move, col);
   if (move.Which == 2) {  // one counter of each colour
-    col = board_.Partner(col);
+    col = Pegs::Partner(game_, col);
     total += RateForColour(move, col);
   } else {
     total *= move.NumPegs;
@@ -427,10 +390,12 @@ int32_t BoardRatings::RateAnew(const MoveRecord& move, int16_t colour) {
   return total;
 }
 
-int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
-  return BoardRatings().RatePosition(position, colour, numPegs, arriving);
+int32_t RateMove(const GameState& game, const MoveRecord& move, int16_t colour) {
+  return BoardRatings(game).RateMove(move, colour);
 }
 
-int32_t RateMove(const MoveRecord& move, int16_t colour) { return BoardRatings().RateMove(move, colour); }
+int32_t RatePosition(const GameState& game, int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  return BoardRatings(game).RatePosition(position, colour, numPegs, arriving);
+}
 
 }  // namespace Moves

@@ -2,10 +2,12 @@
 // from "Rovu.ini" at start-up and written back at program end.
 #pragma once
 
+#include "board/GameState.h"
 #include "platform/IniFile.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct SettingsRecord {
@@ -59,9 +61,9 @@ struct WindowSettingHooks {
 
 // Reads "Skills" then "Options" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
-// A file longer than a settings file can be was read only in part: a
-// warning box says so.
-void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
+// A file longer than a settings file can be was read only in part: the
+// notice that says so is returned, for the caller to show.
+std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
 // Writes every key of "Skills" then "Options", in the same order, as one
 // rewrite of the file; when it cannot be written, platform::Error is raised
 // and the file stays as it was.
@@ -73,3 +75,7 @@ void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 // no permission) raises platform::Error; one read only in part is noted on
 // standard error.
 void ReadSettingsFrom(const std::string& iniFileName);
+
+// The rules in force for a game from the settings, and back.
+GameRules RulesOf(const SettingsRecord& settings);
+void SetRules(SettingsRecord& settings, const GameRules& rules);

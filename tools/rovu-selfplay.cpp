@@ -1,41 +1,44 @@
-// rovu-selfplay: complete computer-only games, played headless through the
-// game's own turn controller, counted and optionally checked after every
+// rovu-selfplay: complete computer-only games, played by the game's own turn
+// controller without a window, counted and optionally checked after every
 // move; a summary of who wins how often, per colour and per strength.
 //
 // Game i's seed depends on --seed and i only. With --jobs the games are
-// dealt round-robin to worker processes (this program on a slice, reporting
-// one JSON line per game); --shard deals them over machines the same way, so
-// any split of one series plays the same games.
+// played on threads of this process; --shard deals them over machines, and
+// --merge adds the JSON lines of the shards up into the summary of the whole
+// series, so any split of one series plays the same games and gives the same
+// totals.
 #include "files/Fileio.h"
-#include "files/HeadlessGame.h"
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "play/SelfPlay.h"
 #include "settings/Settings.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QThread>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,6 +59,10 @@ constexpr const char* Description =
     "Strengths are the settings file's Skills: the computer's tolerance 0..1900,\n"
     "which the strength dialog shows as the score 2000 - Skills.\n"
     "\n"
+    "--merge FILE... reads the --json output of several runs (the shards of one\n"
+    "series, played anywhere) and prints the summary one run of the whole series\n"
+    "prints; its seconds are the shards' seconds added up.\n"
+    "\n"
     "Exit status: 0 when every game ended soundly (a rule set that cannot end,\n"
     "such as a die without sixes, is reported, not a fault), 1 when a check failed\n"
     "or a game did not end within its bound, 2 on a usage error.";
@@ -71,21 +78,20 @@ struct Options {
   bool RandomRules = false;
   bool Rotate = false;
   bool Json = false;
-  bool Worker = false;
   int Jobs = 1;
   uint64_t ShardIndex = 0;  // from 0
   uint64_t ShardCount = 1;
-  QStringList Forwarded;  // what every worker is given
+  QStringList Merge;  // JSON outputs to add up instead of playing
 };
 
 // What one game leaves for the totals; the same whether it was played here
-// or read back from a worker.
+// or read back from a shard's output.
 struct GameRecord {
   uint64_t Index = 0;
   SelfPlay::GameSetup Setup;
   SelfPlay::GameResult Result;
   double Seconds = 0;
-  QJsonObject Line;  // as a worker printed it
+  QJsonObject Line;  // as a shard printed it
 };
 
 // ---- Reading the command line ------------------------------------------
@@ -144,7 +150,7 @@ QStringList PerColour(const QString& text, const char* option) {
   return parts;
 }
 
-void ParseSkills(const QString& text, SettingsRecord& rules) {
+void ParseSkills(const QString& text, std::array<int16_t, 4>& skills) {
   const QStringList parts = PerColour(text, "skills");
   for (size_t c = 0; c < 4; ++c) {
     bool ok = false;
@@ -152,7 +158,7 @@ void ParseSkills(const QString& text, SettingsRecord& rules) {
     if (!ok || value < 0 || value > 1900) {
       throw UsageError("--skills: a tolerance is 0..1900, not \"" + parts[static_cast<qsizetype>(c)].toStdString() + "\"");
     }
-    rules.Skills[c] = static_cast<int16_t>(value);
+    skills[c] = static_cast<int16_t>(value);
   }
 }
 
@@ -213,26 +219,33 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption policy("policy", "eval (the game's choice within its strength) or random (any legal move), for all or as R,G,Y,B.", "LIST");
   const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths from its seed.");
   const QCommandLineOption rotate("rotate", "Game i turns the colours' strengths and policies round by i seats, so every seat plays every strength.");
-  const QCommandLineOption jobs("jobs", "Worker processes (default: one per core).", "N");
+  const QCommandLineOption jobs("jobs", "Threads playing games side by side (default: one per core).", "N");
   const QCommandLineOption shard("shard", "Play only part I of N of the series (its games i with i mod N = I - 1).", "I/N");
   const QCommandLineOption check("check", "Check the game's invariants after every move.");
   const QCommandLineOption maxSteps("max-steps", "Steps a game may take before it counts as one that does not end (default: from the die's chance of a six).", "N");
   const QCommandLineOption json("json", "One JSON object per game, then {\"summary\": ...}, on standard output.");
-  QCommandLineOption worker("worker", "One worker of a run: no progress.");
-  worker.setFlags(QCommandLineOption::HiddenFromHelp);
+  const QCommandLineOption merge("merge", "Add up the --json output of the shards of one series, named after the option, into its summary.");
   parser.addOptions({games, seed, settings, rules, players, doubleMode, skills, policy, randomRules, rotate, jobs, shard,
-                     check, maxSteps, json, worker});
+                     check, maxSteps, json, merge});
+  parser.addPositionalArgument("FILE", "With --merge: the shards' JSON outputs.", "[FILE...]");
   if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
   if (parser.isSet("help")) {
     std::cout << parser.helpText().toStdString();
     std::exit(0);
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    throw UsageError("unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"");
-  }
 
   Parsed parsed;
   Options& o = parsed.Values;
+  if (parser.isSet(merge)) {
+    o.Merge = parser.positionalArguments();
+    if (o.Merge.isEmpty()) throw UsageError("--merge wants the JSON outputs to add up");
+    for (const QString& file : o.Merge) RequireReadableFile(file, "JSON output");
+    o.Json = parser.isSet(json);
+    return parsed;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    throw UsageError("unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"");
+  }
   if (parser.isSet(games)) o.Games = ParseCount(parser.value(games), "games", 1);
   if (parser.isSet(seed)) o.Seed = ParseCount(parser.value(seed), "seed", 0);
   if (parser.isSet(settings)) {
@@ -257,15 +270,6 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   o.Base.Check = parser.isSet(check);
   if (parser.isSet(maxSteps)) o.Base.MaxSteps = ParseCount(parser.value(maxSteps), "max-steps", 1);
   o.Json = parser.isSet(json);
-  o.Worker = parser.isSet(worker);
-
-  // Workers get everything but how the work is split and shown.
-  for (const QCommandLineOption* forwarded : {&games, &seed, &settings, &rules, &players, &skills, &policy, &maxSteps}) {
-    if (parser.isSet(*forwarded)) o.Forwarded << "--" + forwarded->names().first() << parser.value(*forwarded);
-  }
-  for (const QCommandLineOption* flag : {&doubleMode, &randomRules, &rotate, &check}) {
-    if (parser.isSet(*flag)) o.Forwarded << "--" + flag->names().first();
-  }
   return parsed;
 }
 
@@ -296,7 +300,7 @@ SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
   if (o.Rotate) {
     const size_t turn = index % 4;
     for (size_t c = 0; c < 4; ++c) {
-      setup.Rules.Skills[(c + turn) % 4] = o.Base.Rules.Skills[c];
+      setup.Skills[(c + turn) % 4] = o.Base.Skills[c];
       setup.Policies[(c + turn) % 4] = o.Base.Policies[c];
     }
   }
@@ -304,11 +308,11 @@ SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
 }
 
 QJsonObject ToJson(const GameRecord& game) {
-  const SettingsRecord& r = game.Setup.Rules;
+  const GameRules& r = game.Setup.Rules;
   QJsonArray skills;
   QJsonArray policies;
   for (size_t c = 0; c < 4; ++c) {
-    skills.append(r.Skills[c]);
+    skills.append(game.Setup.Skills[c]);
     policies.append(game.Setup.Policies[c] == Policy::Strength ? "eval" : "random");
   }
   QJsonArray winners;
@@ -341,7 +345,7 @@ QJsonObject ToJson(const GameRecord& game) {
   return object;
 }
 
-// Back from a worker's line: what the totals need.
+// Back from a shard's line: what the totals need.
 GameRecord FromJson(const QJsonObject& object) {
   GameRecord game;
   game.Line = object;
@@ -367,23 +371,11 @@ GameRecord FromJson(const QJsonObject& object) {
   const QJsonArray skills = object["skills"].toArray();
   const QJsonArray policies = object["policies"].toArray();
   for (size_t c = 0; c < 4; ++c) {
-    game.Setup.Rules.Skills[c] = static_cast<int16_t>(skills[static_cast<qsizetype>(c)].toInt());
+    game.Setup.Skills[c] = static_cast<int16_t>(skills[static_cast<qsizetype>(c)].toInt());
     game.Setup.Policies[c] = policies[static_cast<qsizetype>(c)].toString() == "random" ? Policy::UniformRandom : Policy::Strength;
   }
   game.Result.Fault = object["fault"].toString().toStdString();
   return game;
-}
-
-// The colour's partner under the game's team setting, whatever the globals say.
-int16_t PartnerIn(const SelfPlay::GameSetup& setup, int16_t c) {
-  const int16_t red = 0;
-  const int16_t partnerOfRed = setup.TeamType;
-  if (c == red) return partnerOfRed;
-  if (c == partnerOfRed) return red;
-  for (int16_t other = 1; other < 4; ++other) {
-    if (other != c && other != partnerOfRed) return other;
-  }
-  return c;
 }
 
 bool IsFault(const GameRecord& game) {
@@ -425,13 +417,13 @@ struct Totals {
     for (int16_t c = 0; c < 4; ++c) {
       if (!game.Setup.Plays[static_cast<size_t>(c)]) continue;
       // In double mode a pair is one seat, played at its lower colour's strength.
-      const bool seat = !game.Setup.DoubleMode || c < PartnerIn(game.Setup, c);
+      const bool seat = !game.Setup.DoubleMode || c < Pegs::Partner(game.Setup.TeamType, c);
       if (!seat) continue;
       const bool won = c == first;
       Tally& colour = Colours[static_cast<size_t>(c)];
       ++colour.Seats;
       colour.Firsts += won ? 1 : 0;
-      const int key = game.Setup.Policies[static_cast<size_t>(c)] == Policy::UniformRandom ? -1 : game.Setup.Rules.Skills[static_cast<size_t>(c)];
+      const int key = game.Setup.Policies[static_cast<size_t>(c)] == Policy::UniformRandom ? -1 : game.Setup.Skills[static_cast<size_t>(c)];
       Tally& strength = Strengths[key];
       ++strength.Seats;
       strength.Firsts += won ? 1 : 0;
@@ -587,128 +579,120 @@ void Emit(const GameRecord& game, const Options& o, Totals& totals) {
   if (o.Json) std::cout << QJsonDocument(game.Line.isEmpty() ? ToJson(game) : game.Line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
 }
 
-// Plays this process's games; start-up (pictures, settings) is not timed.
-Totals PlayHere(const Options& o) {
-  Totals totals;
-  Progress progress(GamesOfShard(o), !o.Worker);
+GameRecord Play(const Options& o, uint64_t index) {
+  GameRecord game;
+  game.Index = index;
+  game.Setup = SetupOfGame(o, index);
   QElapsedTimer clock;
   clock.start();
-  uint64_t done = 0;
-  for (uint64_t i = o.ShardIndex; i < o.Games; i += o.ShardCount) {
-    GameRecord game;
-    game.Index = i;
-    game.Setup = SetupOfGame(o, i);
-    QElapsedTimer gameClock;
-    gameClock.start();
-    game.Result = SelfPlay::PlayGame(game.Setup);
-    game.Seconds = static_cast<double>(gameClock.nsecsElapsed()) / 1e9;
-    platform::script::ClearShownMessages();
+  game.Result = SelfPlay::PlayGame(game.Setup);
+  game.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  return game;
+}
+
+// Plays the shard's games on `jobs` threads, each taking the next game not
+// yet taken, and reports them in the order of the series: the same lines and
+// totals whatever the number of threads. Only games played ahead of the one
+// reported next are held.
+Totals PlayShard(const Options& o, int jobs) {
+  const uint64_t count = GamesOfShard(o);
+  std::mutex lock;
+  std::condition_variable arrived;
+  std::map<uint64_t, GameRecord> done;
+  std::atomic<uint64_t> next{0};
+  auto work = [&] {
+    for (uint64_t k = next++; k < count; k = next++) {
+      GameRecord game = Play(o, o.ShardIndex + k * o.ShardCount);
+      const std::lock_guard<std::mutex> hold(lock);
+      done.emplace(k, std::move(game));
+      arrived.notify_one();
+    }
+  };
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
+
+  Totals totals;
+  Progress progress(count, true);
+  for (uint64_t k = 0; k < count; ++k) {
+    std::unique_lock<std::mutex> hold(lock);
+    arrived.wait(hold, [&] { return done.count(k) != 0; });
+    const GameRecord game = std::move(done.at(k));
+    done.erase(k);
+    hold.unlock();
     if (IsFault(game)) ReportFault(game);
     Emit(game, o, totals);
-    progress.Played(++done);
+    progress.Played(k + 1);
   }
+  for (std::thread& thread : threads) thread.join();
   totals.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   return totals;
 }
 
-// Deals the shard's games round-robin to workers: worker w of J plays the
-// games of shard (I + N * w) of N * J, which together are exactly shard I of N.
-Totals PlayInWorkers(const Options& o, int jobs) {
-  struct Worker {
-    std::unique_ptr<QProcess> Process;
-    QByteArray Pending;
-    double Seconds = 0;
-  };
-  std::vector<Worker> workers(static_cast<size_t>(jobs));
-  const uint64_t slices = o.ShardCount * static_cast<uint64_t>(jobs);
-  for (int w = 0; w < jobs; ++w) {
-    QStringList arguments = o.Forwarded;
-    arguments << "--json" << "--worker" << "--jobs" << "1" << "--shard"
-              << QString("%1/%2").arg(o.ShardIndex + o.ShardCount * static_cast<uint64_t>(w) + 1).arg(slices);
-    auto& process = workers[static_cast<size_t>(w)].Process;
-    process = std::make_unique<QProcess>();
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QCoreApplication::applicationFilePath(), arguments);
-  }
-
-  Totals totals;
-  Progress progress(GamesOfShard(o), true);
-  uint64_t done = 0;
-  bool failed = false;
-  bool usage = false;
-  auto readLines = [&](Worker& worker) {
-    worker.Pending += worker.Process->readAllStandardOutput();
-    for (qsizetype end; (end = worker.Pending.indexOf('\n')) >= 0;) {
-      const QByteArray line = worker.Pending.left(end);
-      worker.Pending.remove(0, end + 1);
-      const QJsonObject object = QJsonDocument::fromJson(line).object();
+// Adds up the games of the shards' JSON outputs, as one run of the whole
+// series counts them. A game listed twice counts once.
+Totals MergeShards(const Options& o) {
+  std::map<uint64_t, GameRecord> games;
+  double seconds = 0;
+  for (const QString& name : o.Merge) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) throw UsageError("cannot read JSON output " + name.toStdString());
+    for (int line = 1; !file.atEnd(); ++line) {
+      const QByteArray text = file.readLine().trimmed();
+      if (text.isEmpty()) continue;
+      QJsonParseError error{};
+      const QJsonObject object = QJsonDocument::fromJson(text, &error).object();
+      if (error.error != QJsonParseError::NoError || (!object.contains("game") && !object.contains("summary"))) {
+        throw UsageError(name.toStdString() + ":" + std::to_string(line) + ": not a line of rovu-selfplay --json");
+      }
       if (object.contains("summary")) {
-        worker.Seconds = object["summary"].toObject()["seconds"].toDouble();
-      } else if (object.contains("game")) {
-        Emit(FromJson(object), o, totals);
-        progress.Played(++done);
+        seconds += object["summary"].toObject()["seconds"].toDouble();
+      } else {
+        GameRecord game = FromJson(object);
+        games.emplace(game.Index, std::move(game));
       }
     }
-  };
-  for (bool running = true; running;) {
-    running = false;
-    for (Worker& worker : workers) {
-      if (worker.Process->state() != QProcess::NotRunning) {
-        running = true;
-        worker.Process->waitForReadyRead(20);
-      }
-      readLines(worker);
-    }
   }
-  for (Worker& worker : workers) {
-    worker.Process->waitForFinished(-1);
-    readLines(worker);
-    const bool normal = worker.Process->exitStatus() == QProcess::NormalExit;
-    if (normal && worker.Process->exitCode() == 2) {
-      usage = true;  // it said why on standard error
-    } else if (!normal || worker.Process->exitCode() > 1) {
-      std::cerr << "rovu-selfplay: a worker failed: " << worker.Process->errorString().toStdString() << " (exit status "
-                << worker.Process->exitCode() << ")\n";
-      failed = true;
-    }
-    totals.Seconds = std::max(totals.Seconds, worker.Seconds);  // the workers run side by side
+  Totals totals;
+  for (const auto& [index, game] : games) {
+    if (IsFault(game)) ReportFault(game);
+    Emit(game, o, totals);
   }
-  if (usage) throw UsageError("the workers could not start their games");
-  if (failed || totals.Games != GamesOfShard(o)) {
-    std::cerr << "rovu-selfplay: " << totals.Games << " of " << GamesOfShard(o) << " games came back from the workers\n";
-    ++totals.Outcomes[Outcome::BrokenInvariant];
-  }
+  totals.Seconds = seconds;
   return totals;
 }
 
-// Every question is answered No and nothing else waits: what the game would
-// show goes to standard error.
-void AnswerMessagesOnTheConsole() {
-  platform::script::SetMessageResponder([](const platform::ShownMessage& shown) {
-    std::cerr << shown.Text << '\n';
-    return shown.Buttons == platform::MsgButtons::YesNo ? platform::TModalResult::No : platform::TModalResult::Ok;
-  });
+// The rules and strengths every game starts from: the defaults, the settings
+// file, the rules file, the command line, in the order the game applies them.
+void ReadBase(Parsed& parsed) {
+  Options& o = parsed.Values;
+  Settings = DefaultSettings();
+  if (!parsed.SettingsFile.isEmpty()) ReadSettingsFrom(parsed.SettingsFile.toStdString());
+  GameRules rules = RulesOf(Settings);
+  if (!parsed.RulesFile.isEmpty()) {
+    const std::string name = parsed.RulesFile.toStdString();
+    const auto bytes = Fileio::ReadGameFileBytes(name);
+    const auto file = bytes ? Fileio::DecodeGameFile(*bytes, true) : std::nullopt;
+    if (!file) throw UsageError("cannot use rules file " + name + ": " + (bytes ? Fileio::NotCompatible : Fileio::ReadDenied));
+    Fileio::RestoreRules(rules, *file, true, false, [](const std::string&) { return true; }, [](const std::string&) {});
+    Fileio::RestoreCounters(rules, *file);
+  }
+  o.Base.Rules = rules;
+  o.Base.Skills = {Settings.Skills[0], Settings.Skills[1], Settings.Skills[2], Settings.Skills[3]};
+  if (!parsed.Skills.isEmpty()) ParseSkills(parsed.Skills, o.Base.Skills);
 }
 
 int Run(Parsed& parsed) {
   Options& o = parsed.Values;
-  const uint64_t games = GamesOfShard(o);
-  const int jobs = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(o.Jobs), std::max<uint64_t>(games, 1)));
   Totals totals;
-  if (jobs > 1) {
-    totals = PlayInWorkers(o, jobs);
+  if (!o.Merge.isEmpty()) {
+    totals = MergeShards(o);
   } else {
-    Fileio::HeadlessGame game;
-    AnswerMessagesOnTheConsole();
-    Settings = DefaultSettings();
-    if (!parsed.SettingsFile.isEmpty()) ReadSettingsFrom(parsed.SettingsFile.toStdString());
-    if (!parsed.RulesFile.isEmpty() && !Fileio::LoadGameFile(parsed.RulesFile.toStdString(), true)) {
-      std::cerr << "rovu-selfplay: cannot use rules file " << parsed.RulesFile.toStdString() << '\n';
-      return 2;
-    }
-    if (!parsed.Skills.isEmpty()) ParseSkills(parsed.Skills, Settings);
-    o.Base.Rules = Settings;
-    totals = PlayHere(o);
+    ReadBase(parsed);
+    const uint64_t games = GamesOfShard(o);
+    const int jobs = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(o.Jobs), std::max<uint64_t>(games, 1)));
+    totals = PlayShard(o, jobs);
   }
   if (o.Json) {
     std::cout << QJsonDocument(QJsonObject{{"summary", SummaryJson(totals)}}).toJson(QJsonDocument::Compact).toStdString()
@@ -722,13 +706,12 @@ int Run(Parsed& parsed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, none wanted
-  QApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
   try {
-    Parsed parsed = ParseCommandLine(QApplication::arguments());
-    // Checked before any worker starts, so a wrong list is one message.
+    Parsed parsed = ParseCommandLine(QCoreApplication::arguments());
+    // Checked before a settings file is read, so a wrong list is the message.
     if (!parsed.Skills.isEmpty()) {
-      SettingsRecord scratch;
+      std::array<int16_t, 4> scratch{};
       ParseSkills(parsed.Skills, scratch);
     }
     return Run(parsed);

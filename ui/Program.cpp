@@ -6,7 +6,7 @@
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "platform/Application.h"
-#include "play/Askwhichcolors.h"
+#include "dialogs/Askwhichcolors.h"
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 

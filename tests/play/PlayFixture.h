@@ -7,7 +7,7 @@
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "play/AllMoves.h"
-#include "play/Askwhichcolors.h"
+#include "dialogs/Askwhichcolors.h"
 #include "play/Interface.h"
 #include "rules/Moves.h"
 #include "settings/Settings.h"

@@ -1,4 +1,4 @@
-#include "play/Askwhichcolors.h"
+#include "dialogs/Askwhichcolors.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Display.h"
 #include "platform/ProgramFolder.h"
-#include "play/Askwhichcolors.h"
+#include "dialogs/Askwhichcolors.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/MainUnit.h"

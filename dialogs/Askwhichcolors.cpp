@@ -1,4 +1,4 @@
-#include "play/Askwhichcolors.h"
+#include "dialogs/Askwhichcolors.h"
 
 #include <algorithm>
 

@@ -1,0 +1,16 @@
+// A rectangle in whole pixels, Right and Bottom exclusive for hit tests.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+struct TRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  bool operator==(const TRect&) const = default;
+};
+
+}  // namespace platform

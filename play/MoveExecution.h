@@ -1,0 +1,26 @@
+// Carrying moves out: captures and bonus throws, the human's frame-and-click
+// steps (with the colour split of a mixed double-mode stack) and the
+// computer's show-then-make steps. Used by the turn controller.
+#pragma once
+
+#include "board/GameState.h"
+#include "play/AllMoves.h"
+#include "play/Interface.h"
+
+namespace Interface {
+
+// The thread's list of moves for the step being made.
+AllMoves& Scratch();
+
+// Moves one counter, or two together (second -1 for none), to the target:
+// captures what it lands on, grants the bonus throws and counts the kills.
+void MakeMove(GameState& game, int16_t target, int first, int second, StepReport& report);
+// The human's step: frame a square, release it, or move from it to the
+// clicked square. True when the values in hand are used up or no move is
+// possible.
+bool HumanStep(GameState& game, int16_t framed, int16_t clicked, const StepOptions& options, StepReport& report);
+// The computer's step: choose and show a move, or make the move shown. Same
+// result as HumanStep.
+bool ComputerStep(GameState& game, int16_t framed, const StepOptions& options, StepReport& report);
+
+}  // namespace Interface

@@ -1,0 +1,117 @@
+// The static rating of a move: what the counters risk and threaten on the
+// squares a move leaves and reaches, and bonuses for going home, capturing and
+// leaving the yard, on one board as it stands.
+//
+// While the look-ahead scores one move list, only the counters of the
+// evaluated side move (opponents are never captured in it), so a square's
+// rating for a colour of that side depends on the board only through a few
+// counts: the colour's and its side's counters on the square, the side's home
+// stretch and counters on the track, and which colour comes first on each
+// square holding a single opponent. A RatingMemo remembers ratings by those,
+// across the boards of one list.
+#pragma once
+
+#include "board/GameState.h"
+#include "rules/FlatMemo.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Moves {
+
+// 9000 div probOfSix - 100, or 10000 for a die that never shows a six: how
+// much rarer each further six makes a far threat.
+int16_t SixFactorFor(int16_t probOfSix);
+
+struct RatingKey {
+  uint64_t FirstColoursLow = 0;  // see BoardRatings::FirstColours
+  uint64_t FirstColoursHigh = 0;
+  uint32_t Square = 0;  // position, colour, counters moving, arriving
+  uint32_t Side = 0;    // the side's counts that vary
+  bool operator==(const RatingKey&) const = default;
+};
+
+struct RatingKeyHash {
+  size_t operator()(const RatingKey& key) const {
+    uint64_t h = (uint64_t{key.Square} << 32 | key.Side) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 29) ^ key.FirstColoursLow) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 31) ^ key.FirstColoursHigh) * 0x94D049BB133111EBULL;
+    return static_cast<size_t>(h ^ (h >> 32));
+  }
+};
+
+// What a move's rating depends on while only one side moves: the move, the
+// side's counts on its two squares and over the board, and the squares where
+// the side stands first on a lone opponent (the rest of FirstColours is the
+// opponents', which stand still).
+struct MoveRatingKey {
+  uint64_t Id = 0;
+  bool operator==(const MoveRatingKey&) const = default;
+};
+
+struct MoveRatingKeyHash {
+  size_t operator()(const MoveRatingKey& key) const {
+    uint64_t h = key.Id * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+// Ratings remembered while only the side of one colour moves.
+class RatingMemo {
+ public:
+  // From now on only the counters of `colour`'s side move on boards that
+  // start as `game`, until Forget.
+  void RememberFor(const GameState& game, int16_t colour);
+  void Forget();
+
+ private:
+  friend class BoardRatings;
+  FlatMemo<RatingKey, int32_t, RatingKeyHash> squares_;
+  FlatMemo<MoveRatingKey, int32_t, MoveRatingKeyHash> moves_;
+  int16_t for_ = -1;  // a colour of the side that moves, -1 when not remembering
+  // Bit q: track square q holds exactly one opponent of the remembered side.
+  uint64_t loneOpponentSquares_ = 0;
+};
+
+// Rates moves and squares on one board as it stands (the board must not
+// change while this lives).
+class BoardRatings {
+ public:
+  // Without a memo every rating is worked out afresh.
+  explicit BoardRatings(const GameState& game, RatingMemo* memo = nullptr);
+  BoardRatings(const BoardRatings&) = delete;
+  BoardRatings& operator=(const BoardRatings&) = delete;
+
+  // The static part of a move's score for `colour`, before the move is made.
+  int32_t RateMove(const MoveRecord& move, int16_t colour);
+  // The static value of `colour`'s counters on one track square: `arriving`
+  // rates the square a move reaches (its numPegs counters not there yet), else
+  // the square it leaves (the counters still there).
+  int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
+
+ private:
+  int32_t RateAnew(const MoveRecord& move, int16_t colour);
+  int32_t RateForColour(const MoveRecord& move, int16_t col);
+  int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const;
+  // The squares where col's side stands first on a lone opponent, packed for
+  // a key (worked out once per side).
+  uint32_t SideFirstOnLoneOpponents(int16_t col);
+  // Per track square holding a single opponent of the colour's side, the
+  // colour found first on it, two bits each (worked out once per side).
+  const std::array<uint64_t, 2>& FirstColours(int16_t col);
+
+  const GameState& game_;
+  RatingMemo* memo_;
+  int16_t sixFactor_;
+  int16_t firstColoursFor_ = -1;
+  std::array<uint64_t, 2> firstColours_{};
+  int16_t sharedFor_ = -1;
+  uint32_t shared_ = 0;
+};
+
+// A move's or a square's rating on the board as it stands, worked out afresh.
+int32_t RateMove(const GameState& game, const MoveRecord& move, int16_t colour);
+int32_t RatePosition(const GameState& game, int16_t position, int16_t colour, int16_t numPegs, bool arriving);
+
+}  // namespace Moves
