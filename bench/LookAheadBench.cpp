@@ -1,13 +1,10 @@
 // Scoring the whole move list: the look-ahead's cost grows with the number of
 // distinct values in hand, so the positions go from one value to six, for
-// one colour and for a pair in double mode. Six distinct values with every
-// counter of a pair on the track is the heaviest hand a game can reach.
+// one colour and for a pair in double mode. The heaviest hand a game can
+// reach is six distinct values in double mode with all eight counters of the
+// pair on the track among opponents: HeaviestHand lists 64 moves.
 #include "board/Pegs.h"
-#include "dice/MovesList.h"
 #include "play/AllMoves.h"
-#include "play/Interface.h"
-#include "rules/Moves.h"
-#include "settings/Settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,41 +42,43 @@ const Position FiveValuesAllOnTrack = {
     {{{3, 10, 10, 30}, {14, 20, 25, 25}, {33, 38, 40, 45}, {47, 0, 5, 18}}},
     {6, 5, 4, 3, 2}};
 const Position SixValuesAllOnTrack = {FiveValuesAllOnTrack.Counters, {6, 5, 4, 3, 2, 1}};
+// Red and Yellow, a pair in double mode, have all eight counters on the
+// track, among four of the other pair's.
+const Position HeaviestHand = {
+    {{{28, 6, 46, 20}, {41, 22, Yard(1), Yard(1)}, {32, 3, 30, 37}, {9, 31, Yard(3), Yard(3)}}},
+    {6, 5, 4, 3, 2, 1}};
 
-void SetUp(const Position& position, bool pairs) {
-  Settings = DefaultSettings();
-  Pegs::ClearTeam();
-  Pegs::DoubleMode = 0;
+GameState SetUp(const Position& position, bool pairs) {
+  GameState game;
   if (pairs) {
-    Pegs::SetTeam(0, 2);  // Red and Yellow against Green and Blue, one player each
-    Pegs::DoubleMode = 1;
+    game.TeamType = 2;  // Red and Yellow against Green and Blue, one player each
+    game.DoubleMode = 1;
   }
-  Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
-  Pegs::CurrentColor = 0;
-  Interface::PlayerCount = pairs ? 2 : 4;
-  Interface::WinnerCount = 0;
-  Moves::KillCount = {};
-  Moves::EvaluateMoves = true;
-  Pegs::UpdateBoard = true;
+  game.PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
+  game.CurrentColor = 0;
+  game.PlayerCount = pairs ? 2 : 4;
+  game.GameInProgress = true;
   for (int16_t c = 0; c < 4; ++c) {
     for (int16_t k = 0; k < 4; ++k) {
-      Pegs::PegTable[static_cast<size_t>(4 * c + k)]->MoveTo(position.Counters[static_cast<size_t>(c)][static_cast<size_t>(k)]);
+      game.Counters.Put(4 * c + k, position.Counters[static_cast<size_t>(c)][static_cast<size_t>(k)]);
     }
   }
-  Dice::MovesList& hand = *Dice::ThrowsInHand;
+  MovesList& hand = game.ThrowsInHand;
   hand.Count = static_cast<int16_t>(position.Hand.size());
   for (size_t i = 0; i < position.Hand.size(); ++i) hand.Values[i] = position.Hand[i];
   hand.Selected = 0;
+  return game;
 }
 
 void ScoreAllMoves(benchmark::State& state, const Position* position, bool pairs) {
-  SetUp(*position, pairs);
-  int32_t moves = 0;
+  const GameState game = SetUp(*position, pairs);
+  Interface::AllMoves moves;
+  int32_t count = 0;
   for (auto _ : state) {
-    moves = Interface::GetAllMoves();
+    count = Interface::GetAllMoves(game, moves);
     benchmark::DoNotOptimize(moves);
   }
-  state.counters["moves"] = moves;
+  state.counters["moves"] = count;
 }
 
 #define ROVU_SCORING_BENCHMARK(name, position)                                             \
@@ -92,5 +91,6 @@ ROVU_SCORING_BENCHMARK(MidGameSixAndThree, SixAndThree);
 ROVU_SCORING_BENCHMARK(MidGameThreeValues, ThreeValues);
 ROVU_SCORING_BENCHMARK(FiveValuesAllOnTrack, FiveValuesAllOnTrack);
 ROVU_SCORING_BENCHMARK(SixValuesAllOnTrack, SixValuesAllOnTrack);
+BENCHMARK_CAPTURE(ScoreAllMoves, HeaviestHand_DoubleMode, &HeaviestHand, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

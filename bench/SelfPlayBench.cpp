@@ -1,10 +1,8 @@
-// Whole games between computer players, played headless by the self-play
-// core through the game's own turn controller on a driven clock. Reports
-// counter moves per second (a move spends one thrown value), with the game's
-// own choice of move and with a uniform random choice among the legal ones.
+// Whole games between computer players, played by the self-play core through
+// the game's own turn controller. Reports counter moves per second (a move
+// spends one thrown value), with the game's own choice of move and with a
+// uniform random choice among the legal ones.
 #include "play/SelfPlay.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +17,6 @@ struct GameKind {
 };
 
 void SelfPlay(benchmark::State& state, GameKind kind) {
-  platform::script::SetMessageResponder([](const platform::ShownMessage& shown) {
-    return shown.Buttons == platform::MsgButtons::YesNo ? platform::TModalResult::No : platform::TModalResult::Ok;
-  });
   SelfPlay::GameSetup setup;
   setup.TeamType = kind.TeamType;
   setup.DoubleMode = kind.DoubleMode;
@@ -35,8 +30,6 @@ void SelfPlay(benchmark::State& state, GameKind kind) {
     moves += result.Moves;
   }
   state.counters["moves"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  platform::script::Reset();
-  platform::script::UseRealClock();
 }
 
 constexpr GameKind FullEvaluation = {Interface::Policy::Strength, Pegs::NoTeam, false};

@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Pegs {
 enum PlayerType : uint8_t { NotPlaying = 0, Human = 1, Computer = 2 };
+}  // namespace Pegs
 
 // The settings the rules read, as they are in force for the game; the window
 // keeps them in step with the player's settings.

@@ -44,7 +44,7 @@ QIcon DownArrow() {
 
 }  // namespace
 
-TAutoDice::TAutoDice() {
+TAutoDice::TAutoDice(GameState& game) : Game(game) {
   SetCaption("Automatic Dice");
   setFont(platform::MakeFont("Comic Sans MS", 8));
   Bevel1 = new platform::TBevel(this, platform::TBevel::Shape::Frame, platform::TBevel::Style::Raised);
@@ -92,9 +92,9 @@ void TAutoDice::FormActivate() {
   // From Blue down, so partners that differ both show the lower colour's flag.
   for (int16_t c = 3; c >= 0; --c) {
     platform::TCheckBox* box = ColorBoxes[c];
-    if (Pegs::PlayerTypes[c] != Pegs::NotPlaying) {
+    if (Game.PlayerTypes[c] != Pegs::NotPlaying) {
       box->SetEnabled(true);
-      box->SetChecked(Interface::AutoThrow[c] != 0);
+      box->SetChecked(Game.AutoThrow[c] != 0);
       CheckBoxClick(box);
     } else {
       box->SetEnabled(false);
@@ -110,8 +110,8 @@ void TAutoDice::FormActivate() {
 // One person plays both colours of a pair in double mode: their die goes
 // automatic together.
 void TAutoDice::CheckBoxClick(platform::TCheckBox* clicked) {
-  if (!Interface::GameInProgress || Pegs::DoubleMode != 1) return;
-  ColorBoxes[Pegs::Partner(static_cast<int16_t>(clicked->Tag))]->SetChecked(clicked->Checked());
+  if (!Game.GameInProgress || Game.DoubleMode != 1) return;
+  ColorBoxes[Pegs::Partner(Game, static_cast<int16_t>(clicked->Tag))]->SetChecked(clicked->Checked());
 }
 
 void TAutoDice::ExtendClick() {
@@ -124,7 +124,7 @@ void TAutoDice::ExtendClick() {
 }
 
 void TAutoDice::OkClick() {
-  for (int16_t c = 0; c < 4; ++c) Interface::AutoThrow[c] = ColorBoxes[c]->Checked() ? 1 : 0;
+  for (int16_t c = 0; c < 4; ++c) Game.AutoThrow[c] = ColorBoxes[c]->Checked() ? 1 : 0;
   Settings.AutoShowAutoDice = Always->Checked() ? 1 : 0;
   Settings.AutoCheckComputer = Computer->Checked() ? 1 : 0;
   Settings.AutoCheckHuman = Human->Checked() ? 1 : 0;

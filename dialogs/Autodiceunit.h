@@ -2,6 +2,7 @@
 // starts with.
 #pragma once
 
+#include "board/GameState.h"
 #include "platform/Controls.h"
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
@@ -14,7 +15,10 @@
 
 class TAutoDice : public platform::TDialog {
  public:
-  TAutoDice();
+  // The flags shown and set are those of `game`.
+  explicit TAutoDice(GameState& game);
+
+  GameState& Game;
 
   platform::TBevel* Bevel1;
   platform::TBevel* Bevel2;

@@ -1,6 +1,6 @@
 #include "dialogs/Gameoptions.h"
 
-#include "play/Interface.h"
+#include "ui/Automation.h"
 #include "settings/Settings.h"
 
 #include <QPalette>
@@ -82,7 +82,7 @@ std::string BiasText(int p) {
   return std::to_string(a) + " six" + (a > 1 ? "es" : "") + " out of " + std::to_string(b) + " throws.";
 }
 
-TOptionsForm::TOptionsForm() {
+TOptionsForm::TOptionsForm(const GameState& game) : Game(game) {
   SetCaption("Game Options");
   SetClientSize(381, 312);
   setFont(MakeFont("Comic Sans MS", 8));
@@ -220,8 +220,8 @@ void TOptionsForm::FormActivate() {
   RestoreClick();
   // No control starts focused, so Enter goes to the default button.
   if (QWidget* focused = focusWidget()) focused->clearFocus();
-  RadioNormal->SetEnabled(!Interface::GameInProgress);
-  RadioElem->SetEnabled(!Interface::GameInProgress);
+  RadioNormal->SetEnabled(!Game.GameInProgress);
+  RadioElem->SetEnabled(!Game.GameInProgress);
 }
 
 void TOptionsForm::RestoreClick() {

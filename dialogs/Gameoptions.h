@@ -2,6 +2,8 @@
 // the number of counters. Edits the settings in memory, and only on Ok.
 #pragma once
 
+#include "board/GameState.h"
+
 #include "platform/Controls.h"
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
@@ -11,7 +13,10 @@
 
 class TOptionsForm : public platform::TDialog {
  public:
-  TOptionsForm();
+  // The aim of `game` cannot change while it runs.
+  explicit TOptionsForm(const GameState& game);
+
+  const GameState& Game;
 
   platform::TGroupBox* GroupAim;
   platform::TRadioButton* RadioNormal;

@@ -18,7 +18,7 @@ namespace {
 using Pegs::HomePosition;
 using Pegs::NoPosition;
 
-bool Plays(const GameState& game, int colour) { return game.PlayerTypes[static_cast<size_t>(colour)] != NotPlaying; }
+bool Plays(const GameState& game, int colour) { return game.PlayerTypes[static_cast<size_t>(colour)] != Pegs::NotPlaying; }
 
 int16_t PartnerOf(const GameState& game, int colour) { return Pegs::Partner(game, static_cast<int16_t>(colour)); }
 

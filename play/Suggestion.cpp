@@ -64,7 +64,7 @@ Suggestion GiveSuggestion(GameState& game, bool numbersHidden) {
   if (game.Die.ThrowsPending != 0) {
     return {"First you must complete all the throws.\n(Hit SPACE to roll or stop the die.)", {}, 0};
   }
-  if (game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] == Human) return HumanHint(game, numbersHidden);
+  if (game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] == Pegs::Human) return HumanHint(game, numbersHidden);
   return {ComputerHint(game), {}, 0};
 }
 

@@ -37,7 +37,7 @@ void Append(MoveList& list, int16_t from, int16_t to, int16_t numPegs, uint8_t w
 // Whether a colour of the other side still plays, so a capture is still possible.
 bool OpponentInPlay(const GameState& game, int16_t colour) {
   for (int16_t other = 0; other < 4; ++other) {
-    if (!Pegs::SameSide(game, other, colour) && game.PlayerTypes[static_cast<size_t>(other)] != NotPlaying) {
+    if (!Pegs::SameSide(game, other, colour) && game.PlayerTypes[static_cast<size_t>(other)] != Pegs::NotPlaying) {
       return true;
     }
   }

@@ -4,19 +4,13 @@
 // answered Yes, nothing shown) and prints, as one JSON object, the moves of
 // the colour to move with the scores the computer's first step gives them,
 // in the order they are listed, before they are sorted.
-#include "board/Teams.h"
-#include "dice/Dice.h"
 #include "files/Fileio.h"
-#include "files/HeadlessGame.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/CommandLine.h"
 #include "platform/Error.h"
 #include "play/AllMoves.h"
-#include "play/Interface.h"
-#include "rules/Moves.h"
 #include "settings/Settings.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -50,8 +45,7 @@ constexpr const char* Description =
     "answering Yes to every rule question, so its rules are in force.\n"
     "\n"
     "Exit status: 0 on success, 1 when the file is refused (the game's message\n"
-    "goes to standard error), 2 on a usage error, an unreadable settings file or\n"
-    "missing pictures.";
+    "goes to standard error), 2 on a usage error or an unreadable settings file.";
 
 struct Arguments {
   std::optional<std::string> SettingsFile;
@@ -84,26 +78,17 @@ std::variant<Arguments, std::string> ParseArguments(QCommandLineParser& parser, 
   return parsed;
 }
 
-// Every question is answered Yes; everything else the game would show is
-// passed on to standard error.
-void AnswerMessagesOnTheConsole() {
-  platform::script::SetMessageResponder([](const platform::ShownMessage& shown) {
-    if (shown.Buttons == platform::MsgButtons::YesNo) return platform::TModalResult::Yes;
-    std::cerr << shown.Text << '\n';
-    return platform::TModalResult::Ok;
-  });
-}
-
-QJsonObject MovesAsJson() {
-  Moves::EvaluateMoves = true;
-  const int32_t count = Interface::GetAllMoves();
-  const Dice::MovesList& hand = *Dice::ThrowsInHand;
+QJsonObject MovesAsJson(const GameState& game) {
+  const auto list = std::make_unique<Interface::AllMoves>();
+  Interface::AllMoves& all = *list;
+  const int32_t count = Interface::GetAllMoves(game, all);
+  const MovesList& hand = game.ThrowsInHand;
   QJsonArray throws;
   for (int16_t i = 0; i < hand.Count; ++i) throws.append(hand.Values[static_cast<size_t>(i)]);
   QJsonArray moves;
   for (int32_t i = 0; i < count; ++i) {
-    const Moves::MoveRecord& move = Interface::AllMoves[static_cast<size_t>(i)];
-    const int throwIndex = Interface::MoveThrow[static_cast<size_t>(i)];
+    const MoveRecord& move = all.Moves[static_cast<size_t>(i)];
+    const int throwIndex = all.MoveThrow[static_cast<size_t>(i)];
     moves.append(QJsonObject{{"from", move.From},
                              {"to", move.To},
                              {"pegs", move.NumPegs},
@@ -112,25 +97,43 @@ QJsonObject MovesAsJson() {
                              {"throw", hand.Values[static_cast<size_t>(throwIndex)]},
                              {"advantage", move.Advantage}});
   }
-  return {{"current", Pegs::CurrentColor}, {"throws", throws}, {"moves", moves}};
+  return {{"current", game.CurrentColor}, {"throws", throws}, {"moves", moves}};
+}
+
+// Loads the saved game as the game's Load command does, every rule question
+// answered Yes; what the game would show goes to standard error.
+std::optional<GameState> LoadGame(const std::string& fileName) {
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName);
+  if (!bytes) {
+    std::cerr << Fileio::ReadDenied << '\n';
+    return std::nullopt;
+  }
+  const std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, false);
+  if (!file) {
+    std::cerr << Fileio::NotCompatible << '\n';
+    return std::nullopt;
+  }
+  GameState game;
+  game.Rules = RulesOf(Settings);
+  Fileio::RestoreRules(game.Rules, *file, false, false, [](const std::string&) { return true; },
+                       [](const std::string& warning) { std::cerr << warning << '\n'; });
+  Fileio::RestoreGame(game, *file);
+  return game;
 }
 
 int Analyze(const Arguments& args) {
-  // Before anything can show a message: a box would wait for nobody.
-  AnswerMessagesOnTheConsole();
   Settings = DefaultSettings();
   if (args.SettingsFile) ReadSettingsFrom(*args.SettingsFile);
-  Fileio::HeadlessGame game;
-  if (!Fileio::LoadGameFile(args.GameFile, false)) return 1;
-  std::cout << QJsonDocument(MovesAsJson()).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+  const std::optional<GameState> game = LoadGame(args.GameFile);
+  if (!game) return 1;
+  std::cout << QJsonDocument(MovesAsJson(*game)).toJson(QJsonDocument::Compact).toStdString() << std::endl;
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, none wanted
-  QApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   const auto parsed = ParseArguments(parser, argc, argv);
   if (const auto* wrong = std::get_if<std::string>(&parsed)) {

@@ -4,6 +4,7 @@
 
 #include "board/Pegs.h"
 #include "dialogs/Aboutunit.h"
+#include "dialogs/Askwhichcolors.h"
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
@@ -14,7 +15,10 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/InputWatch.h"
+#include "play/AllMoves.h"
 #include "play/Interface.h"
+#include "ui/Automation.h"
+#include "ui/GameFiles.h"
 #include "ui/Startgameunit.h"
 
 #include <Qt>
@@ -26,29 +30,29 @@
 namespace {
 
 // A click on no square: the board picture's own corner.
-void StepOnNothing(const TRovuForm& form) { Interface::ProcessClick(form.RovuBoard->Left(), form.RovuBoard->Top()); }
+void StepOnNothing(TRovuForm& form) { form.ProcessClick(form.RovuBoard->Left(), form.RovuBoard->Top()); }
 
 }  // namespace
 
 void TRovuForm::ConnectInput() {
-  auto clickOn = [](platform::TControl<QWidget>* control) {
-    return [control](platform::TMouseButton button, int x, int y) {
-      if (button == platform::TMouseButton::Left) Interface::ProcessClick(x + control->Left(), y + control->Top());
+  auto clickOn = [this](platform::TControl<QWidget>* control) {
+    return [this, control](platform::TMouseButton button, int x, int y) {
+      if (button == platform::TMouseButton::Left) ProcessClick(x + control->Left(), y + control->Top());
     };
   };
   RovuBoard->OnMouseUp = clickOn(RovuBoard);
   DiceImage->OnMouseUp = clickOn(DiceImage);
   Hilight->OnMouseDown = [this](platform::TMouseButton, int x, int y) {
-    Interface::ProcessClick(x + Hilight->Left(), y + Hilight->Top());
+    ProcessClick(x + Hilight->Left(), y + Hilight->Top());
   };
-  MovesListImage->OnMouseUp = Dice::ThrowsPictureClick;
+  MovesListImage->OnMouseUp = [this](platform::TMouseButton button, int x, int y) { ThrowsPictureClick(button, x, y); };
   PlayerType->OnMouseDown = [this](platform::TMouseButton button, int, int) {
-    if (button == platform::TMouseButton::Right && Interface::GameInProgress) {
+    if (button == platform::TMouseButton::Right && Game.GameInProgress) {
       WithTimerPaused([this] { ChangeTypeClick(); });
     }
   };
   Automation->OnMouseDown = [this](platform::TMouseButton button, int, int) {
-    if (button == platform::TMouseButton::Right && Interface::GameInProgress) {
+    if (button == platform::TMouseButton::Right && Game.GameInProgress) {
       WithTimerPaused([] { AutoDice->ShowModal(); });
     }
   };
@@ -90,7 +94,9 @@ void TRovuForm::HelpMenuClick() { Interface::EnableTimer(false); }
 void TRovuForm::NewGameClick() {
   StartGameForm->TypesOnly = false;
   if (StartGameForm->ShowModal() != platform::TModalResult::Ok) return;
-  Interface::SetupGame(false);
+  TakeRulesFromSettings();
+  Interface::SetupGame(Game, false, Settings.AutoCheckHuman != 0, Settings.AutoCheckComputer != 0);
+  ShowNewGame();
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
   SetCaption("Rovu - [New Game]");
@@ -132,7 +138,7 @@ void TRovuForm::LoadClick() {
 }
 
 bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
-  if (!Fileio::LoadGameFile(fileName, rulesOnly)) return false;
+  if (!LoadGameFile(*this, fileName, rulesOnly)) return false;
   DropLeftoverReleases();
   if (!rulesOnly) ShowGameFileName(*this, fileName);
   return true;
@@ -142,27 +148,27 @@ void TRovuForm::SaveClick() {
   if (GameFileName.empty()) {
     SaveAsClick();
   } else {
-    Fileio::SaveGameFile(GameFileName, false);
+    SaveGameFile(*this, GameFileName, false);
   }
 }
 
 void TRovuForm::SaveAsClick() {
   const std::optional<platform::FileDialogAnswer> chosen =
-      ChooseGameFile(true, Interface::GameInProgress ? GamesFilter : RulesFilter);
+      ChooseGameFile(true, Game.GameInProgress ? GamesFilter : RulesFilter);
   if (!chosen) return;
   const bool rulesOnly = chosen->FilterIndex == RulesFilter;
   if (rulesOnly) {
-    Fileio::SaveGameFile(chosen->FileName, true);
+    SaveGameFile(*this, chosen->FileName, true);
     return;
   }
-  if (!Interface::GameInProgress) {
+  if (!Game.GameInProgress) {
     platform::ShowError("Can't save game because game has not started.");
     return;
   }
   const std::string previousFile = GameFileName;
   const std::string previousCaption = Caption();
   ShowGameFileName(*this, chosen->FileName);
-  if (!Fileio::SaveGameFile(chosen->FileName, false)) {
+  if (!SaveGameFile(*this, chosen->FileName, false)) {
     // Nothing was saved under the new name: the window goes on naming the old one.
     GameFileName = previousFile;
     SetCaption(previousCaption);
@@ -175,18 +181,9 @@ void TRovuForm::ResetGameClick() {
     return;
   }
   SetCaption("Rovu");
-  Pegs::SetHighlight(Pegs::NoPosition);
-  Interface::SetGameInProgress(false);
-  for (Pegs::Peg* peg : Pegs::PegTable) peg->MoveTo(Pegs::NoPosition);
-  Dice::ThrowsInHand->Clear();
-  Dice::ShowDieFace(6);
-  Dice::SetDieEnabled(false);
-  GroupWinners->SetVisible(false);
-  platform::TCanvas& canvas = CurPlayerImage->Canvas();
-  canvas.Brush = platform::TCanvas::BrushStyle::Solid;
-  canvas.BrushColor = Qt::black;
-  canvas.FillRect({0, 0, CurPlayerImage->Width(), CurPlayerImage->Height()});
-  PlayerType->SetCaption("");
+  Interface::ResetGame(Game);
+  if (PanelView) PanelView->Clear();
+  ShowGame();
   GameFileName.clear();
   // The timer is left alone: its next tick finds no game and disarms it.
 }
@@ -197,19 +194,23 @@ void TRovuForm::ExitProgClick() { close(); }
 
 void TRovuForm::ChangeTypeClick() {
   // After game over every colour has left play: there are no types to change.
-  if (!Interface::GameInProgress) return;
+  if (!Game.GameInProgress) return;
   StartGameForm->TypesOnly = true;
   StartGameForm->ShowModal();
   // Whichever button closed it: the label follows a changed type of the player to move.
-  Pegs::SetHighlight(Pegs::NoPosition);
-  Interface::ShowPlayerType();
+  Game.HighlightPos = Pegs::NoPosition;
+  ShowGame();
+  if (PanelView) PanelView->ShowPlayerType(Game);
 }
 
 void TRovuForm::AutoDiceOptionsClick() { AutoDice->ShowModal(); }
 
 void TRovuForm::ComputersLevelClick() { SetBR->ShowModal(); }
 
-void TRovuForm::GameOptionsClick() { OptionsForm->ShowModal(); }
+void TRovuForm::GameOptionsClick() {
+  OptionsForm->ShowModal();
+  TakeRulesFromSettings();
+}
 
 void TRovuForm::MenuAutoClick() {
   Settings.Playing = !Settings.Playing;
@@ -218,19 +219,23 @@ void TRovuForm::MenuAutoClick() {
 
 void TRovuForm::ShowNumbersClick() {
   ShowNumbers->setChecked(!ShowNumbers->isChecked());
-  Pegs::LoadBoard(ShowNumbers->isChecked());
+  if (BoardView) BoardView->LoadBoard(ShowNumbers->isChecked());
 }
 
 void TRovuForm::DumbWListClick() {
   // Checked exactly when the panel waits for the last player to finish.
   DumbWList->setChecked(Settings.SmartWinnersInfo != 0);
   Settings.SmartWinnersInfo = !Settings.SmartWinnersInfo;
-  Interface::DrawWinners();
+  ShowGame();
 }
 
 // --- Help menu ---------------------------------------------------------------
 
-void TRovuForm::SuggestClick() { Interface::GiveSuggestion(!ShowNumbers->isChecked()); }
+void TRovuForm::SuggestClick() {
+  TakeRulesFromSettings();
+  const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
+  platform::MessageBox(suggestion.Text, "Suggestion", platform::MsgIcon::Information);
+}
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
 
@@ -244,14 +249,14 @@ void TRovuForm::TimerTimer() { StepOnNothing(*this); }
 
 void TRovuForm::AutomationClick() {
   Settings.Playing = Automation->Down();
-  if (Interface::GameInProgress) {
+  if (Game.GameInProgress) {
     Timer->SetEnabled(Settings.Playing != 0);
     if (Timer->Enabled()) StepOnNothing(*this);
     return;
   }
   if (!Automation->Down()) return;
   NewGameClick();
-  if (Interface::GameInProgress) {
+  if (Game.GameInProgress) {
     Timer->SetEnabled(true);
   } else {
     Automation->SetDown(false);  // the new game was cancelled
@@ -270,4 +275,85 @@ void TRovuForm::KeyDown(int key) {
     } clear{spaceRunning_};
     TimerTimer();
   }
+}
+
+void TRovuForm::ThrowsPictureClick(platform::TMouseButton button, int x, int y) {
+  if (button != platform::TMouseButton::Left) return;
+  if (Game.PlayerTypes[static_cast<size_t>(Game.CurrentColor)] != Pegs::Human) return;
+  const int16_t slot = Dice::ThrowsView::SlotAt(x, y);
+  if (slot < 0) return;
+  Dice::Select(Game.ThrowsInHand, slot);
+  ShowGame();
+}
+
+// --- Play --------------------------------------------------------------------
+
+Interface::StepOptions TRovuForm::StepOptions() {
+  Interface::StepOptions options;
+  for (size_t c = 0; c < 4; ++c) options.Skills[c] = Settings.Skills[c];
+  options.AutoHuman = Settings.AutoHuman != 0;
+  options.AskSplit = [this](const Interface::SplitQuestion& question) { return AskColourSplit(question); };
+  return options;
+}
+
+Interface::SplitAnswer TRovuForm::AskColourSplit(const Interface::SplitQuestion& question) {
+  WhichColors->CountToMove = question.CountToMove;
+  WhichColors->UpDown1->SetMax(question.MaxOwn);
+  WhichColors->UpDown2->SetMax(question.MaxPartner);
+  auto drawCounter = [this](platform::TImage& image, int16_t colour) {
+    const Pegs::Peg& counter = BoardView->Counter(4 * colour);
+    image.Canvas().Draw(0, 0, counter.Picture(), counter.SharpPicture());
+  };
+  drawCounter(*WhichColors->Image1, Game.CurrentColor);
+  drawCounter(*WhichColors->Image2, Pegs::Partner(Game, Game.CurrentColor));
+  if (WhichColors->ShowModal() != platform::TModalResult::Ok) return std::nullopt;
+  return std::array<int32_t, 2>{WhichColors->UpDown1->Position(), WhichColors->UpDown2->Position()};
+}
+
+void TRovuForm::RollDie() {
+  const auto current = static_cast<size_t>(Game.CurrentColor);
+  const bool human = Game.PlayerTypes[current] == Pegs::Human;
+  const uint32_t timeout = Game.AutoThrow[current] ? Interface::AutoInterval()
+                                                   : static_cast<uint16_t>(human ? Settings.TimeOutHuman
+                                                                                 : Settings.TimeOutComputer);
+  const GameState before = Game;
+  const std::optional<Dice::ThrowResult> thrown = DieView->Roll(Game, timeout, RovuBoard);
+  if (!thrown) return;
+  if (*thrown == Dice::ThrowResult::OutOfBounds) {
+    platform::MessageBox("MovesList out of bounds in MovesList::Add().", "Error", platform::MsgIcon::Stop);
+    platform::Terminate();
+    return;
+  }
+  if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
+    // The hand shows the third six while the box is up.
+    GameState shown = before;
+    shown.Die = Game.Die;
+    Dice::Add(shown, Game.Die.Face, false);
+    ThrowsView->Show(shown.ThrowsInHand);
+    platform::MessageBox("Three sixes! Will be discarded.", "Message", platform::MsgIcon::Information);
+  }
+  ShowGame();
+}
+
+void TRovuForm::ProcessClick(int x, int y) {
+  if (!Game.GameInProgress) {
+    Interface::EnableTimer(false);
+    return;
+  }
+  // Only the timer: the Automation button stays as it is while the step runs.
+  Timer->SetEnabled(false);
+  TakeRulesFromSettings();
+  if (Game.Die.ThrowsPending != 0) {
+    RollDie();
+  } else {
+    const bool scoring = Game.PlayerTypes[static_cast<size_t>(Game.CurrentColor)] == Pegs::Computer &&
+                         Game.HighlightPos == Pegs::NoPosition;
+    if (scoring) platform::SetScreenCursor(platform::TCursor::HourGlass);
+    const int16_t clicked = BoardView ? BoardView->PositionAt(x, y) : Pegs::NoPosition;
+    Interface::Step(Game, clicked, StepOptions());
+    if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
+    ShowGame();
+  }
+  Interface::EnableTimer(Game.GameInProgress &&
+                         Interface::NextStepIsAutomatic(Game, Settings.AutoComputer != 0, Settings.AutoHuman != 0));
 }

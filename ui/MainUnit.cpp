@@ -9,8 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
-#include "play/Interface.h"
 #include "platform/ProgramFolder.h"
+#include "ui/Automation.h"
 
 TRovuForm* RovuForm = nullptr;
 
@@ -37,7 +37,6 @@ TRovuForm::TRovuForm() {
   Interface::Timer = Timer;
   Interface::AutomationButton = Automation;
   Interface::SetAutoInterval(500);
-  Interface::GameInProgressChanged = [this] { ShowGameCommands(); };
   ShowGameCommands();
   FormCreate();
 }
@@ -50,18 +49,20 @@ void TRovuForm::FormCreate() {
   LoadDecorations();
   if (!LoadPictures()) return;
 
-  Dice::ThrowsInHand = new Dice::MovesList(MovesListImage->Canvas());
-  Interface::WinnerLabels = {First, Second, Third, Fourth};
-  Interface::WinnerImages = {Winner1, Winner2, Winner3, Winner4};
-  Interface::GroupWinners = GroupWinners;
-  Interface::CurPlayerImage = CurPlayerImage;
-  Interface::PlayerTypeLabel = PlayerType;
+  Dice::Clear(Game);  // an empty hand makes one throw due
+  ThrowsView = std::make_unique<Dice::ThrowsView>(MovesListImage, DieView->Images());
+  PanelView = std::make_unique<Interface::PanelView>(
+      Interface::PanelView::Controls{CurPlayerImage, PlayerType, GroupWinners, {First, Second, Third, Fourth},
+                                     {Winner1, Winner2, Winner3, Winner4}},
+      [this](int16_t colour) -> const platform::TImage& { return BoardView->Counter(4 * colour); });
   PlayerType->SetCaption("");
 
   IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
-  ReadSettings(*IniFile, SettingHooks());
-  Dice::SetDieEnabled(false);
-  Dice::SeedRandom(platform::GetTickCount());
+  if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
+    platform::MessageBox(*notice, "Warning", platform::MsgIcon::Warning);
+  }
+  TakeRulesFromSettings();
+  Dice::SeedRandom(Game, platform::GetTickCount());
 }
 
 // The board, its centre, the counters and the die. Without them the game
@@ -69,11 +70,10 @@ void TRovuForm::FormCreate() {
 bool TRovuForm::LoadPictures() {
   try {
     HomeImage->LoadPicture(PictureFolder() + "Home.bmp");
-    Pegs::BoardPicture = RovuBoard;
-    Pegs::LoadBoard(false);
-    Pegs::Hilight = Hilight;
-    Pegs::CreatePegs(Client());
-    Dice::LoadDieImages(DiceImage);
+    BoardView = std::make_unique<Pegs::BoardView>(Client(), RovuBoard, Hilight,
+                                                  [this](int x, int y) { ProcessClick(x, y); });
+    BoardView->LoadBoard(false);
+    DieView = std::make_unique<Dice::DieView>(DiceImage);
   } catch (const platform::Error& error) {
     platform::ShowError(error.what());
     platform::Terminate();
@@ -117,23 +117,31 @@ void TRovuForm::FormDestroy() {
     }
     IniFile.reset();
   }
-  delete Dice::ThrowsInHand;
-  Dice::ThrowsInHand = nullptr;
   // The controls go with the window; nobody may draw on them afterwards.
-  Pegs::ReleasePegs();
-  Pegs::BoardPicture = nullptr;
-  Pegs::Hilight = nullptr;
-  Interface::WinnerLabels = {};
-  Interface::WinnerImages = {};
-  Interface::GroupWinners = nullptr;
-  Interface::CurPlayerImage = nullptr;
-  Interface::PlayerTypeLabel = nullptr;
+  PanelView.reset();
+  ThrowsView.reset();
+  DieView.reset();
+  BoardView.reset();
   Interface::Timer = nullptr;
   Interface::AutomationButton = nullptr;
-  Interface::GameInProgressChanged = nullptr;
   platform::SetMainWindow(nullptr, nullptr);
 }
 
 void TRovuForm::ShowGameCommands() {
-  for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Interface::GameInProgress);
+  for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Game.GameInProgress);
+}
+
+void TRovuForm::ShowGame() {
+  if (BoardView) {
+    BoardView->Show(Game);
+    DieView->Show(Game);
+    ThrowsView->Show(Game.ThrowsInHand);
+    PanelView->Show(Game, Settings.SmartWinnersInfo != 0);
+  }
+  ShowGameCommands();
+}
+
+void TRovuForm::ShowNewGame() {
+  if (PanelView) PanelView->ShowStart(Game, Settings.SmartWinnersInfo != 0);
+  ShowGame();
 }

@@ -3,10 +3,14 @@
 // the menus and the automation timer. Chief header of the window unit.
 #pragma once
 
+#include "board/GameState.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/IniFile.h"
+#include "play/Interface.h"
 #include "settings/Settings.h"
+#include "ui/BoardView.h"
+#include "ui/GameView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -73,6 +77,9 @@ class TRovuForm : public platform::TMainForm {
   QAction* TodaysTips;
   QAction* About;
 
+  // The game the window shows and plays: every click, key and command goes
+  // to the engine with it, and the window draws it.
+  GameState Game;
   // The file of the current saved game; empty when there is none.
   std::string GameFileName;
   // The settings file, open from start-up to program end; the new-game dialog
@@ -85,6 +92,26 @@ class TRovuForm : public platform::TMainForm {
   // "&Save", "&Player Types..." and "Auto Throw &Dice..." are available, by
   // menu and by shortcut, exactly while a game is in progress.
   void ShowGameCommands();
+
+  // The one entry of every play input (a click on the board, the die, a
+  // counter or the frame, SPACE, a timer tick) as a point in the client area:
+  // one step for the player to move, drawn, then the timer is armed exactly
+  // when the next step is automatic.
+  void ProcessClick(int x, int y);
+  // Draws the game as it stands (what changed since it was last drawn).
+  void ShowGame();
+  // Draws a game that has just been set up or loaded, panels and all.
+  void ShowNewGame();
+  // The rules in force follow the settings, which the dialogs change.
+  void TakeRulesFromSettings() { Game.Rules = RulesOf(Settings); }
+  // How the window's players play a step.
+  Interface::StepOptions StepOptions();
+
+  // What draws the game; there once the pictures are loaded.
+  std::unique_ptr<Pegs::BoardView> BoardView;
+  std::unique_ptr<Dice::DieView> DieView;
+  std::unique_ptr<Dice::ThrowsView> ThrowsView;
+  std::unique_ptr<Interface::PanelView> PanelView;
 
   void FormCreate();
   void FormActivate();
@@ -122,6 +149,7 @@ class TRovuForm : public platform::TMainForm {
   void TimerTimer();
   void AutomationClick();
   void KeyDown(int key);
+  void ThrowsPictureClick(platform::TMouseButton button, int x, int y);
 
  private:
   void CreateControls();
@@ -133,6 +161,10 @@ class TRovuForm : public platform::TMainForm {
   WindowSettingHooks SettingHooks();
   // Shows a dialog with the automation held still meanwhile.
   void WithTimerPaused(const std::function<void()>& showDialog);
+
+  void RollDie();
+  // The colour-split question, with the colour to move's counters pictured.
+  Interface::SplitAnswer AskColourSplit(const Interface::SplitQuestion& question);
 
   bool spaceRunning_ = false;  // a SPACE step is under way
   bool tipsOffered_ = false;   // the start-up tips come once per run

@@ -29,12 +29,12 @@ void Destroy(Window*& window) {
 bool CreateWindows() {
   RovuForm = new TRovuForm();
   if (!RovuForm->IniFile) return false;
-  StartGameForm = new TStartGameForm();
+  StartGameForm = new TStartGameForm(RovuForm->Game);
   WhichColors = new TWhichColors();
   SetBR = new TSetBR();
   AboutForm = new TAboutForm();
-  OptionsForm = new TOptionsForm();
-  AutoDice = new TAutoDice();
+  OptionsForm = new TOptionsForm(RovuForm->Game);
+  AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
   return true;
 }

@@ -13,7 +13,6 @@ TStartGameForm* StartGameForm = nullptr;
 
 namespace {
 
-using Pegs::PlayerTypes;
 
 constexpr const char* Section = "StartUp";
 constexpr int32_t DefaultSingleState = 185;  // Red human, Yellow computer, no team
@@ -63,7 +62,7 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* caption, int left, int 
 
 }  // namespace
 
-TStartGameForm::TStartGameForm() {
+TStartGameForm::TStartGameForm(GameState& game) : Game(game) {
   SetCaption("Select Game Type");
   SetClientSize(347, 226);
   setFont(platform::MakeFont("Comic Sans MS", 8));
@@ -165,7 +164,7 @@ void TStartGameForm::FormActivate() {
     ManageClick();
   } else {
     SetCaption("Select Player Types");
-    if (Pegs::DoubleMode) {
+    if (Game.DoubleMode) {
       ShowRunningDoubleGame();
     } else {
       ShowRunningSingleGame();
@@ -178,13 +177,13 @@ void TStartGameForm::FormActivate() {
 void TStartGameForm::ShowRunningSingleGame() {
   GameModes->SetActivePage(Mode1);
   Mode2->SetTabVisible(false);
-  for (int16_t c = 0; c < 4; ++c) Playing[c]->SetChecked(PlayerTypes[c] != Pegs::NotPlaying);
+  for (int16_t c = 0; c < 4; ++c) Playing[c]->SetChecked(Game.PlayerTypes[c] != Pegs::NotPlaying);
   for (int16_t c = 0; c < 4; ++c) {
     Playing[c]->SetEnabled(false);
-    Players[c]->SetItemIndex(ItemOfType(PlayerTypes[c]));
+    Players[c]->SetItemIndex(ItemOfType(Game.PlayerTypes[c]));
   }
   if (ComboTeam->Visible()) {
-    ComboTeam->SetItemIndex(IndexOfTeam(TeamOfTeamItem, Pegs::TeamType));
+    ComboTeam->SetItemIndex(IndexOfTeam(TeamOfTeamItem, Game.TeamType));
     ComboTeam->SetEnabled(false);
   }
 }
@@ -192,7 +191,7 @@ void TStartGameForm::ShowRunningSingleGame() {
 void TStartGameForm::ShowRunningDoubleGame() {
   GameModes->SetActivePage(Mode2);
   Mode1->SetTabVisible(false);
-  const int pair = IndexOfTeam(PartnerOfPairItem, Pegs::TeamType);
+  const int pair = IndexOfTeam(PartnerOfPairItem, Game.TeamType);
   for (platform::TComboBox* list : {DoubleGroup1, DoubleGroup2}) {
     list->SetItemIndex(pair);
     list->SetEnabled(false);
@@ -202,8 +201,8 @@ void TStartGameForm::ShowRunningDoubleGame() {
     list->SetItemIndex(ItemOfType(playerType));
     list->SetEnabled(playerType != Pegs::NotPlaying);
   };
-  showSide(DoublePlayer1, PlayerTypes[Red]);
-  showSide(DoublePlayer2, PlayerTypes[Pegs::OpposingColor(Red)]);
+  showSide(DoublePlayer1, Game.PlayerTypes[Red]);
+  showSide(DoublePlayer2, Game.PlayerTypes[Pegs::OpposingColor(Game, Red)]);
 }
 
 bool TStartGameForm::AnyColourPlaying() const {
@@ -252,32 +251,28 @@ void TStartGameForm::OkButtonClick() {
 }
 
 void TStartGameForm::ApplySinglePage() {
-  PlayerTypes.fill(Pegs::NotPlaying);
-  Pegs::DoubleMode = 0;
+  Game.PlayerTypes.fill(Pegs::NotPlaying);
+  Game.DoubleMode = 0;
   for (int16_t c = 0; c < 4; ++c) {
-    if (Playing[c]->Checked()) PlayerTypes[c] = TypeChosenIn(Players[c]);
+    if (Playing[c]->Checked()) Game.PlayerTypes[c] = TypeChosenIn(Players[c]);
   }
   if (TypesOnly) return;  // the running game keeps its teams
   const int16_t partner = ComboTeam->Visible() ? TeamOfTeamItem[KnownIndex(TeamOfTeamItem, ComboTeam->ItemIndex())]
                                                : Pegs::NoTeam;
-  if (partner == Pegs::NoTeam) {
-    Pegs::ClearTeam();
-  } else {
-    Pegs::SetTeam(Red, partner);
-  }
+  Game.TeamType = Pegs::TeamOf(Red, partner);
 }
 
 void TStartGameForm::ApplyDoublePage() {
-  Pegs::DoubleMode = 1;
+  Game.DoubleMode = 1;
   const int16_t partner = PartnerOfPairItem[KnownIndex(PartnerOfPairItem, DoubleGroup1->ItemIndex())];
-  Pegs::SetTeam(Red, partner);
-  const int16_t sideB = Pegs::OpposingColor(Red);
+  Game.TeamType = Pegs::TeamOf(Red, partner);
+  const int16_t sideB = Pegs::OpposingColor(Game, Red);
   // A side that has left play (its list greyed) stays out of it.
   auto typeOf = [](const platform::TComboBox* list) {
     return list->Enabled() ? TypeChosenIn(list) : uint8_t{Pegs::NotPlaying};
   };
-  PlayerTypes[Red] = PlayerTypes[partner] = typeOf(DoublePlayer1);
-  PlayerTypes[sideB] = PlayerTypes[Pegs::Partner(sideB)] = typeOf(DoublePlayer2);
+  Game.PlayerTypes[Red] = Game.PlayerTypes[partner] = typeOf(DoublePlayer1);
+  Game.PlayerTypes[sideB] = Game.PlayerTypes[Pegs::Partner(Game, sideB)] = typeOf(DoublePlayer2);
 }
 
 int32_t TStartGameForm::SingleState() const {

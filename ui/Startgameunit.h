@@ -2,6 +2,8 @@
 // its choices between runs in the "StartUp" section of the settings file.
 #pragma once
 
+#include "board/GameState.h"
+
 #include "platform/Controls.h"
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
@@ -14,8 +16,11 @@
 
 class TStartGameForm : public platform::TDialog {
  public:
-  TStartGameForm();
+  // The dialog chooses the players, teams and pairs of `game`.
+  explicit TStartGameForm(GameState& game);
   ~TStartGameForm() override;
+
+  GameState& Game;
 
   // Set before each showing: true for "Player Types" (the running game's
   // types only), false for a new game.

@@ -2,50 +2,41 @@
 // for the end-to-end tests that open one. Red (a person) is to move with a six
 // and a three in hand; Green and Blue (the computer) have counters out.
 #include "board/Pegs.h"
-#include "board/Teams.h"
 #include "dice/Dice.h"
 #include "files/Fileio.h"
-#include "files/HeadlessGame.h"
 #include "play/Interface.h"
-#include "rules/Moves.h"
-#include "settings/Settings.h"
-
-#include <QApplication>
 
 #include <cstdio>
-
-namespace {
-
-void Place(int16_t colour, int16_t index, int16_t position) {
-  Pegs::PegTable[static_cast<size_t>(4 * colour + index)]->MoveTo(position);
-}
-
-}  // namespace
+#include <fstream>
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: make-saved-game FILE.rov\n");
     return 2;
   }
-  Settings = DefaultSettings();
-  Fileio::HeadlessGame game;
-  Pegs::PlayerTypes = {Pegs::Human, Pegs::Computer, Pegs::NotPlaying, Pegs::Computer};
-  Interface::SetupGame(false);
-  Pegs::CurrentColor = 0;
-  Place(0, 0, 12);
-  Place(0, 1, Pegs::HomeCell(0, 2));
-  Place(1, 0, 30);
-  Place(1, 1, 30);
-  Place(3, 0, 44);
-  Place(3, 1, Pegs::HomePosition);
-  Moves::KillCount = {1, 0, 0, 2};
-  Interface::AutoThrow = {0, 1, 0, 1};
-  Dice::ThrowsInHand->Clear();
-  Dice::ThrowsInHand->Add(6);
-  Dice::ThrowsInHand->Add(3);
-  Dice::CancelThrows();
-  Fileio::SaveGameFile(argv[1], false);
+  GameState game;
+  game.PlayerTypes = {Pegs::Human, Pegs::Computer, Pegs::NotPlaying, Pegs::Computer};
+  Interface::SetupGame(game, false);
+  game.CurrentColor = 0;
+  game.Counters.Put(0, 12);
+  game.Counters.Put(1, Pegs::HomeCell(0, 2));
+  game.Counters.Put(4, 30);
+  game.Counters.Put(5, 30);
+  game.Counters.Put(12, 44);
+  game.Counters.Put(13, Pegs::HomePosition);
+  game.KillCount = {1, 0, 0, 2};
+  game.AutoThrow = {0, 1, 0, 1};
+  Dice::Clear(game);
+  Dice::Add(game, 6);
+  Dice::Add(game, 3);
+  Dice::CancelThrows(game);
+  const Fileio::Bytes bytes = Fileio::EncodeGameFile(game);
+  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "make-saved-game: cannot write %s\n", argv[1]);
+    return 1;
+  }
   return 0;
 }

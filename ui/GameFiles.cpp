@@ -1,0 +1,64 @@
+#include "ui/GameFiles.h"
+
+#include "files/Fileio.h"
+#include "platform/Dialogs.h"
+#include "play/Interface.h"
+#include "settings/Settings.h"
+#include "ui/MainUnit.h"
+
+#include <QSaveFile>
+
+bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
+  // Written beside the old file, which is replaced only by a complete new one.
+  // Unbuffered, so that a short write (a full disk) shows in the count written.
+  QSaveFile file(QString::fromStdString(fileName));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    platform::ShowError(Fileio::WriteDenied);
+    return false;
+  }
+  form.TakeRulesFromSettings();
+  int invalid = 0;
+  const Fileio::Bytes bytes =
+      rulesOnly ? Fileio::EncodeRulesFile(RulesOf(Settings), &invalid) : Fileio::EncodeGameFile(form.Game, &invalid);
+  for (int i = 0; i < invalid; ++i) platform::ShowError(Fileio::InvalidNumber);
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
+    file.cancelWriting();
+    platform::ShowError(Fileio::WriteDenied);
+    return false;
+  }
+  return true;
+}
+
+bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName);
+  if (!bytes) {
+    platform::ShowError(Fileio::ReadDenied);
+    return false;
+  }
+  // Checked whole before anything is applied: a refused file changes nothing.
+  const std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, rulesOnly);
+  if (!file) {
+    platform::ShowError(Fileio::NotCompatible);
+    return false;
+  }
+  GameRules rules = RulesOf(Settings);
+  const bool restored = Fileio::RestoreRules(rules, *file, rulesOnly, form.Game.GameInProgress, AskRuleMismatch,
+                                             [](const std::string& warning) {
+                                               platform::MessageBox(warning, "Warning", platform::MsgIcon::Warning);
+                                             });
+  if (!restored) return false;
+  if (rulesOnly) Fileio::RestoreCounters(rules, *file);
+  SetRules(Settings, rules);
+  form.TakeRulesFromSettings();
+  if (!rulesOnly) {
+    Fileio::RestoreGame(form.Game, *file);
+    form.ShowNewGame();
+  }
+  return true;
+}
+
+bool AskRuleMismatch(const std::string& question) {
+  return platform::MessageBox(question, "Rule Mismatch", platform::MsgIcon::Question, platform::MsgButtons::YesNo) ==
+         platform::TModalResult::Yes;
+}
