@@ -3,7 +3,6 @@
 #include "dialogs/Autodiceunit.h"
 
 #include "board/Teams.h"
-#include "play/Interface.h"
 #include "settings/Settings.h"
 #include "support/Scripted.h"
 
@@ -20,19 +19,12 @@ using Flags = std::array<uint8_t, 4>;
 
 class AutoDiceTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    Interface::GameInProgress = false;
-    Interface::AutoThrow = {};
-    Pegs::DoubleMode = 0;
-    Pegs::ClearTeam();
-  }
-
   void Game(Flags types, uint8_t doubleMode, int16_t teamType, bool inProgress, Flags autoThrow) {
-    Pegs::PlayerTypes = types;
-    Pegs::DoubleMode = doubleMode;
-    Pegs::TeamType = teamType;
-    Interface::GameInProgress = inProgress;
-    Interface::AutoThrow = autoThrow;
+    game.PlayerTypes = types;
+    game.DoubleMode = doubleMode;
+    game.TeamType = teamType;
+    game.GameInProgress = inProgress;
+    game.AutoThrow = autoThrow;
   }
 
   // Shows the dialog; `user` operates it and may press Ok.
@@ -51,7 +43,8 @@ class AutoDiceTest : public ::testing::Test {
   }
 
   support::ScriptedPlatform script;
-  TAutoDice dialog;
+  GameState game;
+  TAutoDice dialog{game};
 };
 
 TEST_F(AutoDiceTest, BoxesShowTheFlagsOfThePlayingColoursAndOkStoresThem) {
@@ -78,7 +71,7 @@ TEST_F(AutoDiceTest, BoxesShowTheFlagsOfThePlayingColoursAndOkStoresThem) {
       d.Ok->click();
     });
     EXPECT_EQ(result, TModalResult::Ok);
-    EXPECT_EQ(Interface::AutoThrow, row.shown);
+    EXPECT_EQ(game.AutoThrow, row.shown);
   }
 }
 
@@ -114,7 +107,7 @@ TEST_F(AutoDiceTest, CancelKeepsEveryFlagAndTheNextShowingStartsFromThem) {
   Show([](TAutoDice& d) {
     for (platform::TCheckBox* box : {d.AutoDiceR, d.AutoDiceG, d.Always, d.Human}) box->click();
   });
-  EXPECT_EQ(Interface::AutoThrow, (Flags{0, 1, 0, 0}));
+  EXPECT_EQ(game.AutoThrow, (Flags{0, 1, 0, 0}));
   EXPECT_EQ(Settings.AutoShowAutoDice, 1);
   EXPECT_EQ(Settings.AutoCheckHuman, 0);
   Show([&](TAutoDice& d) {

@@ -210,7 +210,7 @@ TEST_F(GameOptions, DefaultsRestoreTheRulesButTheAimOnlyOutsideAGame) {
                 .IgnoreStars = 3,
                 .AutoHuman = 1,
                 .KillForHome = 1};
-    Interface::GameInProgress = row.inProgress;
+    RovuForm->Game.GameInProgress = row.inProgress;
     Scripted.ModalsShown.clear();
     platform::script::ClearShownMessages();
     ShowOptions([&](TOptionsForm& d) {

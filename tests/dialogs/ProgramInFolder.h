@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "play/Interface.h"
+#include "ui/Automation.h"
 #include "settings/Settings.h"
 #include "support/Scripted.h"
 #include "ui/MainUnit.h"
@@ -59,13 +59,13 @@ class ProgramInFolder : public ::testing::Test {
     ASSERT_NE(RovuForm, nullptr);
     Settings = DefaultSettings();
     Settings.TipsAtStartup = 0;
-    Interface::GameInProgress = false;
+    RovuForm->Game = GameState{};
     RovuForm->Timer->SetEnabled(false);
     Interface::SetAutoInterval(500);
   }
 
   void TearDown() override {
-    Interface::GameInProgress = false;
+    RovuForm->Game = GameState{};
     RovuForm->Timer->SetEnabled(false);
   }
 

@@ -111,11 +111,11 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
   // Files written by the game itself: a game in progress and rules with two counters.
   WriteIni(quiet);
   ASSERT_TRUE(Start());
-  Pegs::PlayerTypes = {Pegs::Human, Pegs::Computer, Pegs::NotPlaying, Pegs::NotPlaying};
-  Interface::SetupGame(false);
-  const Fileio::Bytes game = Fileio::EncodeGameFile(false);
+  RovuForm->Game.PlayerTypes = {Pegs::Human, Pegs::Computer, Pegs::NotPlaying, Pegs::NotPlaying};
+  Interface::SetupGame(RovuForm->Game, false);
+  const Fileio::Bytes game = Fileio::EncodeGameFile(RovuForm->Game);
   Settings.TotalPegs = 2;
-  const Fileio::Bytes rules = Fileio::EncodeGameFile(true);
+  const Fileio::Bytes rules = Fileio::EncodeRulesFile(RulesOf(Settings));
   End();
   const auto asBytes = [](const Fileio::Bytes& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
@@ -142,13 +142,12 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
     SCOPED_TRACE(c.Argument);
     WriteIni(quiet);
     Settings = SettingsRecord{};
-    Interface::GameInProgress = false;
     const std::vector<std::string> before = Scripted.MessageTexts();
     ASSERT_TRUE(Start());
     OpenFromCommandLine(c.Argument);
     EXPECT_EQ(RovuForm->Caption(), c.Caption);
     EXPECT_EQ(RovuForm->GameFileName, c.GameLoaded ? Folder() + c.Argument : std::string());
-    EXPECT_EQ(Interface::GameInProgress, c.GameLoaded);
+    EXPECT_EQ(RovuForm->Game.GameInProgress, c.GameLoaded);
     EXPECT_EQ(Settings.TotalPegs, c.TotalPegs);
     const std::vector<std::string> after = Scripted.MessageTexts();
     EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end()),

@@ -67,12 +67,11 @@ TEST_F(Lifecycle, FirstRunStartsFromDefaultsAndWritesTheThreeSectionsInOrder) {
   EXPECT_TRUE(Scripted.Messages().empty());
   EXPECT_EQ(RovuForm->Caption(), "Rovu");
   EXPECT_TRUE(RovuForm->GameFileName.empty());
-  EXPECT_FALSE(Interface::GameInProgress);
+  EXPECT_FALSE(RovuForm->Game.GameInProgress);
   EXPECT_EQ(Settings.TotalPegs, 4);
   EXPECT_EQ(RovuForm->Timer->Interval(), 500u);
-  ASSERT_NE(Dice::ThrowsInHand, nullptr);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
-  EXPECT_FALSE(Dice::DieEnabled);
+  EXPECT_EQ(RovuForm->Game.ThrowsInHand.Count, 0);
+  EXPECT_FALSE(Dice::DieEnabled(RovuForm->Game));
   EXPECT_FALSE(RovuForm->GroupWinners->Visible());
   EXPECT_EQ(RovuForm->PlayerType->Caption(), "");
   EXPECT_FALSE(RovuForm->ShowNumbers->isChecked());

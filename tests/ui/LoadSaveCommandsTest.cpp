@@ -6,6 +6,7 @@
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "support/Scripted.h"
+#include "ui/GameFiles.h"
 #include "ui/MainUnit.h"
 #include "ui/Program.h"
 #include "ui/Startgameunit.h"
@@ -56,13 +57,11 @@ class LoadSaveCommands : public ::testing::Test {
     ini.write("[Options]\nTipsAtStartup=0\n");
     ini.close();
     Settings = SettingsRecord{};
-    Interface::GameInProgress = false;
     ASSERT_TRUE(CreateWindows());
     form = RovuForm;
     platform::script::ClearShownMessages();  // the tips dialog finds no tips here
   }
   void TearDown() override {
-    Interface::GameInProgress = false;
     DestroyWindows();
     platform::script::SetExeName(std::nullopt);
   }
@@ -81,7 +80,7 @@ class LoadSaveCommands : public ::testing::Test {
     };
     form->NewGameClick();
     Scripted.Driver = nullptr;
-    ASSERT_TRUE(Interface::GameInProgress);
+    ASSERT_TRUE(form->Game.GameInProgress);
   }
 
   void Answer(const std::string& path, int filter) { Scripted.FileAnswers.push_back(FileDialogAnswer{path, filter}); }
@@ -147,8 +146,8 @@ TEST_F(LoadSaveCommands, SaveAsksForANameOnceAndForgetsItOnReset) {
 TEST_F(LoadSaveCommands, LoadingAGameNamesTheWindowButLoadingRulesDoesNot) {
   StartNewGame();
   const std::string game = PathOf("game.rov");
-  Fileio::SaveGameFile(game, false);
-  Fileio::SaveGameFile(PathOf("house.rul"), true);
+  SaveGameFile(*form, game, false);
+  SaveGameFile(*form, PathOf("house.rul"), true);
   form->ResetGameClick();
   platform::script::ClearShownMessages();
 
@@ -156,11 +155,11 @@ TEST_F(LoadSaveCommands, LoadingAGameNamesTheWindowButLoadingRulesDoesNot) {
   form->LoadClick();
   EXPECT_EQ(form->Caption(), "Rovu");
   EXPECT_TRUE(form->GameFileName.empty());
-  EXPECT_FALSE(Interface::GameInProgress);
+  EXPECT_FALSE(form->Game.GameInProgress);
 
   Answer(game, Games);
   form->LoadClick();
-  EXPECT_TRUE(Interface::GameInProgress);
+  EXPECT_TRUE(form->Game.GameInProgress);
   EXPECT_EQ(form->Caption(), "Rovu - game.rov");
   EXPECT_EQ(form->GameFileName, game);
 
@@ -177,7 +176,7 @@ TEST_F(LoadSaveCommands, LoadingAGameNamesTheWindowButLoadingRulesDoesNot) {
 }
 
 TEST_F(LoadSaveCommands, AfterALoadTheLeftoverLeftReleasesAreDropped) {
-  Fileio::SaveGameFile(PathOf("house.rul"), true);
+  SaveGameFile(*form, PathOf("house.rul"), true);
   ReleaseCounter board;
   form->RovuBoard->installEventFilter(&board);
   bool hourglassMeanwhile = false;
@@ -216,7 +215,7 @@ TEST_F(LoadSaveCommands, ARefusedOrCancelledLoadChangesNothing) {
   EXPECT_EQ(form->Caption(), "Rovu - kept.rov");
   EXPECT_EQ(form->GameFileName, PathOf("kept.rov"));
   EXPECT_EQ(platform::GetTickCount(), start) << "no wait";
-  EXPECT_FALSE(Interface::GameInProgress);
+  EXPECT_FALSE(form->Game.GameInProgress);
 }
 
 TEST_F(LoadSaveCommands, AFailedSaveAsKeepsTheWindowNamingTheOldFile) {
@@ -235,13 +234,13 @@ TEST_F(LoadSaveCommands, AFailedSaveAsKeepsTheWindowNamingTheOldFile) {
 
 TEST_F(LoadSaveCommands, LoadingAGameMakesTheGameCommandsAvailable) {
   StartNewGame();
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
+  SaveGameFile(*form, PathOf("game.rov"), false);
   Scripted.Answers = {platform::TModalResult::Yes};
   form->ResetGameClick();
   ASSERT_FALSE(form->Save->isEnabled());
   Answer(PathOf("game.rov"), Games);
   form->LoadClick();
-  ASSERT_TRUE(Interface::GameInProgress);
+  ASSERT_TRUE(form->Game.GameInProgress);
   for (QAction* item : {form->Save, form->ChangeType, form->AutoDiceOptions}) {
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   }

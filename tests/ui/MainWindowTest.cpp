@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
+#include "ui/Automation.h"
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 
@@ -29,10 +30,7 @@ class MainWindow : public ProgramFixture {
     ASSERT_TRUE(Start());
     form = RovuForm;
   }
-  void TearDown() override {
-    Interface::GameInProgress = false;
-    ProgramFixture::TearDown();
-  }
+  void TearDown() override { ProgramFixture::TearDown(); }
 
   TRovuForm* form = nullptr;
 };
@@ -82,9 +80,10 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
     below = StackIndex(row.control);
   }
   // The counters lie above every control but the winners panel.
-  for (const Pegs::Peg* peg : Pegs::PegTable) {
-    EXPECT_GT(StackIndex(peg), StackIndex(form->Logo));
-    EXPECT_LT(StackIndex(peg), StackIndex(form->GroupWinners));
+  for (int counter = 0; counter < CounterTable::Size; ++counter) {
+    const Pegs::Peg& peg = form->BoardView->Counter(counter);
+    EXPECT_GT(StackIndex(&peg), StackIndex(form->Logo));
+    EXPECT_LT(StackIndex(&peg), StackIndex(form->GroupWinners));
   }
   EXPECT_GE(form->Client()->width(), 601);
   EXPECT_GE(form->Client()->height(), 420);
@@ -104,8 +103,6 @@ TEST_F(MainWindow, WinnersPanelRowsAndTheirTables) {
     EXPECT_EQ(labels[place].first->pos(), labels[place].second.topLeft());
     EXPECT_EQ(labels[place].first->Caption(), captions[place]);
     EXPECT_EQ(images[place].first->geometry(), images[place].second);
-    EXPECT_EQ(Interface::WinnerLabels[place], labels[place].first);
-    EXPECT_EQ(Interface::WinnerImages[place], images[place].first);
   }
   EXPECT_EQ(form->GroupWinners->title().toStdString(), "Winners");
 }
@@ -204,11 +201,12 @@ TEST_F(MainWindow, GameItemsAreAvailableExactlyWhileAGameIsInProgress) {
     return platform::TModalResult::None;
   };
   form->NewGame->trigger();
-  ASSERT_TRUE(Interface::GameInProgress);
+  ASSERT_TRUE(form->Game.GameInProgress);
   expectItems(true, "after New Game");
 
-  for (int16_t colour : {0, 2}) Interface::PlayerFinished(colour);  // Red, then Yellow
-  ASSERT_FALSE(Interface::GameInProgress);
+  for (int16_t colour : {0, 2}) Interface::PlayerFinished(form->Game, colour);  // Red, then Yellow
+  form->ShowGame();
+  ASSERT_FALSE(form->Game.GameInProgress);
   expectItems(false, "after game over");
   EXPECT_EQ(form->PlayerType->Caption(), "GAME OVER");
 
@@ -286,9 +284,10 @@ TEST_F(MainWindow, AutomationButtonWithoutAGameAsksForOneAndPopsUpWhenCancelled)
 }
 
 TEST_F(MainWindow, ResetAsksFirstAndThenClearsTheGameButKeepsTheSettings) {
-  Interface::GameInProgress = true;
-  Pegs::PegTable[0]->MoveTo(5);
-  Dice::ThrowsInHand->Add(3);
+  form->Game.GameInProgress = true;
+  form->Game.Counters.Put(0, 5);
+  Dice::Add(form->Game, 3);
+  form->ShowGame();
   form->GroupWinners->SetVisible(true);
   form->PlayerType->SetCaption("(Human to play)");
   form->SetCaption("Rovu - game.rov");
@@ -297,18 +296,19 @@ TEST_F(MainWindow, ResetAsksFirstAndThenClearsTheGameButKeepsTheSettings) {
 
   Scripted.Answers = {platform::TModalResult::No, platform::TModalResult::Yes};
   form->ResetGame->trigger();
-  EXPECT_TRUE(Interface::GameInProgress);
+  EXPECT_TRUE(form->Game.GameInProgress);
   EXPECT_EQ(form->Caption(), "Rovu - game.rov");
 
   form->ResetGame->trigger();
   ASSERT_EQ(Scripted.Messages().size(), 2u);
   EXPECT_EQ(Scripted.Messages()[1].Text, "Are you sure you want to reset?");
   EXPECT_EQ(Scripted.Messages()[1].Caption, "Reset Game");
-  EXPECT_FALSE(Interface::GameInProgress);
-  EXPECT_EQ(Pegs::PegTable[0]->Position, Pegs::NoPosition);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
-  EXPECT_EQ(Dice::DieFace, 6);
-  EXPECT_FALSE(Dice::DieEnabled);
+  EXPECT_FALSE(form->Game.GameInProgress);
+  EXPECT_EQ(form->Game.Counters.Position(0), Pegs::NoPosition);
+  EXPECT_FALSE(form->BoardView->Counter(0).isVisible());
+  EXPECT_EQ(form->Game.ThrowsInHand.Count, 0);
+  EXPECT_EQ(form->Game.Die.Face, 6);
+  EXPECT_FALSE(Dice::DieEnabled(form->Game));
   EXPECT_FALSE(form->GroupWinners->Visible());
   EXPECT_EQ(form->CurPlayerImage->Picture().pixelColor(10, 10), QColor(Qt::black));
   EXPECT_EQ(form->PlayerType->Caption(), "");

@@ -3,7 +3,6 @@
 #include "ProgramFixture.h"
 
 #include "board/Teams.h"
-#include "play/Interface.h"
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 
@@ -26,11 +25,11 @@ struct Game {
   int16_t TeamType = 0;
   bool operator==(const Game&) const = default;
 
-  static Game Now() { return {Pegs::PlayerTypes, Pegs::DoubleMode, Pegs::TeamType}; }
+  static Game Now() { return {RovuForm->Game.PlayerTypes, RovuForm->Game.DoubleMode, RovuForm->Game.TeamType}; }
   void MakeCurrent() const {
-    Pegs::PlayerTypes = Types;
-    Pegs::DoubleMode = DoubleMode;
-    Pegs::TeamType = TeamType;
+    RovuForm->Game.PlayerTypes = Types;
+    RovuForm->Game.DoubleMode = DoubleMode;
+    RovuForm->Game.TeamType = TeamType;
   }
 };
 
@@ -46,7 +45,6 @@ class NewGameDialog : public ProgramFixture {
     LayOutPictures();
   }
   void TearDown() override {
-    Interface::GameInProgress = false;
     fresh.reset();
     ProgramFixture::TearDown();
   }
@@ -60,7 +58,7 @@ class NewGameDialog : public ProgramFixture {
   // A dialog created afresh from these lines, as at the next start-up.
   void CreateAfresh(const std::string& startUp = {}) {
     WriteIni("[StartUp]\n" + startUp);
-    fresh = std::make_unique<TStartGameForm>();
+    fresh = std::make_unique<TStartGameForm>(RovuForm->Game);
     dialog = fresh.get();
   }
 
@@ -188,7 +186,7 @@ TEST_F(NewGameDialog, OkOnTheDoublePageGivesEachPlayerAPair) {
   StartFirstRun();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.opposite);
-    Pegs::ClearTeam();
+    RovuForm->Game.TeamType = Pegs::NoTeam;
     ShowAndOk(false, [&](TStartGameForm& d) {
       d.GameModes->SetActivePage(d.Mode2);
       d.DoubleGroup2->Choose((row.pair + 1) % 3);
@@ -315,7 +313,7 @@ TEST_F(NewGameDialog, NewGameCommandStartsTheChosenGameAndOffersAutoThrow) {
   RovuForm->GameFileName = "/games/old.rov";
   RovuForm->NewGameClick();
   EXPECT_EQ(Scripted.ModalsShown, (std::vector<std::string>{"Select Game Type", "Automatic Dice"}));
-  EXPECT_TRUE(Interface::GameInProgress);
+  EXPECT_TRUE(RovuForm->Game.GameInProgress);
   EXPECT_EQ(Game::Now(), (Game{{1, 0, 2, 0}, 0, 0}));
   EXPECT_EQ(RovuForm->Caption(), "Rovu - [New Game]");
   EXPECT_TRUE(RovuForm->GameFileName.empty());
@@ -345,7 +343,7 @@ TEST_F(NewGameDialog, NoGameStartsWithoutAColour) {
 
   // Player Types after game over does not even open.
   Game{{0, 0, 0, 0}, 0, 0}.MakeCurrent();
-  Interface::GameInProgress = false;
+  RovuForm->Game.GameInProgress = false;
   Scripted.ModalsShown.clear();
   RovuForm->ChangeTypeClick();
   EXPECT_TRUE(Scripted.ModalsShown.empty());

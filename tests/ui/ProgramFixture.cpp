@@ -1,7 +1,6 @@
 #include "ProgramFixture.h"
 
 #include "platform/Application.h"
-#include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/Program.h"
 
@@ -13,7 +12,6 @@ void ProgramFixture::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   platform::script::SetExeName(Folder() + "rovu");
   Settings = SettingsRecord{};  // zero, as before the file is read
-  Interface::GameInProgress = false;
 }
 
 void ProgramFixture::TearDown() {
