@@ -65,11 +65,22 @@ int32_t GameType(const GameState& game) {
 // A side's home-stretch count covers two colours in double mode.
 int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 
-// One square's rating for one colour.
+// One square's rating for one colour. The side counts it asks for are taken
+// once per rating; terms that are the same for every counter of a colour on a
+// square are worked out once and multiplied by the count (integer sums, so
+// the total is the one adding them counter by counter gives).
 class SquareRating {
  public:
   SquareRating(const GameState& game, int16_t sixFactor, int16_t p, int16_t col, int16_t num, bool arriving)
-      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(DivisorsFor(sixFactor)) {}
+      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(DivisorsFor(sixFactor)) {
+    for (int16_t c = 0; c < 4; ++c) {
+      const auto i = static_cast<size_t>(c);
+      sideHome_[i] = Pegs::SideHomeStretch(game, c);
+      opponent_[i] = !Pegs::SameSide(game, c, col);
+    }
+    div2_ = Div2(game);
+    gameType_ = GameType(game);
+  }
 
   int32_t Rate() const {
     if (p_ >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
@@ -86,18 +97,20 @@ class SquareRating {
     for (uint64_t squares = g_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
       const auto q = static_cast<int16_t>(std::countr_zero(squares));
       const int i = Offset(q);
-      const int32_t opp = g_.Counters.CountAllAt(q) - Pegs::CountSideAt(g_, q, col_);
-      if (i < -25 || opp == 0) continue;
+      if (i < -25) continue;
+      int32_t opp = 0;
+      for (int16_t b = 0; b < 4; ++b) opp += opponent_[static_cast<size_t>(b)] ? CountAt(q, b) : 0;
+      if (opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
-    if (total < 0 && GameType(g_) == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
+    if (total < 0 && gameType_ == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
     total = (12 * total) / 25;
     return total + StackValue();
   }
 
  private:
   bool IsStar(int16_t q) const { return Pegs::IsStar(q, g_.Rules.IgnoreStars); }
-  bool SameSide(int16_t a, int16_t b) const { return Pegs::SameSide(g_, a, b); }
+  bool Opposes(int16_t c) const { return opponent_[static_cast<size_t>(c)]; }
   int16_t CountAt(int16_t q, int16_t c) const { return g_.Counters.CountAt(q, c); }
 
   // How far q lies ahead of p round the track, -26..25 (negative: behind).
@@ -107,14 +120,14 @@ class SquareRating {
   }
 
   int32_t HomeStretchTerm(int16_t colour, int32_t d) const {
-    return ((30 * Pegs::SideHomeStretch(g_, colour)) / Div2(g_)) / d;
+    return ((30 * sideHome_[static_cast<size_t>(colour)]) / div2_) / d;
   }
 
   // An opposing start square just behind, with counters still in its yard.
   int32_t EntryThreat(int16_t q, int i) const {
     if (i < -25) return 0;
     const auto e = static_cast<int16_t>(q / 13);
-    if (SameSide(e, col_) || CountAt(Pegs::YardPosition(e), e) == 0) return 0;
+    if (!Opposes(e) || CountAt(Pegs::YardPosition(e), e) == 0) return 0;
     const int32_t x = i / 2 + 3;
     return x > 0 ? x : 0;
   }
@@ -122,7 +135,7 @@ class SquareRating {
   bool OpposingDoubleOn(int16_t q) const {
     if (g_.DoubleMode == 1) return Pegs::CountSideAt(g_, q, Pegs::OpposingColor(g_, col_)) >= 2;
     for (int16_t j = 0; j < 4; ++j) {
-      if (!SameSide(j, col_) && CountAt(q, j) >= 2) return true;
+      if (Opposes(j) && CountAt(q, j) >= 2) return true;
     }
     return false;
   }
@@ -136,15 +149,14 @@ class SquareRating {
     if (star) {
       r = (-2 * r) / 5;
       for (int16_t b = 0; b < 4; ++b) {
-        if (SameSide(b, col_)) continue;
-        for (int16_t k = 0; k < CountAt(q, b); ++k) r += HomeStretchTerm(b, d);
+        if (Opposes(b)) r += CountAt(q, b) * HomeStretchTerm(b, d);
       }
     } else if (t >= 2) {
       r = WithDoubles(r, t, OpposingDoubleOn(q));
     }
     if (opp == 1 && i >= -2) {
       const int16_t b = g_.Counters.FirstColourAt(q);
-      if (Pegs::PlayerOnTrack(g_, b) == 1) r += Progress(q, b) / GameType(g_) + 100;
+      if (Pegs::PlayerOnTrack(g_, b) == 1) r += Progress(q, b) / gameType_ + 100;
     }
     return r;
   }
@@ -165,17 +177,16 @@ class SquareRating {
   int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
     const int32_t d = divisors_.Ahead[static_cast<size_t>((i + 3) / 6)];
     const bool lastTwo = g_.PlayerCount - g_.WinnerCount == 2;
-    const int32_t ownHome = Pegs::SideHomeStretch(g_, col_);
+    const int32_t ownHome = sideHome_[static_cast<size_t>(col_)];
     int32_t r = 0;
     for (int16_t b = 0; b < 4; ++b) {
-      if (SameSide(b, col_)) continue;
-      for (int16_t k = 0; k < CountAt(q, b); ++k) {
-        int32_t w = Progress(q, b);
-        if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
-        const int32_t theirHome = Pegs::SideHomeStretch(g_, b);
-        if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-        r += HomeStretchTerm(b, d) + (((w / GameType(g_)) + (25 - i) * opp) * 15 + 225) / d;
-      }
+      const int16_t count = Opposes(b) ? CountAt(q, b) : int16_t{0};
+      if (count == 0) continue;
+      int32_t w = Progress(q, b);
+      if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
+      const int32_t theirHome = sideHome_[static_cast<size_t>(b)];
+      if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
+      r += count * (HomeStretchTerm(b, d) + (((w / gameType_) + (25 - i) * opp) * 15 + 225) / d);
     }
     if (opp == 2 && num_ == 2) {
       r = 2 * r;
@@ -206,6 +217,10 @@ class SquareRating {
   int32_t num_;
   bool arriving_;
   const SixDivisors& divisors_;
+  std::array<int32_t, 4> sideHome_{};
+  std::array<bool, 4> opponent_{};
+  int32_t div2_ = 1;
+  int32_t gameType_ = 1;
 };
 
 // The last counter of the side to reach the home stretch.

@@ -5,13 +5,11 @@
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "files/Fileio.h"
-#include "files/HeadlessGame.h"
 #include "platform/IniFile.h"
 #include "play/Interface.h"
-#include "rules/Moves.h"
 #include "settings/Settings.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -25,29 +23,29 @@ namespace {
 
 using namespace Pegs;
 
+GameState game;
+
 void PutAll(int16_t colour, std::array<int16_t, 4> positions) {
-  for (int16_t k = 0; k < 4; ++k) PegTable[static_cast<size_t>(4 * colour + k)]->MoveTo(positions[k]);
+  for (int16_t k = 0; k < 4; ++k) game.Counters.Put(4 * colour + k, positions[static_cast<size_t>(k)]);
 }
 
 void TakeHand(std::vector<uint8_t> values, bool throwDue) {
-  Dice::ThrowsInHand->Clear();
-  for (uint8_t v : values) Dice::ThrowsInHand->Add(v);
+  Dice::Clear(game);
+  for (uint8_t v : values) Dice::Add(game, v);
   if (throwDue) {
-    Dice::GrantThrow();
+    Dice::GrantThrow(game);
   } else {
-    Dice::CancelThrows();
+    Dice::CancelThrows(game);
   }
 }
 
 void NewGame(std::array<uint8_t, 4> types, uint8_t doubleMode, int16_t redPartner) {
-  PlayerTypes = types;
-  DoubleMode = doubleMode;
-  if (redPartner != 0) {
-    SetTeam(0, redPartner);
-  } else {
-    ClearTeam();
-  }
-  Interface::SetupGame(false);
+  game = GameState{};
+  game.Rules = RulesOf(Settings);
+  game.PlayerTypes = types;
+  game.DoubleMode = doubleMode;
+  game.TeamType = redPartner;
+  Interface::SetupGame(game, false);
 }
 
 // Shapes of game the reader must take: a fresh start, a game in full swing,
@@ -57,16 +55,16 @@ const std::vector<std::pair<std::string, std::function<void()>>> Games = {
     {"midgame",
      [] {
        NewGame({Computer, Computer, Human, Computer}, 0, 0);
-       CurrentColor = 2;
+       game.CurrentColor = 2;
        PutAll(0, {5, 5, HomeCell(0, 2), YardPosition(0)});
        PutAll(2, {HomePosition, 30, 34, YardPosition(2)});
-       Moves::KillCount = {0, 2, 1, 0};
+       game.KillCount = {0, 2, 1, 0};
        TakeHand({6, 3}, false);
      }},
     {"double",
      [] {
        NewGame({Computer, Human, Computer, Human}, 1, 2);
-       CurrentColor = 1;
+       game.CurrentColor = 1;
        PutAll(1, {HomePosition, 12, 12, YardPosition(1)});
        PutAll(3, {40, HomeCell(3, 4), YardPosition(3), YardPosition(3)});
        TakeHand({6}, true);
@@ -74,12 +72,12 @@ const std::vector<std::pair<std::string, std::function<void()>>> Games = {
     {"places",
      [] {
        NewGame({Computer, Computer, Computer, Computer}, 0, 2);
-       PlayerTypes[0] = PlayerTypes[2] = NotPlaying;
-       Interface::WinnerCount = 2;
-       Interface::Winners = {0, 2, 0, 0};
+       game.PlayerTypes[0] = game.PlayerTypes[2] = NotPlaying;
+       game.WinnerCount = 2;
+       game.Winners = {0, 2, 0, 0};
        PutAll(0, {HomePosition, HomePosition, HomePosition, HomePosition});
        PutAll(2, {NoPosition, HomePosition, HomePosition, HomePosition});
-       CurrentColor = 3;
+       game.CurrentColor = 3;
        PutAll(3, {HomeCell(3, 1), 50, YardPosition(3), YardPosition(3)});
        TakeHand({5, 1}, false);
      }},
@@ -102,8 +100,7 @@ bool WriteBytes(const QString& path, const Fileio::Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  QCoreApplication application(argc, argv);
   if (argc != 2) {
     std::cerr << "Usage: fuzz_seeds FOLDER\n";
     return 2;
@@ -112,17 +109,16 @@ int main(int argc, char** argv) {
   for (const char* sub : {"games", "rules", "settings"}) {
     if (!out.mkpath(QString::fromLatin1(sub))) return 1;
   }
-  Fileio::HeadlessGame game;
   bool ok = true;
   for (const auto& [name, build] : Games) {
     Settings = DefaultSettings();
     build();
-    ok &= WriteBytes(out.filePath(QString::fromStdString("games/" + name + ".rov")), Fileio::EncodeGameFile(false));
+    ok &= WriteBytes(out.filePath(QString::fromStdString("games/" + name + ".rov")), Fileio::EncodeGameFile(game));
   }
 
   // Rules: the defaults, and every rule away from its default.
   Settings = DefaultSettings();
-  ok &= WriteBytes(out.filePath(QStringLiteral("rules/default.rul")), Fileio::EncodeGameFile(true));
+  ok &= WriteBytes(out.filePath(QStringLiteral("rules/default.rul")), Fileio::EncodeRulesFile(RulesOf(Settings)));
   Settings.GameType = 2;
   Settings.ExtraThrows = 14;
   Settings.Discard3Sixes = 0;
@@ -132,7 +128,7 @@ int main(int argc, char** argv) {
   Settings.ProbOfSix = 60;
   Settings.PegsOnStart = 3;
   Settings.TotalPegs = 3;
-  ok &= WriteBytes(out.filePath(QStringLiteral("rules/changed.rul")), Fileio::EncodeGameFile(true));
+  ok &= WriteBytes(out.filePath(QStringLiteral("rules/changed.rul")), Fileio::EncodeRulesFile(RulesOf(Settings)));
 
   // Settings: a fresh file as the game writes it, one with every value
   // changed, and one with the new-game dialog's section and unknown keys.

@@ -1,31 +1,22 @@
-// A rules file of arbitrary bytes, applied to the settings without a game:
-// only a rules file the game could have written changes anything, and what it
-// leaves is a set of rules the game can play by.
+// A rules file of arbitrary bytes, taken into the rules with or without a
+// game running: only a rules file the game could have written changes
+// anything, and what it leaves is a set of rules the game can play by.
 #include "FuzzSupport.h"
 
 #include "files/Fileio.h"
-#include "platform/Dialogs.h"
-#include "play/Interface.h"
-#include "settings/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::script::SetMessageResponder([](const platform::ShownMessage&) { return platform::TModalResult::Ok; });
-  platform::script::ClearShownMessages();
-  const std::string& name = fuzz::ScratchFile(".rul");
-  fuzz::WriteScratch(name, data, size);
-  const SettingsRecord before = DefaultSettings();
-  Settings = before;
-  Interface::GameInProgress = size % 2 == 1;  // a game in progress keeps its aim
-  const bool loaded = Fileio::LoadGameFile(name, true);
-  fuzz::Require(loaded == Fileio::CheckGameFile({data, size}, true));
-  if (!loaded) {
-    fuzz::Require(Settings == before);
-    return 0;
-  }
-  fuzz::Require(Settings.GameType == (Interface::GameInProgress ? before.GameType : data[7]));
-  fuzz::Require(Settings.ExtraThrows >= 0 && Settings.ExtraThrows <= 15 && Settings.IgnoreStars >= 0 && Settings.IgnoreStars <= 3);
-  fuzz::Require(Settings.ProbOfSix >= 0 && Settings.ProbOfSix <= 60);
-  fuzz::Require(Settings.TotalPegs >= 1 && Settings.TotalPegs <= 4 && Settings.PegsOnStart <= Settings.TotalPegs);
-  Interface::GameInProgress = false;
+  const GameRules before;
+  const bool gameInProgress = size % 2 == 1;  // a game in progress keeps its aim
+  const auto file = Fileio::DecodeGameFile({data, size}, true);
+  if (!file) return 0;
+  GameRules rules = before;
+  fuzz::Require(Fileio::RestoreRules(rules, *file, true, gameInProgress, [](const std::string&) { return true; },
+                                     [](const std::string&) {}));
+  Fileio::RestoreCounters(rules, *file);
+  fuzz::Require(rules.GameType == (gameInProgress ? before.GameType : data[7]));
+  fuzz::Require(rules.ExtraThrows >= 0 && rules.ExtraThrows <= 15 && rules.IgnoreStars >= 0 && rules.IgnoreStars <= 3);
+  fuzz::Require(rules.ProbOfSix >= 0 && rules.ProbOfSix <= 60);
+  fuzz::Require(rules.TotalPegs >= 1 && rules.TotalPegs <= 4 && rules.PegsOnStart <= rules.TotalPegs);
   return 0;
 }
