@@ -23,30 +23,42 @@ bool FirstOfItsValue(const MovesList& hand, int16_t index) {
 // Lists every move into `out` (when given) and returns their number. A
 // square that gave moves is not listed again: a second counter of a stack,
 // or a partner's counter on the same square. (A square that gave none is
-// asked again for the next counter on it.)
+// asked again for the next counter on it.) Each distinct value is tried in
+// the order of its first place in hand.
 int32_t List(const GameState& game, AllMoves* out) {
+  const MovesList& hand = game.ThrowsInHand;
+  const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+  std::array<uint8_t, MovesList::MaxThrows> valueAt{};
+  std::array<uint8_t, MovesList::MaxThrows> values{};
+  size_t distinct = 0;
+  bool six = false;
+  for (int16_t s = 0; s < count; ++s) {
+    if (!FirstOfItsValue(hand, s)) continue;
+    valueAt[distinct] = static_cast<uint8_t>(s);
+    values[distinct++] = hand.Values[static_cast<size_t>(s)];
+    six = six || hand.Values[static_cast<size_t>(s)] == 6;
+  }
+
   int32_t n = 0;
   std::array<int16_t, 8> listed{};
   size_t listedCount = 0;
-  std::array<MoveRecord, Moves::MaxPegMoves> counted;
-  const MovesList& hand = game.ThrowsInHand;
-  const int16_t values = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+  MoveRecord counted[Moves::MaxPegMoves];
   for (int16_t colour = 0; colour < 4; ++colour) {
     if (!MovesFor(game, colour)) continue;
     for (int16_t k = 0; k < 4; ++k) {
       const int16_t from = game.Counters.Position(colour, k);
+      // The centre and off the board give no move, a yard only a six.
+      if (from >= Pegs::HomePosition || (from >= Pegs::FirstYard && !six)) continue;
       if (std::find(listed.begin(), listed.begin() + listedCount, from) != listed.begin() + listedCount) continue;
       const int32_t before = n;
-      for (int16_t s = 0; s < values; ++s) {
-        if (!FirstOfItsValue(hand, s)) continue;
-        const uint8_t value = hand.Values[static_cast<size_t>(s)];
+      for (size_t v = 0; v < distinct; ++v) {
         if (out == nullptr) {
-          n += Moves::GetPegMoves(game, from, colour, value, counted.data());
+          n += Moves::GetPegMoves(game, from, colour, values[v], counted);
           continue;
         }
         const auto room = static_cast<int16_t>(MaxMoves - n);
-        const int16_t m = Moves::GetPegMoves(game, from, colour, value, out->Moves.data() + n, room);
-        std::fill_n(out->MoveThrow.begin() + n, m, static_cast<uint8_t>(s));
+        const int16_t m = Moves::GetPegMoves(game, from, colour, values[v], out->Moves.data() + n, room);
+        std::fill_n(out->MoveThrow.begin() + n, m, valueAt[v]);
         n += m;
       }
       if (n > before) listed[listedCount++] = from;

@@ -215,6 +215,15 @@ void Evaluator::ScoreList(const GameState& game, int16_t colour, std::span<MoveR
                           std::span<const uint8_t> spent) {
   assert(moves.size() == spent.size());
   if (moves.empty()) return;
+  // With one value in hand there is no follow-up: each move is rated once, on
+  // the board as it stands, and nothing is worth remembering.
+  const bool followUps = std::any_of(spent.begin(), spent.end(),
+                                     [&](uint8_t value) { return OpenAfter(game.ThrowsInHand, value) != 0; });
+  if (!followUps) {
+    BoardRatings board(game);
+    for (MoveRecord& move : moves) move.Advantage = board.RateMove(move, colour);
+    return;
+  }
   Search& search = *search_;
   search.Begin(game, colour);
   for (size_t i = 0; i < moves.size(); ++i) {

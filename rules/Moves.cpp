@@ -10,6 +10,7 @@ namespace Moves {
 namespace {
 
 int16_t Wrap(int square) {
+  if (square >= 0 && square < Pegs::TrackLength) return static_cast<int16_t>(square);
   return static_cast<int16_t>((square % Pegs::TrackLength + Pegs::TrackLength) % Pegs::TrackLength);
 }
 
