@@ -8,6 +8,8 @@
 
 #include "platform/Rect.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Pegs {
@@ -35,7 +37,7 @@ constexpr bool MayStand(int16_t position, int16_t color) {
 
 // Whether a square is a star: IgnoreStars 1 makes the white stars (3 past
 // each arm's start) ordinary squares, 2 the base stars (the start squares),
-// 3 both.
+// 3 both. Other positions read as the square of their place in an arm.
 constexpr bool IsStar(int16_t position, int8_t ignoreStars) {
   const int r = position % 13;
   switch (ignoreStars) {
@@ -46,10 +48,27 @@ constexpr bool IsStar(int16_t position, int8_t ignoreStars) {
   }
 }
 
+// The stars of the track as bits, square q at bit q, under each IgnoreStars.
+constexpr uint64_t StarsWhenIgnoring(int8_t ignoreStars) {
+  uint64_t stars = 0;
+  for (int16_t q = 0; q < TrackLength; ++q) {
+    if (IsStar(q, ignoreStars)) stars |= uint64_t{1} << q;
+  }
+  return stars;
+}
+inline constexpr std::array<uint64_t, 4> StarMasks = {StarsWhenIgnoring(0), StarsWhenIgnoring(1), StarsWhenIgnoring(2),
+                                                       StarsWhenIgnoring(3)};
+constexpr uint64_t StarSquares(int8_t ignoreStars) {
+  return ignoreStars >= 0 && ignoreStars <= 3 ? StarMasks[static_cast<size_t>(ignoreStars)] : StarMasks[0];
+}
+
 // How far along the colour's own path a position lies (0 start square,
 // 50 turn-off square, 52..56 home cells, 57 centre, 0 yards and off-board).
 constexpr int16_t Progress(int16_t position, int16_t color) {
-  if (position <= 51) return static_cast<int16_t>((position - 13 * color + 44) % 52);
+  if (position <= 51) {
+    const int steps = position - 13 * color + 44;
+    return static_cast<int16_t>(steps >= 52 ? steps - 52 : steps < 0 ? steps + 52 : steps);
+  }
   if (position <= 71) return static_cast<int16_t>(52 + (position - 52) % 5);
   if (position == HomePosition) return 57;
   return 0;

@@ -81,6 +81,11 @@ class CounterTable {
   int16_t CountHomeStretch(int16_t colour) const { return homeStretch_[static_cast<std::size_t>(colour)]; }  // column or centre
   // Bit q: track square q holds a counter.
   uint64_t OccupiedSquares() const { return occupied_; }
+  // The four colours' counts on a position 0..76, a byte each, Red lowest.
+  uint32_t PackedCountsAt(int16_t position) const {
+    static_assert(std::endian::native == std::endian::little, "Red's count is the lowest byte");
+    return std::bit_cast<uint32_t>(count_[static_cast<std::size_t>(position)]);
+  }
 
   // The k-th counter (from 0) of a colour on a position in table order, or -1.
   int Find(int16_t position, int16_t colour, int16_t k) const {

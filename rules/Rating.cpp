@@ -18,14 +18,7 @@ namespace {
 
 using Pegs::Progress;
 
-// Divisors of the threat terms by the number m (0..4) of sixes needed first:
-// behind, an attacker needs them to reach the square; ahead, the colour needs
-// them to reach its target. Worked in 64 bits, the results fit 32.
-struct SixDivisors {
-  std::array<int32_t, 5> Behind;
-  std::array<int32_t, 5> Ahead;
-};
-
+// Worked in 64 bits, the results fit 32.
 SixDivisors WorkOutDivisors(int16_t sixFactor) {
   SixDivisors divisors{};
   for (size_t m = 0; m < 5; ++m) {
@@ -71,15 +64,15 @@ int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 // the total is the one adding them counter by counter gives).
 class SquareRating {
  public:
-  SquareRating(const GameState& game, int16_t sixFactor, int16_t p, int16_t col, int16_t num, bool arriving)
-      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(DivisorsFor(sixFactor)) {
+  SquareRating(const GameState& game, const BoardFacts& facts, int16_t p, int16_t col, int16_t num, bool arriving)
+      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(*facts.Divisors),
+        sideHome_(facts.SideHome), homeStretch30_(facts.HomeStretch30), gameType_(facts.GameType),
+        stars_(facts.Stars) {
     for (int16_t c = 0; c < 4; ++c) {
-      const auto i = static_cast<size_t>(c);
-      sideHome_[i] = Pegs::SideHomeStretch(game, c);
-      opponent_[i] = !Pegs::SameSide(game, c, col);
+      const bool opposes = !Pegs::SameSide(game, c, col);
+      opponent_[static_cast<size_t>(c)] = opposes;
+      if (opposes) opponentBytes_ |= uint32_t{0xFF} << (8 * c);
     }
-    div2_ = Div2(game);
-    gameType_ = GameType(game);
   }
 
   int32_t Rate() const {
@@ -98,8 +91,8 @@ class SquareRating {
       const auto q = static_cast<int16_t>(std::countr_zero(squares));
       const int i = Offset(q);
       if (i < -25) continue;
-      int32_t opp = 0;
-      for (int16_t b = 0; b < 4; ++b) opp += opponent_[static_cast<size_t>(b)] ? CountAt(q, b) : 0;
+      // The opponents' bytes added up: no count exceeds 4, so no byte carries.
+      const auto opp = static_cast<int32_t>(((g_.Counters.PackedCountsAt(q) & opponentBytes_) * 0x01010101U) >> 24);
       if (opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
@@ -109,19 +102,17 @@ class SquareRating {
   }
 
  private:
-  bool IsStar(int16_t q) const { return Pegs::IsStar(q, g_.Rules.IgnoreStars); }
+  bool IsStar(int16_t q) const { return q >= 0 && q < Pegs::TrackLength && ((stars_ >> q) & 1) != 0; }
   bool Opposes(int16_t c) const { return opponent_[static_cast<size_t>(c)]; }
   int16_t CountAt(int16_t q, int16_t c) const { return g_.Counters.CountAt(q, c); }
 
   // How far q lies ahead of p round the track, -26..25 (negative: behind).
   int Offset(int16_t q) const {
-    const int i = (q - p_ + Pegs::TrackLength) % Pegs::TrackLength;
-    return i > 25 ? i - Pegs::TrackLength : i;
+    const int i = q - p_;  // both on the track
+    return i > 25 ? i - Pegs::TrackLength : i < -26 ? i + Pegs::TrackLength : i;
   }
 
-  int32_t HomeStretchTerm(int16_t colour, int32_t d) const {
-    return ((30 * sideHome_[static_cast<size_t>(colour)]) / div2_) / d;
-  }
+  int32_t HomeStretchTerm(int16_t colour, int32_t d) const { return homeStretch30_[static_cast<size_t>(colour)] / d; }
 
   // An opposing start square just behind, with counters still in its yard.
   int32_t EntryThreat(int16_t q, int i) const {
@@ -217,10 +208,12 @@ class SquareRating {
   int32_t num_;
   bool arriving_;
   const SixDivisors& divisors_;
-  std::array<int32_t, 4> sideHome_{};
+  const std::array<int32_t, 4>& sideHome_;
+  const std::array<int32_t, 4>& homeStretch30_;
+  int32_t gameType_;
+  uint64_t stars_;
   std::array<bool, 4> opponent_{};
-  int32_t div2_ = 1;
-  int32_t gameType_ = 1;
+  uint32_t opponentBytes_ = 0;  // 0xFF in the byte of each opposing colour
 };
 
 // The last counter of the side to reach the home stretch.
@@ -278,11 +271,20 @@ void RatingMemo::Forget() {
 }
 
 BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
-    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr),
-      sixFactor_(SixFactorFor(game.Rules.ProbOfSix)) {}
+    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr) {
+  facts_.Div2 = Div2(game);
+  for (int16_t c = 0; c < 4; ++c) {
+    const auto i = static_cast<size_t>(c);
+    facts_.SideHome[i] = Pegs::SideHomeStretch(game, c);
+    facts_.HomeStretch30[i] = (30 * facts_.SideHome[i]) / facts_.Div2;
+  }
+  facts_.Stars = Pegs::StarSquares(game.Rules.IgnoreStars);
+  facts_.GameType = GameType(game);
+  facts_.Divisors = &DivisorsFor(SixFactorFor(game.Rules.ProbOfSix));
+}
 
 int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const {
-  return SquareRating(game_, sixFactor_, position, colour, numPegs, arriving).Rate();
+  return SquareRating(game_, facts_, position, colour, numPegs, arriving).Rate();
 }
 
 // Up to two squares, a byte each (square + 1, and the side's colour first on

@@ -23,6 +23,24 @@ namespace Moves {
 // much rarer each further six makes a far threat.
 int16_t SixFactorFor(int16_t probOfSix);
 
+// Divisors of the threat terms by the number m (0..4) of sixes needed first:
+// behind, an attacker needs them to reach the square; ahead, the colour needs
+// them to reach its target.
+struct SixDivisors {
+  std::array<int32_t, 5> Behind;
+  std::array<int32_t, 5> Ahead;
+};
+
+// What every square's rating on one board reads, worked out once per board.
+struct BoardFacts {
+  std::array<int32_t, 4> SideHome{};      // each colour's side in the home stretch
+  std::array<int32_t, 4> HomeStretch30{};  // 30 * SideHome div Div2, the numerator of the home terms
+  int32_t Div2 = 1;                        // a side's home stretch covers two colours in double mode
+  int32_t GameType = 1;
+  uint64_t Stars = 0;  // bit q: track square q is a star
+  const SixDivisors* Divisors = nullptr;
+};
+
 struct RatingKey {
   uint64_t FirstColoursLow = 0;  // see BoardRatings::FirstColours
   uint64_t FirstColoursHigh = 0;
@@ -103,7 +121,7 @@ class BoardRatings {
 
   const GameState& game_;
   RatingMemo* memo_;
-  int16_t sixFactor_;
+  BoardFacts facts_;
   int16_t firstColoursFor_ = -1;
   std::array<uint64_t, 2> firstColours_{};
   int16_t sharedFor_ = -1;
