@@ -1,315 +1,85 @@
-#include "DiceFixture.h"
+// The die as the rules see it: a roll is frames drawn from the game's own
+// generator, and the face shown last joins the hand.
+#include "dice/Dice.h"
+#include "support/GameFixture.h"
 
-#include "platform/Display.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <map>
-#include <string>
+#include <cstdint>
 #include <vector>
 
-namespace dicetest {
 namespace {
 
-using platform::TMouseButton;
+using Dice::ThrowResult;
 
-const char* ButtonName(TMouseButton button) {
-  switch (button) {
-    case TMouseButton::Left:
-      return "left";
-    case TMouseButton::Right:
-      return "right";
-    default:
-      return "middle";
-  }
-}
-
-// Rolls with the clock driven frame by frame: input is posted after the
-// sleep of a given frame, and every piece of input that reaches the window is
-// written down with the state of the roll at that moment.
-class DieRoll : public DiceTest {
+class Die : public gametest::GameFixture {
  protected:
-  static constexpr int FrameLimit = 5000;
-
-  void SetUp() override {
-    DiceTest::SetUp();
-    if (HasFatalFailure()) return;
-    platform::script::SetSleepHook([this](uint32_t) { NextFrame(); });
-    // Two throws due: the die stays plain after the roll and shows its face.
-    Dice::ThrowsPending = 2;
-    Watch(board_, "board");
-    Watch(die_, "die");
-    Watch(throws_, "throws");
-    window_.OnKeyDown = [this](int key) { Delivered("key " + std::to_string(key) + " down"); };
-    window_.OnKeyUp = [this](int key) { Delivered("key " + std::to_string(key) + " up"); };
+  Die() {
+    Game.Rules.ExtraThrows = 1 | 2 | 4 | 8;
+    NewGame({gametest::H, gametest::C, gametest::H, gametest::C});
   }
-
-  void NextFrame() {
-    ++frames_;
-    if (const auto it = atFrame_.find(frames_); it != atFrame_.end()) it->second();
-    if (frames_ == FrameLimit) {
-      ADD_FAILURE() << "the die did not stop";
-      PostAt(QEvent::MouseButtonPress, {600, 450}, Qt::RightButton);
-    }
-  }
-
-  void Watch(platform::TImage* image, const std::string& name) {
-    image->OnMouseDown = [this, name](TMouseButton b, int, int) { Delivered(name + " " + ButtonName(b) + " down"); };
-    image->OnMouseUp = [this, name](TMouseButton b, int, int) { Delivered(name + " " + ButtonName(b) + " up"); };
-  }
-
-  // Input handled during a roll may ask for another one, as a click or SPACE
-  // does in the game; that must be refused.
-  void Delivered(const std::string& what) {
-    std::string note = what;
-    if (Dice::Rolling) {
-      note += ", rolling, hand " + std::to_string(List().Count);
-      secondRolls_.push_back(Dice::RollDie(0));
-    }
-    delivered_.push_back(note);
-  }
-
-  // Posts a mouse message at a point of the window's client area to the
-  // control that lies there.
-  void PostAt(QEvent::Type type, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = window_.childAt(point);
-    if (target == nullptr) target = &window_;
-    support::PostMouse(target, type, target->mapFrom(&window_, point), button);
-  }
-
-  void At(int frame, std::function<void()> action) { atFrame_[frame] = std::move(action); }
-
-  void ExpectFaceAdded(uint8_t face) {
-    EXPECT_GE(face, 1);
-    EXPECT_LE(face, 6);
-    EXPECT_EQ(face, Dice::DieFace);
-    ASSERT_EQ(List().Count, 1);
-    EXPECT_EQ(List().Values[0], face);
-    EXPECT_FALSE(Dice::Rolling);
-    EXPECT_TRUE(SamePixels(DiePixels(), ExpectedSlot(face, false)));
-  }
-
-  int frames_ = 0;
-  std::map<int, std::function<void()>> atFrame_;
-  std::vector<std::string> delivered_;
-  std::vector<uint8_t> secondRolls_;
 };
 
-TEST_F(DieRoll, WithoutTimeOutRollsUntilInput) {
-  At(400, [this] { PostAt(QEvent::MouseButtonPress, {600, 450}, Qt::RightButton); });
-  const uint8_t face = Dice::RollDie(0);
-  EXPECT_EQ(frames_, 400);
-  EXPECT_EQ(platform::GetTickCount(), 1000U + 400 * 65);
-  ExpectFaceAdded(face);
-  EXPECT_EQ(Dice::ThrowsPending, face == 6 ? 2 : 1);
-}
+// Two throws due: a face other than a six counts one down.
+TEST_F(Die, AThrowIsOneFrameAndItsFaceJoinsTheHand) {
+  for (const uint32_t seed : {1U, 77U, 2024U, 0xFFFFFFFFU}) {
+    SCOPED_TRACE(seed);
+    Dice::SeedRandom(Game, seed);
+    Dice::Clear(Game);
+    Game.Die.ThrowsPending = 2;
+    uint64_t expected = Game.Die.Random;
+    const uint8_t face = Dice::ChooseFace(expected, Game.Rules.ProbOfSix);
 
-struct TimeOutCase {
-  uint32_t startTick;
-  uint32_t timeout;
-  int frames;
-};
-
-void PrintTo(const TimeOutCase& c, std::ostream* os) {
-  *os << "timeout " << c.timeout << " from tick " << c.startTick;
-}
-
-class DieTimeOut : public DieRoll, public testing::WithParamInterface<TimeOutCase> {};
-
-TEST_P(DieTimeOut, StopsAtTheFirstFrameOnOrPastIt) {
-  const TimeOutCase& c = GetParam();
-  platform::script::UseDrivenClock(c.startTick);
-  const uint8_t face = Dice::RollDie(c.timeout);
-  EXPECT_EQ(frames_, c.frames);
-  ExpectFaceAdded(face);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DieTimeOut,
-                         testing::Values(TimeOutCase{1000, 1, 1},  // a short time-out still shows a face
-                                         TimeOutCase{1000, 65, 1}, TimeOutCase{1000, 66, 2},
-                                         TimeOutCase{1000, 650, 10}, TimeOutCase{1000, 651, 11},
-                                         TimeOutCase{0xFFFFFF00U, 650, 10}));  // the tick count wraps
-
-// Without a display nothing is watched and nothing can stop the die but the
-// time-out (one frame without one); the faces drawn are those a roll on a
-// screen draws, so a seed plays the same game with or without one.
-TEST_F(DieRoll, WithoutADisplayTheSameFacesComeUp) {
-  for (const uint32_t timeout : {650U, 66U, 1U}) {
-    Dice::SeedRandom(77);
-    frames_ = 0;
-    platform::script::UseDrivenClock(1000);
-    List().Clear();
-    const uint8_t shownFace = Dice::RollDie(timeout);
-    const uint64_t shownState = Dice::RandomState;
-    const int shownFrames = frames_;
-
-    Dice::SeedRandom(77);
-    frames_ = 0;
-    platform::script::UseDrivenClock(1000);
-    List().Clear();
-    Dice::ShowDieFace(6);
-    const QImage before = DiePixels();
-    platform::SetDisplayless(true);
-    At(1, [this] { PostAt(QEvent::MouseButtonPress, {500, 300}, Qt::RightButton); });  // nobody looks
-    const uint8_t face = Dice::RollDie(timeout);
-    platform::SetDisplayless(false);
-    atFrame_.clear();
-    EXPECT_EQ(face, shownFace) << timeout;
-    EXPECT_EQ(Dice::RandomState, shownState) << timeout;
-    EXPECT_EQ(frames_, shownFrames) << timeout;
-    EXPECT_EQ(List().Values[0], face);
-    EXPECT_EQ(Dice::DieFace, face);
-    EXPECT_TRUE(SamePixels(DiePixels(), before)) << "nothing drawn";
-    platform::ProcessMessages();  // the press that was posted arrives after all
-    EXPECT_EQ(delivered_, std::vector<std::string>{"throws right down"});
-    delivered_.clear();
+    EXPECT_EQ(Dice::Throw(Game), ThrowResult::Added);
+    EXPECT_EQ(Game.Die.Face, face);
+    EXPECT_EQ(Game.Die.Random, expected);
+    EXPECT_EQ(HandValues(), std::vector<int>{face});
+    EXPECT_EQ(Game.Die.ThrowsPending, face == 6 ? 2 : 1);
   }
-
-  platform::SetDisplayless(true);
-  List().Clear();
-  frames_ = 0;
-  Dice::RollDie(0);
-  platform::SetDisplayless(false);
-  EXPECT_EQ(frames_, 1) << "no time-out: one frame";
 }
 
-struct ClickCase {
-  const char* name;
-  QPoint point;
-};
-
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
-
-class SwallowedClick : public DieRoll, public testing::WithParamInterface<ClickCase> {};
-
-// The press does not stop the die; the release does, and neither reaches the
-// control, so the click cannot also count as a click on it.
-TEST_P(SwallowedClick, StopsOnReleaseAndNeverArrives) {
-  const QPoint point = GetParam().point;
-  At(3, [&] { PostAt(QEvent::MouseButtonPress, point); });
-  At(5, [&] { PostAt(QEvent::MouseButtonRelease, point); });
-  const uint8_t face = Dice::RollDie(0);
-  platform::ProcessMessages();
-  EXPECT_EQ(frames_, 5);
-  EXPECT_EQ(delivered_, std::vector<std::string>{});
-  ExpectFaceAdded(face);
+// However long the die rolls, only the face it stops on is thrown; every
+// frame draws from the game's generator, so a game replays from its seed.
+TEST_F(Die, ARollAddsOnlyTheFaceItStopsOn) {
+  Dice::SeedRandom(Game, 77);
+  uint64_t expected = Game.Die.Random;
+  std::vector<uint8_t> faces;
+  for (int frame = 0; frame < 10; ++frame) {
+    faces.push_back(Dice::RollFrame(Game));
+    EXPECT_EQ(faces.back(), Dice::ChooseFace(expected, Game.Rules.ProbOfSix)) << frame;
+    EXPECT_EQ(Game.Die.Face, faces.back());
+    EXPECT_EQ(Game.ThrowsInHand.Count, 0);
+  }
+  EXPECT_EQ(Game.Die.Random, expected);
+  EXPECT_EQ(Dice::EndRoll(Game), ThrowResult::Added);
+  EXPECT_EQ(HandValues(), std::vector<int>{faces.back()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, SwallowedClick,
-                         testing::Values(ClickCase{"Die", {524, 388}}, ClickCase{"DieCorner", {513, 377}},
-                                         ClickCase{"Board", {220, 212}}, ClickCase{"BoardCorner", {424, 416}}),
-                         [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
-
-TEST_F(DieRoll, OtherInputIsDroppedWithoutStopping) {
-  At(2, [this] {
-    PostAt(QEvent::MouseButtonPress, {524, 388}, Qt::MiddleButton);
-    PostAt(QEvent::MouseButtonRelease, {220, 212}, Qt::RightButton);
-    support::PostKey(&window_, QEvent::KeyRelease, Qt::Key_Space);
-    PostAt(QEvent::MouseButtonRelease, {460, 300}, Qt::MiddleButton);
-  });
-  const uint8_t face = Dice::RollDie(650);
-  platform::ProcessMessages();
-  EXPECT_EQ(frames_, 10);
-  EXPECT_EQ(delivered_, std::vector<std::string>{});
-  ExpectFaceAdded(face);
-}
-
-struct StopCase {
-  const char* name;
-  QPoint point;  // a mouse press here, or the SPACE key when null
-  Qt::MouseButton button;
-  std::string delivered;
-};
-
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
-
-class StoppingInput : public DieRoll, public testing::WithParamInterface<StopCase> {};
-
-// The stopping input stays queued and is handled after the roll, while a
-// second roll is still refused and before the face joins the hand.
-TEST_P(StoppingInput, StopsAndTakesEffectWhileStillRolling) {
-  const StopCase& c = GetParam();
-  At(4, [&] {
-    if (c.point.isNull()) {
-      support::PostKey(&window_, QEvent::KeyPress, Qt::Key_Space);
-    } else {
-      PostAt(QEvent::MouseButtonPress, c.point, c.button);
-    }
-  });
-  const uint8_t face = Dice::RollDie(0);
-  EXPECT_EQ(frames_, 4);
-  EXPECT_EQ(delivered_, std::vector<std::string>{c.delivered});
-  EXPECT_EQ(secondRolls_, std::vector<uint8_t>{0});
-  ExpectFaceAdded(face);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, StoppingInput,
-    testing::Values(StopCase{"LeftPressElsewhere", {460, 300}, Qt::LeftButton, "throws left down, rolling, hand 0"},
-                    StopCase{"LeftPressOnBoardEdge", {16, 100}, Qt::LeftButton, "board left down, rolling, hand 0"},
-                    StopCase{"LeftPressOnDieEdge", {512, 390}, Qt::LeftButton, "die left down, rolling, hand 0"},
-                    StopCase{"RightPressOnBoard", {220, 212}, Qt::RightButton, "board right down, rolling, hand 0"},
-                    StopCase{"RightPressOnDie", {524, 388}, Qt::RightButton, "die right down, rolling, hand 0"},
-                    StopCase{"Space", {}, Qt::NoButton, "key 32 down, rolling, hand 0"}),
-    [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
-
-TEST_F(DieRoll, ARollWhileHatchedDoesNothing) {
-  Dice::CancelThrows();
-  EXPECT_EQ(Dice::RollDie(0), 0);
-  EXPECT_EQ(frames_, 0);
-  EXPECT_EQ(List().Count, 0);
-  EXPECT_FALSE(Dice::Rolling);
-}
-
-class DiePicture : public DiceTest {};
-
-TEST_F(DiePicture, HatchingLiesOverTheFace) {
-  ASSERT_EQ(Dice::DieFace, 6);
-  const QImage face = DiePixels();
-  EXPECT_TRUE(SamePixels(face, ExpectedSlot(6, false)));
-
-  Dice::SetDieEnabled(false);
-  const QImage hatched = DiePixels();
-  const QRgb grey = qRgb(0x80, 0x80, 0x80);
-  int greyLinePixels = 0;
-  for (int y = 0; y < 25; ++y) {
-    for (int x = 0; x < 25; ++x) {
-      // The lines run from (x0, 0) to (x0 + 25, 25) for x0 = -25, -22, ..., 23.
-      const bool onLine = (x - y + 25) % 3 == 0;
-      if (onLine) {
-        greyLinePixels += hatched.pixel(x, y) == grey;
-      } else {
-        EXPECT_EQ(hatched.pixel(x, y), face.pixel(x, y)) << x << "," << y;
-      }
+TEST_F(Die, TheDieTakesTheGamesBias) {
+  for (const int16_t bias : {int16_t{0}, int16_t{120}}) {
+    Game.Rules.ProbOfSix = bias;
+    for (int frame = 0; frame < 50; ++frame) {
+      const uint8_t face = Dice::RollFrame(Game);
+      EXPECT_EQ(face == 6, bias == 120) << int(face);
     }
   }
-  EXPECT_EQ(greyLinePixels, 208);  // all of the 16 diagonals that cross the picture
-
-  Dice::SetDieEnabled(true);
-  EXPECT_TRUE(SamePixels(DiePixels(), face));
 }
 
-TEST_F(DiePicture, FacesAreShownAsTheyCome) {
-  for (uint8_t f : {3, 1, 6}) {
-    Dice::ShowDieFace(f);
-    EXPECT_EQ(Dice::DieFace, f);
-    EXPECT_TRUE(SamePixels(DiePixels(), ExpectedSlot(f, false))) << int(f);
+// A throw can be made exactly while a game runs and a throw is due.
+TEST_F(Die, CanBeThrownWhileAGameRunsAndAThrowIsDue) {
+  const struct {
+    bool inProgress;
+    int16_t pending;
+    bool enabled;
+  } cases[] = {{true, 1, true}, {true, 2, true}, {true, 0, false}, {false, 1, false}, {false, 0, false}};
+  for (const auto& c : cases) {
+    Game.GameInProgress = c.inProgress;
+    Game.Die.ThrowsPending = c.pending;
+    EXPECT_EQ(Dice::DieEnabled(Game), c.enabled) << c.inProgress << " " << c.pending;
   }
-}
-
-// Without "Dice.bmp" the game goes on with blank pictures and says nothing.
-TEST_F(DiePicture, AMissingStripIsNotReported) {
-  QTemporaryDir elsewhere;
-  ProgramFolder = QDir(elsewhere.path()).absolutePath().toStdString() + "/";
-  Dice::LoadDieImages(die_);
-  EXPECT_EQ(Dice::DieImages.Count(), 0);
-  EXPECT_EQ(Dice::DieFace, 6);
-  List().Clear();
-  List().Add(4);
-  EXPECT_EQ(List().Count, 1);
-  EXPECT_TRUE(platform::script::ShownMessages().empty());
+  Dice::CancelThrows(Game);
+  Game.GameInProgress = true;
+  EXPECT_FALSE(Dice::DieEnabled(Game));
+  Dice::GrantThrow(Game);
+  EXPECT_TRUE(Dice::DieEnabled(Game));
 }
 
 }  // namespace
-}  // namespace dicetest

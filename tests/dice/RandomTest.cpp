@@ -1,5 +1,4 @@
 #include "dice/Dice.h"
-#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +9,10 @@
 namespace {
 
 std::vector<int32_t> Draws(uint32_t seed, int count) {
-  Dice::SeedRandom(seed);
+  GameState game;
+  Dice::SeedRandom(game, seed);
   std::vector<int32_t> draws;
-  for (int i = 0; i < count; ++i) draws.push_back(Dice::NextRandom());
+  for (int i = 0; i < count; ++i) draws.push_back(Dice::NextRandom(game.Die.Random));
   return draws;
 }
 
@@ -22,33 +22,36 @@ TEST(Random, SeedsGiveTheStoredSequences) {
 }
 
 TEST(Random, SeedSetsOnlyTheLowHalf) {
-  Dice::RandomState = 0xFFFFFFFF00000000ULL;
-  Dice::SeedRandom(0xDEADBEEF);
-  EXPECT_EQ(Dice::RandomState, 0xDEADBEEFULL);
+  GameState game;
+  game.Die.Random = 0xFFFFFFFF00000000ULL;
+  Dice::SeedRandom(game, 0xDEADBEEF);
+  EXPECT_EQ(game.Die.Random, 0xDEADBEEFULL);
 }
 
 TEST(Random, DrawsStayNonNegativeAndBelowTheRange) {
-  Dice::SeedRandom(0xFFFFFFFF);
+  uint64_t state = 0xFFFFFFFF;
   for (int i = 0; i < 10000; ++i) {
-    EXPECT_GE(Dice::NextRandom(), 0);
-    const int32_t value = Dice::RandomBelow(7);
+    EXPECT_GE(Dice::NextRandom(state), 0);
+    const int32_t value = Dice::RandomBelow(state, 7);
     ASSERT_GE(value, 0);
     ASSERT_LT(value, 7);
   }
 }
 
 TEST(Random, BelowIsTheDrawModuloTheRange) {
-  Dice::SeedRandom(1);
-  Dice::NextRandom();
-  EXPECT_EQ(Dice::RandomBelow(1000), 13854878 % 1000);
-  EXPECT_EQ(Dice::RandomBelow(120), 1621890440 % 120);
+  GameState game;
+  Dice::SeedRandom(game, 1);
+  Dice::NextRandom(game.Die.Random);
+  EXPECT_EQ(Dice::RandomBelow(game, 1000), 13854878 % 1000);
+  EXPECT_EQ(Dice::RandomBelow(game, 120), 1621890440 % 120);
 }
 
 TEST(Random, BelowZeroIsZeroAndDrawsNothing) {
-  Dice::SeedRandom(1);
-  EXPECT_EQ(Dice::RandomBelow(0), 0);
-  EXPECT_EQ(Dice::RandomState, 1U);
-  EXPECT_EQ(Dice::NextRandom(), 346);
+  GameState game;
+  Dice::SeedRandom(game, 1);
+  EXPECT_EQ(Dice::RandomBelow(game, 0), 0);
+  EXPECT_EQ(game.Die.Random, 1U);
+  EXPECT_EQ(Dice::NextRandom(game.Die.Random), 346);
 }
 
 struct FaceCase {
@@ -63,18 +66,15 @@ class FaceDistribution : public testing::TestWithParam<FaceCase> {};
 // standard deviations of 120000 throws.
 TEST_P(FaceDistribution, SharesMatchTheBias) {
   const FaceCase c = GetParam();
-  const int16_t saved = Settings.ProbOfSix;
-  Settings.ProbOfSix = c.probOfSix;
-  Dice::SeedRandom(20240601);
+  uint64_t state = 20240601;
   constexpr int Throws = 120000;
   std::array<int, 7> counts{};
   for (int i = 0; i < Throws; ++i) {
-    const uint8_t face = Dice::ChooseFace();
+    const uint8_t face = Dice::ChooseFace(state, c.probOfSix);
     ASSERT_GE(face, 1);
     ASSERT_LE(face, 6);
     ++counts[face];
   }
-  Settings.ProbOfSix = saved;
   EXPECT_NEAR(counts[6] / double(Throws), c.six, 0.006) << "ProbOfSix " << c.probOfSix;
   for (int face = 1; face <= 5; ++face) {
     EXPECT_NEAR(counts[face] / double(Throws), c.other, 0.005) << "face " << face << ", ProbOfSix " << c.probOfSix;
@@ -89,22 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Biases, FaceDistribution,
                                          FaceCase{32767, 1.0, 0.0}, FaceCase{-32768, 0.0, 0.2}));
 
 TEST(Random, ASixTakesOneDrawAnotherFaceTwo) {
-  const int16_t saved = Settings.ProbOfSix;
-  Settings.ProbOfSix = 120;
-  Dice::SeedRandom(5);
-  Dice::ChooseFace();
-  const uint64_t afterSix = Dice::RandomState;
-  Dice::SeedRandom(5);
-  Dice::NextRandom();
-  EXPECT_EQ(Dice::RandomState, afterSix);
+  uint64_t state = 5;
+  Dice::ChooseFace(state, 120);
+  uint64_t oneDraw = 5;
+  Dice::NextRandom(oneDraw);
+  EXPECT_EQ(state, oneDraw);
 
-  Settings.ProbOfSix = 0;
-  Dice::SeedRandom(5);
-  const uint8_t face = Dice::ChooseFace();
-  Dice::SeedRandom(5);
-  Dice::NextRandom();
-  EXPECT_EQ(face, Dice::RandomBelow(5) + 1);
-  Settings.ProbOfSix = saved;
+  state = 5;
+  const uint8_t face = Dice::ChooseFace(state, 0);
+  uint64_t drawn = 5;
+  Dice::NextRandom(drawn);
+  EXPECT_EQ(face, Dice::RandomBelow(drawn, 5) + 1);
+  EXPECT_EQ(state, drawn);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include "board/Pegs.h"
 #include "play/AllMoves.h"
-#include "play/Interface.h"
+#include "rules/Advantage.h"
 #include "rules/Moves.h"
-#include "settings/Settings.h"
-#include "support/EvaluationFixture.h"
+#include "rules/Rating.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <QPoint>
 
 #include <algorithm>
 #include <array>
@@ -19,11 +17,7 @@
 
 namespace {
 
-using Moves::MoveRecord;
-using Moves::RateMove;
-using Moves::RatePosition;
-
-constexpr int16_t R = 0, G = 1, Y = 2, B = 3;
+using gametest::R, gametest::G, gametest::Y, gametest::B;
 constexpr int16_t Yard[4] = {72, 73, 74, 75};
 constexpr int16_t Centre = 76;
 
@@ -33,11 +27,29 @@ struct Counter {
   int16_t Position;
 };
 
-class AdvantageTest : public EvaluationFixture {
+// A game of four places with none taken, no counter on the board and no
+// player in play, the default rules.
+class AdvantageTest : public gametest::GameFixture {
  protected:
+  AdvantageTest() { Reset(); }
+
+  void Reset() {
+    Game = GameState{};
+    Game.PlayerCount = 4;
+  }
+
   void SetBoard(const std::vector<Counter>& counters) {
     std::array<int16_t, 4> used = {};
     for (const Counter& c : counters) Place(c.Colour, used[static_cast<size_t>(c.Colour)]++, c.Position);
+  }
+
+  int32_t RateMove(const MoveRecord& move, int16_t colour) const { return Moves::RateMove(Game, move, colour); }
+  int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const {
+    return Moves::RatePosition(Game, position, colour, numPegs, arriving);
+  }
+  int32_t ReferenceRate(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const {
+    const int16_t sixFactor = Moves::SixFactorFor(Game.Rules.ProbOfSix);
+    return reference::RatePosition(Game, position, colour, numPegs, arriving, sixFactor);
   }
 };
 
@@ -76,9 +88,7 @@ const Rated HandRated[] = {
 TEST_F(AdvantageTest, RatePositionByHand) {
   for (const Rated& c : HandRated) {
     SCOPED_TRACE(c.Name);
-    ResetGameState();
-    Interface::PlayerCount = 4;
-    Moves::SixFactor = Moves::SixFactorFor(20);
+    Reset();
     SetBoard(c.Board);
     EXPECT_EQ(RatePosition(c.Square, R, 1, c.Arriving), c.Expected);
   }
@@ -94,10 +104,11 @@ TEST_F(AdvantageTest, SixFactorFollowsTheDie) {
 TEST_F(AdvantageTest, OneValueInHandScoresTheMoveAlone) {
   SetBoard({{R, 10}, {R, 30}, {G, 14}, {G, 35}, {B, 20}});
   SetHand({4});
-  const int32_t n = Interface::GetAllMoves();
+  Interface::AllMoves moves;
+  const int32_t n = Interface::GetAllMoves(Game, moves);
   ASSERT_GT(n, 0);
   for (int32_t i = 0; i < n; ++i) {
-    const MoveRecord& m = Interface::AllMoves[static_cast<size_t>(i)];
+    const MoveRecord& m = moves.Moves[static_cast<size_t>(i)];
     EXPECT_EQ(m.Advantage, RateMove(m, R)) << m.From << "->" << m.To;
   }
 }
@@ -143,7 +154,7 @@ TEST_F(AdvantageTest, HomeColumnMovesScoreTheirCount) {
   };
   for (const HomeColumnCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    ResetGameState();
+    Reset();
     SetBoard(c.Board);
     SetHand(c.Hand);
     const auto m = ScoredMove(c.Move.From, c.Move.To, c.Move.NumPegs);
@@ -170,8 +181,8 @@ TEST_F(AdvantageTest, YardExitBonusFollowsTheDie) {
   // The start square is a star: with nobody about it is worth 77 to Red (progress 0).
   for (const Row& row : {Row{0, 1, 5850}, Row{20, 1, 3510}, Row{60, 1, 1950}, Row{20, 2, 2510}}) {
     SCOPED_TRACE(row.ProbOfSix);
-    Settings.ProbOfSix = row.ProbOfSix;
-    Settings.GameType = row.GameType;
+    Game.Rules.ProbOfSix = row.ProbOfSix;
+    Game.Rules.GameType = row.GameType;
     Place(R, 0, Yard[R]);
     SetHand({6});
     const auto m = ScoredMove(Yard[R], 8, 1);
@@ -199,9 +210,9 @@ TEST_F(AdvantageTest, CaptureBonus) {
   };
   for (const CaptureCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    ResetGameState();
-    Settings.KillForHome = 0;
-    if (c.TeamWith != 0) Pegs::SetTeam(R, c.TeamWith);
+    Reset();
+    Game.Rules.KillForHome = 0;
+    Game.TeamType = Pegs::TeamOf(R, c.TeamWith);
     SetBoard(c.Board);
     const MoveRecord& m = c.Move;
     const int32_t squares = RatePosition(m.To, R, m.NumPegs, true) - RatePosition(m.From, R, m.NumPegs, false);
@@ -225,11 +236,11 @@ TEST_F(AdvantageTest, CaptureBonusFollowsTheRules) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
-    ResetGameState();
-    Settings.ExtraThrows = row.ExtraThrows;
-    Settings.GameType = row.GameType;
-    Settings.KillForHome = row.KillForHome;
-    Moves::KillCount[R] = row.Kills;
+    Reset();
+    Game.Rules.ExtraThrows = row.ExtraThrows;
+    Game.Rules.GameType = row.GameType;
+    Game.Rules.KillForHome = row.KillForHome;
+    Game.KillCount[R] = row.Kills;
     SetBoard({{R, 10}, {G, 14}});
     const MoveRecord m{10, 14, 1, 0, 0};
     const int32_t squares = RatePosition(14, R, 1, true) - RatePosition(10, R, 1, false);
@@ -263,72 +274,85 @@ TEST_F(AdvantageTest, LastCounterIntoTheHomeColumn) {
   };
   for (const HomeEntryCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    ResetGameState();
-    if (c.TeamWith != 0) Pegs::SetTeam(R, c.TeamWith);
+    Reset();
+    Game.TeamType = Pegs::TeamOf(R, c.TeamWith);
     SetBoard(c.Board);
-    const int32_t home = Pegs::SideHomeStretch(R);
+    const int32_t home = Pegs::SideHomeStretch(Game, R);
     const int32_t expected = -RatePosition(c.Move.From, R, 1, false) + 20 * home + 1000 + c.LastBonus;
     EXPECT_EQ(RateMove(c.Move, R), expected);
   }
 }
 
-TEST_F(AdvantageTest, EvaluationLeavesBoardAndScreenAsTheyWere) {
+// The evaluator keeps its tables from list to list: a list scores the same
+// with a fresh evaluator as after other boards were scored, and the game
+// scored is left as it was.
+TEST_F(AdvantageTest, EvaluationLeavesNoTrace) {
   SetBoard({{R, 10}, {R, 10}, {R, 30}, {R, Yard[R]}, {G, 14}, {G, 14}, {G, 40}, {Y, 33}, {B, 47}, {B, 0}});
   SetHand({6, 5, 3});
-  std::vector<int16_t> positions;
-  std::vector<QPoint> places;
-  for (const Pegs::Peg* peg : Pegs::PegTable) {
-    positions.push_back(peg->Position);
-    places.push_back(peg->pos());
+  const GameState before = Game;
+  Interface::AllMoves fresh;
+  Moves::Evaluator evaluator;
+  const int32_t n = Interface::GetAllMoves(Game, fresh, evaluator);
+  ASSERT_GT(n, 0);
+
+  GameState other = Game;
+  other.Counters.Put(4 * R + 2, 12);
+  other.Counters.Put(4 * G + 2, 31);
+  Interface::AllMoves scratch;
+  Interface::GetAllMoves(other, scratch, evaluator);
+  Interface::AllMoves again;
+  ASSERT_EQ(Interface::GetAllMoves(Game, again, evaluator), n);
+  for (int32_t i = 0; i < n; ++i) {
+    const auto k = static_cast<size_t>(i);
+    EXPECT_EQ(again.Moves[k], fresh.Moves[k]) << i;
+    EXPECT_EQ(again.MoveThrow[k], fresh.MoveThrow[k]) << i;
   }
-  ASSERT_GT(Interface::GetAllMoves(), 0);
-  for (size_t i = 0; i < Pegs::PegTable.size(); ++i) {
-    EXPECT_EQ(Pegs::PegTable[i]->Position, positions[i]) << i;
-    EXPECT_EQ(Pegs::PegTable[i]->pos(), places[i]) << i;
-  }
-  EXPECT_TRUE(Pegs::UpdateBoard);
-  EXPECT_EQ(Moves::EvalDepth, 0);
-  EXPECT_TRUE(Moves::ThrowUsed.empty());
-  EXPECT_EQ(Hand(), (std::vector<uint8_t>{6, 5, 3}));
+  EXPECT_EQ(Game, before);
 }
 
-TEST_F(AdvantageTest, NothingIsScoredWhileScoringIsOff) {
+// Listing moves scores nothing; only GetAllMoves scores.
+TEST_F(AdvantageTest, ListingScoresNothing) {
   SetBoard({{R, 10}, {G, 14}});
   SetHand({4, 2});
-  Moves::EvaluateMoves = false;
-  EXPECT_EQ(Moves::GetAdvantage({10, 14, 1, 0, 0}, R, false), 0);
-  Moves::EvaluateMoves = true;
-  Moves::EvalDepth = 1;  // inside a look-ahead the rules' own lists stay unscored
-  EXPECT_EQ(Moves::GetAdvantage({10, 14, 1, 0, 0}, R, false), 0);
-  Moves::EvalDepth = 0;
+  Interface::AllMoves listed;
+  const int32_t n = Interface::ListAllMoves(Game, listed);
+  ASSERT_GT(n, 0);
+  for (int32_t i = 0; i < n; ++i) EXPECT_EQ(listed.Moves[static_cast<size_t>(i)].Advantage, 0) << i;
+  std::array<MoveRecord, Moves::MaxPegMoves> list;
+  ASSERT_EQ(Moves::GetPegMoves(Game, 10, R, 4, list.data()), 1);
+  EXPECT_EQ(list[0].Advantage, 0);
+  const auto scored = ScoredMove(10, 14, 1);
+  ASSERT_TRUE(scored);
+  EXPECT_NE(scored->Advantage, 0);
 }
 
 // Random games: counters of every colour crowded on a few squares, random
 // rules, teams and double mode, and a hand of one to five values.
 class RandomGame {
  public:
-  explicit RandomGame(uint32_t seed) : rng_(seed) {}
+  RandomGame(GameState& game, uint32_t seed) : game_(game), rng_(seed) {}
 
   uint32_t Below(uint32_t n) { return rng_() % n; }
 
   void SetRules() {
     static const int16_t biases[] = {0, 1, 7, 20, 20, 20, 30, 45, 60, 89, 90, 91, 120};
-    Settings.ProbOfSix = biases[Below(std::size(biases))];
-    Settings.GameType = static_cast<int8_t>(1 + Below(2));
-    Settings.JumpDouble = static_cast<uint8_t>(Below(2));
-    Settings.KillForHome = static_cast<uint8_t>(Below(2));
-    Settings.IgnoreStars = static_cast<int8_t>(Below(4));
-    Settings.ExtraThrows = static_cast<int8_t>(Below(16));
-    Settings.TotalPegs = static_cast<int16_t>(1 + Below(4));
+    GameRules& rules = game_.Rules;
+    rules.ProbOfSix = biases[Below(std::size(biases))];
+    rules.GameType = static_cast<int8_t>(1 + Below(2));
+    rules.JumpDouble = static_cast<uint8_t>(Below(2));
+    rules.KillForHome = static_cast<uint8_t>(Below(2));
+    rules.IgnoreStars = static_cast<int8_t>(Below(4));
+    rules.ExtraThrows = static_cast<int8_t>(Below(16));
+    rules.TotalPegs = static_cast<int16_t>(1 + Below(4));
     const auto team = static_cast<int16_t>(Below(4));
-    if (team != 0) Pegs::SetTeam(R, team);
-    Pegs::DoubleMode = team != 0 && Below(2) == 1 ? 1 : 0;
-    for (int16_t& kills : Moves::KillCount) kills = static_cast<int16_t>(Below(2));
-    for (uint8_t& type : Pegs::PlayerTypes) type = Below(5) == 0 ? Pegs::NotPlaying : Pegs::Computer;
-    Interface::PlayerCount = Pegs::DoubleMode == 1 ? 2 : static_cast<int16_t>(2 + Below(3));
-    Interface::WinnerCount = static_cast<int16_t>(Below(static_cast<uint32_t>(Interface::PlayerCount - 1)));
+    game_.TeamType = Pegs::TeamOf(R, team);
+    game_.DoubleMode = team != 0 && Below(2) == 1 ? 1 : 0;
+    for (int16_t& kills : game_.KillCount) kills = static_cast<int16_t>(Below(2));
+    for (uint8_t& type : game_.PlayerTypes) type = Below(5) == 0 ? Pegs::NotPlaying : Pegs::Computer;
+    game_.PlayerCount = game_.DoubleMode == 1 ? 2 : static_cast<int16_t>(2 + Below(3));
+    game_.WinnerCount = static_cast<int16_t>(Below(static_cast<uint32_t>(game_.PlayerCount - 1)));
     const auto colour = static_cast<int16_t>(Below(4));
-    Pegs::CurrentColor = Pegs::DoubleMode == 1 ? std::min(colour, Pegs::Partner(colour)) : colour;
+    game_.CurrentColor = game_.DoubleMode == 1 ? std::min(colour, Pegs::Partner(game_, colour)) : colour;
   }
 
   // Most counters on a handful of squares, so that stacks, doubles and
@@ -339,7 +363,8 @@ class RandomGame {
     std::vector<int16_t> hot;
     for (int i = 0; i < hotSquares; ++i) hot.push_back(static_cast<int16_t>(Below(52)));
     for (int16_t c = 0; c < 4; ++c) {
-      const bool moving = c == Pegs::CurrentColor || (Pegs::DoubleMode == 1 && Pegs::SameSide(c, Pegs::CurrentColor));
+      const bool moving =
+          c == game_.CurrentColor || (game_.DoubleMode == 1 && Pegs::SameSide(game_, c, game_.CurrentColor));
       for (int16_t k = 0; k < 4; ++k) {
         int16_t p = hot[Below(static_cast<uint32_t>(hot.size()))];
         switch (Below(12)) {
@@ -350,7 +375,7 @@ class RandomGame {
           default: break;
         }
         if (moving && p != Centre && p != Pegs::NoPosition && free-- <= 0) p = Below(2) == 0 ? Centre : Pegs::NoPosition;
-        Pegs::PegTable[static_cast<size_t>(4 * c + k)]->MoveTo(p);
+        game_.Counters.Put(4 * c + k, p);
       }
     }
   }
@@ -362,22 +387,22 @@ class RandomGame {
   }
 
  private:
+  GameState& game_;
   std::mt19937 rng_;
 };
 
 TEST_F(AdvantageTest, RatePositionMatchesTheReference) {
-  RandomGame game(20261215);
+  RandomGame game(Game, 20261215);
   for (int round = 0; round < 400; ++round) {
-    ResetGameState();
+    Reset();
     game.SetRules();
     game.SetBoard(3 + static_cast<int>(game.Below(10)), 8);
-    Moves::SixFactor = Moves::SixFactorFor(Settings.ProbOfSix);
     for (int sample = 0; sample < 8; ++sample) {
       const auto p = static_cast<int16_t>(game.Below(52));
       const auto col = static_cast<int16_t>(game.Below(4));
       const auto num = static_cast<int16_t>(1 + game.Below(2));
       const bool arriving = game.Below(2) == 1;
-      ASSERT_EQ(RatePosition(p, col, num, arriving), reference::RatePosition(p, col, num, arriving, Moves::SixFactor))
+      ASSERT_EQ(RatePosition(p, col, num, arriving), ReferenceRate(p, col, num, arriving))
           << "round " << round << " square " << p << " colour " << col << " x" << num << (arriving ? " arriving" : "");
     }
   }
@@ -393,14 +418,14 @@ TEST_F(AdvantageTest, EveryDieBiasRatesLikeTheReference) {
   Place(R, 0, 26);
   for (int16_t bias = 0; bias <= 120; ++bias) {
     SCOPED_TRACE(bias);
-    Settings.ProbOfSix = bias;
-    Moves::SixFactor = Moves::SixFactorFor(bias);
+    Game.Rules.ProbOfSix = bias;
+    const int16_t sixFactor = Moves::SixFactorFor(bias);
     for (int m = 0; m <= 4; ++m) {
-      ASSERT_NE(reference::SixDivisor(Moves::SixFactor, m, false), 0);
-      ASSERT_NE(reference::SixDivisor(Moves::SixFactor, m, true), 0);
+      ASSERT_NE(reference::SixDivisor(sixFactor, m, false), 0);
+      ASSERT_NE(reference::SixDivisor(sixFactor, m, true), 0);
     }
     for (bool arriving : {false, true}) {
-      EXPECT_EQ(RatePosition(26, R, 1, arriving), reference::RatePosition(26, R, 1, arriving, Moves::SixFactor));
+      EXPECT_EQ(RatePosition(26, R, 1, arriving), ReferenceRate(26, R, 1, arriving));
     }
   }
 }
@@ -423,19 +448,20 @@ int FreeCountersFor(const std::vector<uint8_t>& hand) {
 // The game's scores, look-ahead and all, equal the reference's for every move
 // of many random games; deep hands come with few counters free to move.
 TEST_F(AdvantageTest, ScoresMatchTheReference) {
-  RandomGame game(7);
+  RandomGame game(Game, 7);
   int compared = 0;
   for (int round = 0; round < 150; ++round) {
-    ResetGameState();
+    Reset();
     game.SetRules();
     const std::vector<uint8_t> hand = game.RandomHand(1 + game.Below(5));
     game.SetBoard(4 + static_cast<int>(game.Below(8)), FreeCountersFor(hand));
     SetHand(hand);
-    const int32_t n = Interface::GetAllMoves();
+    Interface::AllMoves moves;
+    const int32_t n = Interface::GetAllMoves(Game, moves);
     for (int32_t i = 0; i < n; ++i) {
-      const MoveRecord m = Interface::AllMoves[static_cast<size_t>(i)];
-      const uint8_t spent = hand[Interface::MoveThrow[static_cast<size_t>(i)]];
-      ASSERT_EQ(m.Advantage, reference::Advantage(m, Pegs::CurrentColor, hand, spent))
+      const MoveRecord m = moves.Moves[static_cast<size_t>(i)];
+      const uint8_t spent = hand[moves.MoveThrow[static_cast<size_t>(i)]];
+      ASSERT_EQ(m.Advantage, reference::Advantage(Game, m, Game.CurrentColor, hand, spent))
           << "round " << round << " move " << m.From << "->" << m.To << " x" << m.NumPegs << " which "
           << int(m.Which);
       ++compared;

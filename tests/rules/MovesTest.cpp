@@ -1,8 +1,6 @@
 #include "board/Pegs.h"
 #include "rules/Moves.h"
-#include "settings/Settings.h"
-#include "support/BoardFixture.h"
-#include "support/Scripted.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +12,7 @@
 
 namespace {
 
-using Moves::MoveRecord;
-
-constexpr int16_t R = 0, G = 1, Y = 2, B = 3;
+using gametest::R, gametest::G, gametest::Y, gametest::B;
 
 // `Count` counters of one colour on one position.
 struct Stack {
@@ -209,23 +205,23 @@ std::vector<Move> Listed(const MoveRecord* list, int16_t count) {
   return moves;
 }
 
-class PegMovesTest : public BoardFixture, public ::testing::WithParamInterface<Case> {
+class PegMovesTest : public gametest::GameFixture, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUpBoard(const Case& c, int turns) {
-    ResetGameState();
-    Pegs::PlayerTypes = {Pegs::Human, Pegs::Human, Pegs::Human, Pegs::Human};
+    Game = GameState{};
+    Game.PlayerTypes = {gametest::H, gametest::H, gametest::H, gametest::H};
     std::array<int16_t, 4> used = {};
     for (const Stack& s : c.Board) {
       const int16_t colour = TurnColour(s.Colour, turns);
       for (int16_t n = 0; n < s.Count; ++n) Place(colour, used[colour]++, TurnPosition(s.Position, turns));
     }
-    Settings.JumpDouble = c.Rules.JumpDouble;
-    Settings.KillForHome = c.Rules.KillForHome;
-    Settings.IgnoreStars = c.Rules.IgnoreStars;
-    if (c.Rules.TeamType != 0) Pegs::SetTeam(TurnColour(0, turns), TurnColour(c.Rules.TeamType, turns));
-    Pegs::DoubleMode = c.Rules.DoubleMode ? 1 : 0;
+    Game.Rules.JumpDouble = c.Rules.JumpDouble;
+    Game.Rules.KillForHome = c.Rules.KillForHome;
+    Game.Rules.IgnoreStars = c.Rules.IgnoreStars;
+    if (c.Rules.TeamType != 0) Game.TeamType = Pegs::TeamOf(TurnColour(0, turns), TurnColour(c.Rules.TeamType, turns));
+    Game.DoubleMode = c.Rules.DoubleMode ? 1 : 0;
     for (int16_t colour = 0; colour < 4; ++colour) {
-      Moves::KillCount[TurnColour(colour, turns)] = c.Rules.Kills[colour];
+      Game.KillCount[TurnColour(colour, turns)] = c.Rules.Kills[colour];
     }
   }
 };
@@ -238,7 +234,7 @@ TEST_P(PegMovesTest, ListsExactlyTheRulesMovesForEveryColour) {
     SetUpBoard(c, turns);
     std::array<MoveRecord, Moves::MaxPegMoves> list;
     const int16_t count =
-        Moves::GetPegMoves(TurnPosition(c.From, turns), TurnColour(c.Colour, turns), c.Throw, list.data());
+        Moves::GetPegMoves(Game, TurnPosition(c.From, turns), TurnColour(c.Colour, turns), c.Throw, list.data());
     EXPECT_EQ(Listed(list.data(), count), TurnExpected(c, turns));
   }
 }
@@ -246,53 +242,31 @@ TEST_P(PegMovesTest, ListsExactlyTheRulesMovesForEveryColour) {
 INSTANTIATE_TEST_SUITE_P(Rules, PegMovesTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
-class MovesTest : public BoardFixture {};
+class MovesTest : public gametest::GameFixture {};
 
 TEST_F(MovesTest, IsMovePossibleComparesTargetAndCount) {
   Place(R, 0, 10);
-  EXPECT_TRUE(Moves::IsMovePossible(10, 14, 4, 1, R));
-  EXPECT_FALSE(Moves::IsMovePossible(10, 12, 4, 2, R));  // one counter makes no double
-  EXPECT_FALSE(Moves::IsMovePossible(10, 14, 4, 2, R));
-  EXPECT_FALSE(Moves::IsMovePossible(10, 13, 4, 1, R));
+  EXPECT_TRUE(Moves::IsMovePossible(Game, 10, 14, 4, 1, R));
+  EXPECT_FALSE(Moves::IsMovePossible(Game, 10, 12, 4, 2, R));  // one counter makes no double
+  EXPECT_FALSE(Moves::IsMovePossible(Game, 10, 14, 4, 2, R));
+  EXPECT_FALSE(Moves::IsMovePossible(Game, 10, 13, 4, 1, R));
   Place(R, 1, 10);
-  EXPECT_TRUE(Moves::IsMovePossible(10, 12, 4, 2, R));
-  EXPECT_FALSE(Moves::IsMovePossible(10, 12, 4, 2, G));  // not Green's counters
+  EXPECT_TRUE(Moves::IsMovePossible(Game, 10, 12, 4, 2, R));
+  EXPECT_FALSE(Moves::IsMovePossible(Game, 10, 12, 4, 2, G));  // not Green's counters
 }
 
 // With nobody of the other side left in play no capture can ever come, so
 // the kill rule lapses and the last colour can still finish.
 TEST_F(MovesTest, KillForHomeLapsesWhenNoOpponentPlays) {
-  Settings.KillForHome = 1;
+  Game.Rules.KillForHome = 1;
   Place(R, 0, 3);
-  Pegs::PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::Computer, Pegs::NotPlaying};
-  EXPECT_FALSE(Moves::IsMovePossible(3, 54, 6, 1, R));
-  Pegs::PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::NotPlaying, Pegs::NotPlaying};
-  EXPECT_TRUE(Moves::IsMovePossible(3, 54, 6, 1, R));
-  Pegs::PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::Computer, Pegs::NotPlaying};
-  Pegs::SetTeam(R, 2);  // the only other colour playing is Red's partner
-  EXPECT_TRUE(Moves::IsMovePossible(3, 54, 6, 1, R));
-}
-
-TEST_F(MovesTest, IsMovePossibleLeavesScoringAsItWas) {
-  support::ScriptedPlatform scripted;
-  Place(R, 0, 10);
-  for (bool evaluate : {true, false}) {
-    Moves::EvaluateMoves = evaluate;
-    Moves::IsMovePossible(10, 14, 4, 1, R);
-    EXPECT_EQ(Moves::EvaluateMoves, evaluate);
-  }
-  EXPECT_TRUE(scripted.Messages().empty());
-}
-
-TEST_F(MovesTest, ThrowInUseIsSetOutsideTheLookAhead) {
-  Place(R, 0, 10);
-  std::array<MoveRecord, Moves::MaxPegMoves> list;
-  Moves::GetPegMoves(10, R, 5, list.data());
-  EXPECT_EQ(Moves::ThrowInUse, 5);
-  Moves::EvalDepth = 1;
-  Moves::GetPegMoves(10, R, 3, list.data());
-  EXPECT_EQ(Moves::ThrowInUse, 5);
-  Moves::EvalDepth = 0;
+  Game.PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::Computer, Pegs::NotPlaying};
+  EXPECT_FALSE(Moves::IsMovePossible(Game, 3, 54, 6, 1, R));
+  Game.PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::NotPlaying, Pegs::NotPlaying};
+  EXPECT_TRUE(Moves::IsMovePossible(Game, 3, 54, 6, 1, R));
+  Game.PlayerTypes = {Pegs::Human, Pegs::NotPlaying, Pegs::Computer, Pegs::NotPlaying};
+  Game.TeamType = Pegs::TeamOf(R, 2);  // the only other colour playing is Red's partner
+  EXPECT_TRUE(Moves::IsMovePossible(Game, 3, 54, 6, 1, R));
 }
 
 TEST_F(MovesTest, NoMovesForThrowsNoDieShows) {
@@ -300,37 +274,37 @@ TEST_F(MovesTest, NoMovesForThrowsNoDieShows) {
   Place(R, 1, 72);
   std::array<MoveRecord, Moves::MaxPegMoves> list;
   for (uint8_t t : {0, 7, 12}) {
-    EXPECT_EQ(Moves::GetPegMoves(10, R, t, list.data()), 0) << int(t);
-    EXPECT_EQ(Moves::GetPegMoves(72, R, t, list.data()), 0) << int(t);
+    EXPECT_EQ(Moves::GetPegMoves(Game, 10, R, t, list.data()), 0) << int(t);
+    EXPECT_EQ(Moves::GetPegMoves(Game, 72, R, t, list.data()), 0) << int(t);
   }
 }
 
 TEST_F(MovesTest, ListNeverWrittenPastItsCapacity) {
-  Pegs::SetTeam(R, Y);
-  Pegs::DoubleMode = 1;
+  Game.TeamType = Pegs::TeamOf(R, Y);
+  Game.DoubleMode = 1;
   for (int16_t i = 0; i < 2; ++i) {
     Place(R, i, 4);
     Place(Y, i, 4);
   }
   std::array<MoveRecord, Moves::MaxPegMoves> list;
   list.fill({-1, -1, -1, 9, -1});
-  EXPECT_EQ(Moves::GetPegMoves(4, R, 6, list.data(), 3), 3);
+  EXPECT_EQ(Moves::GetPegMoves(Game, 4, R, 6, list.data(), 3), 3);
   EXPECT_EQ(list[2].To, 55);
   EXPECT_EQ(list[3].From, -1);  // the seven moves were cut at three
-  EXPECT_EQ(Moves::GetPegMoves(4, R, 6, list.data()), 7);
+  EXPECT_EQ(Moves::GetPegMoves(Game, 4, R, 6, list.data()), 7);
 }
 
 TEST_F(MovesTest, IsBlockedStretchWrapsRoundTheTrack) {
   Place(G, 0, 0);
   Place(G, 1, 0);
-  EXPECT_TRUE(Moves::IsBlocked(51, 1, R));
-  EXPECT_TRUE(Moves::IsBlocked(52, 52, R));  // one past square 51
-  EXPECT_FALSE(Moves::IsBlocked(1, 0, R));   // empty: a move of one square
-  EXPECT_FALSE(Moves::IsBlocked(1, 5, R));
-  EXPECT_FALSE(Moves::IsBlocked(-1, -1, R));  // square 51
-  EXPECT_FALSE(Moves::IsBlocked(51, 1, G));   // a colour's own double
-  Settings.JumpDouble = 1;
-  EXPECT_FALSE(Moves::IsBlocked(51, 1, R));
+  EXPECT_TRUE(Moves::IsBlocked(Game, 51, 1, R));
+  EXPECT_TRUE(Moves::IsBlocked(Game, 52, 52, R));  // one past square 51
+  EXPECT_FALSE(Moves::IsBlocked(Game, 1, 0, R));   // empty: a move of one square
+  EXPECT_FALSE(Moves::IsBlocked(Game, 1, 5, R));
+  EXPECT_FALSE(Moves::IsBlocked(Game, -1, -1, R));  // square 51
+  EXPECT_FALSE(Moves::IsBlocked(Game, 51, 1, G));   // a colour's own double
+  Game.Rules.JumpDouble = 1;
+  EXPECT_FALSE(Moves::IsBlocked(Game, 51, 1, R));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // bit. It shares only the board queries and the move rules with the game.
 #pragma once
 
-#include "rules/Moves.h"
+#include "board/GameState.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,11 +14,12 @@ namespace reference {
 // sixes ahead (ahead = true).
 int64_t SixDivisor(int16_t sixFactor, int m, bool ahead);
 
-int32_t RatePosition(int16_t p, int16_t col, int16_t num, bool arriving, int16_t sixFactor);
-int32_t RateMove(const Moves::MoveRecord& move, int16_t c, int16_t sixFactor);
+int32_t RatePosition(const GameState& game, int16_t p, int16_t col, int16_t num, bool arriving, int16_t sixFactor);
+int32_t RateMove(const GameState& game, const MoveRecord& move, int16_t c, int16_t sixFactor);
 
 // The full score of a move of colour c that spends the value `spent` of the
-// hand. Reads the settings and the board; leaves both as they were.
-int32_t Advantage(const Moves::MoveRecord& move, int16_t c, const std::vector<uint8_t>& hand, uint8_t spent);
+// hand, on the game's board under its rules.
+int32_t Advantage(const GameState& game, const MoveRecord& move, int16_t c, const std::vector<uint8_t>& hand,
+                  uint8_t spent);
 
 }  // namespace reference

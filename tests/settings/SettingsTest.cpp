@@ -1,7 +1,6 @@
 #include "settings/Settings.h"
 
 #include "platform/Error.h"
-#include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
   EXPECT_EQ(DefaultSettings(), ExpectedDefaults());
 
   platform::TIniFile file(IniPath());
-  ReadSettings(file, window_.Hooks());
+  EXPECT_EQ(ReadSettings(file, window_.Hooks()), std::nullopt);
   EXPECT_EQ(Settings, ExpectedDefaults());
   EXPECT_EQ(window_.ShowNumbersCalls, 0);
   EXPECT_EQ(window_.ToggleCalls, 1);
@@ -252,18 +252,48 @@ TEST_F(SettingsTest, ToolsRefuseASettingsFileThatCannotBeRead) {
 }
 
 // A huge settings file starts the game with what a settings file can hold,
-// and the player is told once.
-TEST_F(SettingsTest, AHugeFileIsReadInPartAndSaidOnce) {
-  support::ScriptedPlatform script;
+// and the reader hands back the notice for the player.
+TEST_F(SettingsTest, AHugeFileIsReadInPartWithANotice) {
   std::string text = "[Skills]\nBlue=300\n";
   text += std::string(platform::TIniFile::MaxFileSize, ';') + "\n[Options]\nTotalPegs=2\n";
   const auto file = FileWith(text);
-  ReadSettings(file, window_.Hooks());
+  const std::optional<std::string> notice = ReadSettings(file, window_.Hooks());
   EXPECT_EQ(Settings.Skills[3], 300);
   EXPECT_EQ(Settings.TotalPegs, 4);
-  ASSERT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(script.Messages()[0].Caption, "Warning");
-  EXPECT_NE(script.Messages()[0].Text.find(IniPath()), std::string::npos);
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->find(IniPath()), std::string::npos);
+}
+
+// The rules a game is played by are the settings' rule fields, both ways;
+// a fresh game's rules are those of the default settings.
+TEST_F(SettingsTest, RulesFollowTheSettingsBothWays) {
+  EXPECT_EQ(RulesOf(DefaultSettings()), GameRules{});
+
+  SettingsRecord settings = ExpectedDefaults();
+  GameRules rules;
+  rules.GameType = 2;
+  rules.ExtraThrows = 9;
+  rules.Discard3Sixes = 0;
+  rules.JumpDouble = 1;
+  rules.IgnoreStars = 3;
+  rules.KillForHome = 0;
+  rules.ProbOfSix = 45;
+  rules.TotalPegs = 3;
+  rules.PegsOnStart = 2;
+  SetRules(settings, rules);
+  EXPECT_EQ(RulesOf(settings), rules);
+  // Nothing but the rules changes.
+  SettingsRecord expected = ExpectedDefaults();
+  expected.GameType = 2;
+  expected.ExtraThrows = 9;
+  expected.Discard3Sixes = 0;
+  expected.JumpDouble = 1;
+  expected.IgnoreStars = 3;
+  expected.KillForHome = 0;
+  expected.ProbOfSix = 45;
+  expected.TotalPegs = 3;
+  expected.PegsOnStart = 2;
+  EXPECT_EQ(settings, expected);
 }
 
 }  // namespace
