@@ -24,6 +24,9 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <span>
+#include <tuple>
+#include <vector>
 
 namespace Moves {
 
@@ -52,9 +55,8 @@ struct LookAheadHash {
   }
 };
 
-uint32_t SortedPositions(const CounterTable& counters, int16_t colour) {
-  std::array<uint8_t, 4> p{};
-  for (int16_t k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = static_cast<uint8_t>(counters.Position(colour, k));
+// A colour's four positions in ascending order, a byte each.
+uint32_t SortedBytes(std::array<uint8_t, 4> p) {
   auto order = [&p](size_t a, size_t b) {
     if (p[b] < p[a]) std::swap(p[a], p[b]);
   };
@@ -110,10 +112,21 @@ struct Evaluator::Search {
     Ratings.Forget();
   }
 
-  LookAheadKey KeyOfBoard(uint8_t open, int16_t depth, int16_t numPegs) const {
-    uint64_t side = SortedPositions(Work.Counters, Colour);
-    if (Work.DoubleMode == 1) side |= uint64_t{SortedPositions(Work.Counters, Partner)} << 32;
-    return {side, static_cast<uint32_t>(open | depth << 8 | numPegs << 16)};
+  // The key of the board `move` leads to, worked out without making it.
+  LookAheadKey KeyAfter(const MoveRecord& move, uint8_t open, int16_t depth) const {
+    const std::array<int, 2> carried = CarriedBy(move);
+    auto sorted = [&](int16_t colour) {
+      std::array<uint8_t, 4> p{};
+      for (int16_t k = 0; k < 4; ++k) {
+        const int counter = 4 * colour + k;
+        const bool moves = counter == carried[0] || counter == carried[1];
+        p[static_cast<size_t>(k)] = static_cast<uint8_t>(moves ? move.To : Work.Counters.Position(counter));
+      }
+      return SortedBytes(p);
+    };
+    uint64_t side = sorted(Colour);
+    if (Work.DoubleMode == 1) side |= uint64_t{sorted(Partner)} << 32;
+    return {side, static_cast<uint32_t>(open | depth << 8 | move.NumPegs << 16)};
   }
 
   // The counters a move carries; the second only for a double.
@@ -134,32 +147,6 @@ struct Evaluator::Search {
     for (int counter : carried) {
       if (counter >= 0) Work.Counters.Put(counter, position);
     }
-  }
-
-  // A move's score at `depth`: its rating on the board before it, plus the
-  // best follow-up.
-  int32_t ScoreAtDepth(const MoveRecord& move, int16_t depth, uint8_t open, BoardRatings& before) {
-    const int32_t result = before.RateMove(move, Colour);
-    const int32_t best = BestFollowUp(move, depth, open);
-    return best == NoFollowUp ? result : result + best;
-  }
-
-  // The best follow-up after the move, tried on the board; NoFollowUp when no
-  // value is left.
-  int32_t BestFollowUp(const MoveRecord& move, int16_t depth, uint8_t open) {
-    if (open == 0) return NoFollowUp;
-    const std::array<int, 2> carried = CarriedBy(move);
-    PutCarried(carried, move.To);
-    const LookAheadKey key = KeyOfBoard(open, depth, move.NumPegs);
-    int32_t best = 0;
-    if (const int32_t* known = Known.Find(key)) {
-      best = *known;
-    } else {
-      best = SearchFollowUps(move.NumPegs, depth, open);
-      Known.Insert(key, best);
-    }
-    PutCarried(carried, move.From);
-    return best;
   }
 
   // The squares the side's counters stand on, each once: counters on one
@@ -185,26 +172,192 @@ struct Evaluator::Search {
     return squares;
   }
 
-  // Each distinct value still open is tried once.
-  int32_t SearchFollowUps(int16_t numPegs, int16_t depth, uint8_t open) {
-    BoardRatings board(Work, &Ratings);
+  // The follow-ups a board offers: for each value still open, the moves the
+  // side's counters can make with it (NumPegs counters each, as the line
+  // goes on), with their ratings on this board in Advantage.
+  struct FollowUps {
+    FollowUps() {}  // the list is filled before it is read: no need to clear it first
+    static constexpr size_t Room = 6 * 8 * MaxPegMoves;
+    union {
+      MoveRecord Moves[Room];
+    };
+    std::array<uint16_t, 7> Begin{};  // value v's moves: Begin[v - 1] up to End[v - 1]
+    std::array<uint16_t, 7> End{};
+    uint16_t Count = 0;
+
+    std::span<const MoveRecord> With(uint8_t value) const {
+      return {Moves + Begin[value - 1u], static_cast<size_t>(End[value - 1u] - Begin[value - 1u])};
+    }
+    void Add(const MoveRecord& move) { Moves[Count++] = move; }
+  };
+
+  bool SideOn(int16_t square) const {
+    const CounterTable& counters = Work.Counters;
+    return counters.CountAt(square, Colour) > 0 || (Work.DoubleMode == 1 && counters.CountAt(square, Partner) > 0);
+  }
+
+  // Lists and rates the moves with `value` from one square.
+  void ListFrom(FollowUps& out, int16_t from, uint8_t value, int16_t numPegs, BoardRatings& board) const {
+    std::array<MoveRecord, MaxPegMoves> moves;
+    const int16_t listed = GetPegMoves(Work, from, Colour, value, moves.data(), MaxPegMoves);
+    for (int16_t m = 0; m < listed; ++m) {
+      MoveRecord move = moves[static_cast<size_t>(m)];
+      if (move.NumPegs != numPegs) continue;
+      move.Advantage = board.RateMove(move, Colour);
+      out.Add(move);
+    }
+  }
+
+  // Every follow-up of the board as it stands.
+  void ListAll(FollowUps& out, uint8_t open, int16_t numPegs, BoardRatings& board) const {
     const Squares squares = SideSquares();
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      out.Begin[value - 1u] = out.Count;
+      for (size_t n = 0; n < squares.Count; ++n) ListFrom(out, squares.From[n], value, numPegs, board);
+      out.End[value - 1u] = out.Count;
+    }
+  }
+
+  // A move changes nothing the other follow-ups depend on but the counts on
+  // its two squares when it stays on the track (or inside the home column)
+  // and neither square holds a lone opponent (whose colour decides who
+  // stands first there). Leaving the yard or entering the home stretch
+  // changes the side's counts on the track and at home, which every rating
+  // reads.
+  bool Local(const MoveRecord& move) const {
+    if (move.From >= Pegs::FirstYard) return false;
+    if (move.From < Pegs::TrackLength && move.To >= Pegs::FirstHomeCell) return false;
+    return !LoneOpponentOn(move.From) && !LoneOpponentOn(move.To);
+  }
+
+  bool LoneOpponentOn(int16_t square) const {
+    return square < Pegs::TrackLength &&
+           Work.Counters.CountAllAt(square) - Pegs::CountSideAt(Work, square, Colour) == 1;
+  }
+
+  // The follow-ups after a local move, from those before it: moves from
+  // other squares keep their place in the lists and, unless they land on one
+  // of the move's squares, their ratings; the move's two squares are listed
+  // afresh.
+  void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, uint8_t open, int16_t numPegs,
+              BoardRatings& board) const {
+    const int16_t left = move.From;
+    const int16_t reached = move.To;
+    const bool leftHasSide = SideOn(left);
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      out.Begin[value - 1u] = out.Count;
+      for (const MoveRecord& kept : before.With(value)) {
+        if (kept.From == left || kept.From == reached) continue;
+        MoveRecord copy = kept;
+        if (kept.To == left || kept.To == reached) copy.Advantage = board.RateMove(kept, Colour);
+        out.Add(copy);
+      }
+      if (leftHasSide) ListFrom(out, left, value, numPegs, board);
+      ListFrom(out, reached, value, numPegs, board);
+      out.End[value - 1u] = out.Count;
+    }
+  }
+
+  // The best follow-up after `move` (made at depth - 1 on the board that
+  // offered `before`): NoFollowUp when no value is left or none can be used.
+  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
+                       const LookAheadKey& key) {
+    if (open == 0) return NoFollowUp;
+    const bool local = Local(move);
+    const std::array<int, 2> carried = CarriedBy(move);
+    PutCarried(carried, move.To);
+    int32_t best = 0;
+    if (const int32_t* known = Known.Find(key)) {
+      best = *known;
+    } else {
+      best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
+      Known.Insert(key, best);
+    }
+    PutCarried(carried, move.From);
+    return best;
+  }
+
+  // The best line from the board as it stands, its moves made at `depth` and
+  // deeper: each distinct value still open is tried once, each move's score
+  // its rating plus its own best follow-up, less the depth of the move before.
+  int32_t SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
+                          uint8_t open) {
+    BoardRatings board(Work, &Ratings);
+    FollowUps here;
+    if (before != nullptr) {
+      Derive(here, *before, move, open, numPegs, board);
+      assert(SameFollowUps(here, open, numPegs, board));
+    } else {
+      ListAll(here, open, numPegs, board);
+    }
     int32_t best = NoFollowUp;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-      for (size_t n = 0; n < squares.Count; ++n) {
-        std::array<MoveRecord, MaxPegMoves> moves;
-        const int16_t listed = GetPegMoves(Work, squares.From[n], Colour, value, moves.data(), MaxPegMoves);
-        for (int16_t m = 0; m < listed; ++m) {
-          const MoveRecord& next = moves[static_cast<size_t>(m)];
-          if (next.NumPegs != numPegs) continue;
-          const int32_t score = ScoreAtDepth(next, static_cast<int16_t>(depth + 1), rest, board) - depth;
-          best = std::max(best, score);
+      const std::span<const MoveRecord> moves = here.With(value);
+      // The boards these moves lead to are looked up one after the other:
+      // their slots are fetched together first.
+      std::array<LookAheadKey, 8 * MaxPegMoves> keys;
+      if (rest != 0) {
+        for (size_t i = 0; i < moves.size(); ++i) {
+          keys[i] = KeyAfter(moves[i], rest, depth);
+          Known.Prefetch(keys[i]);
         }
+      }
+      for (size_t i = 0; i < moves.size(); ++i) {
+        const MoveRecord& next = moves[i];
+        const int32_t following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, keys[i]);
+        const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
+        best = std::max(best, score);
       }
     }
     return best;
+  }
+
+  // Checked builds prove a derived list holds what listing afresh gives.
+  [[maybe_unused]] bool SameFollowUps(const FollowUps& derived, uint8_t open, int16_t numPegs,
+                                      BoardRatings& board) const {
+    FollowUps fresh;
+    ListAll(fresh, open, numPegs, board);
+    auto sorted = [](std::span<const MoveRecord> moves) {
+      std::vector<MoveRecord> list(moves.begin(), moves.end());
+      std::sort(list.begin(), list.end(), [](const MoveRecord& a, const MoveRecord& b) {
+        return std::tie(a.From, a.To, a.NumPegs, a.Which, a.Advantage) <
+               std::tie(b.From, b.To, b.NumPegs, b.Which, b.Advantage);
+      });
+      return list;
+    };
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      if (sorted(derived.With(value)) != sorted(fresh.With(value))) return false;
+    }
+    return true;
+  }
+
+  // The scored move's own follow-ups are derived from the board it leaves,
+  // listed once per move list for singles and once for doubles.
+  std::array<FollowUps, 2> Root;
+  uint8_t RootValues = 0;
+
+  void ListRoot(uint8_t values) {
+    BoardRatings board(Work, &Ratings);
+    RootValues = values;
+    for (int16_t numPegs = 1; numPegs <= 2; ++numPegs) {
+      FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
+      root.Count = 0;
+      ListAll(root, values, numPegs, board);
+    }
+  }
+
+  // A scored move's score: its rating on the board as it stands plus the best
+  // follow-up.
+  int32_t Score(const MoveRecord& move, uint8_t open, BoardRatings& board) {
+    const int32_t result = board.RateMove(move, Colour);
+    const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
+    const int32_t best = BestFollowUp(root, move, 2, open, KeyAfter(move, open, 1));
+    return best == NoFollowUp ? result : result + best;
   }
 };
 
@@ -226,9 +379,10 @@ void Evaluator::ScoreList(const GameState& game, int16_t colour, std::span<MoveR
   }
   Search& search = *search_;
   search.Begin(game, colour);
+  search.ListRoot(ValuesOf(game.ThrowsInHand));
+  BoardRatings board(search.Work, &search.Ratings);
   for (size_t i = 0; i < moves.size(); ++i) {
-    BoardRatings board(search.Work, &search.Ratings);
-    moves[i].Advantage = search.ScoreAtDepth(moves[i], 1, OpenAfter(game.ThrowsInHand, spent[i]), board);
+    moves[i].Advantage = search.Score(moves[i], OpenAfter(game.ThrowsInHand, spent[i]), board);
   }
   search.End();
 }

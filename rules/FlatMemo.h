@@ -3,6 +3,8 @@
 // everything is a new generation, not a sweep over the array.
 #pragma once
 
+#include "platform/LargeMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,6 +21,12 @@ class FlatMemo {
       if (slot.Generation != generation_) return nullptr;
       if (slot.Id == key) return &slot.Stored;
     }
+  }
+
+  // Starts bringing a key's first slot into the cache: a table this size
+  // lives in memory, and a search asks it for many keys in a row.
+  void Prefetch(const Key& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash{}(key) & mask_]);
   }
 
   void Insert(const Key& key, const Value& value) {
@@ -48,7 +56,7 @@ class FlatMemo {
   }
 
   void Grow() {
-    std::vector<Slot> old(slots_.size() < 1024 ? 1024 : 2 * slots_.size());
+    std::vector<Slot, platform::LargeAllocator<Slot>> old(slots_.size() < 1024 ? 1024 : 2 * slots_.size());
     old.swap(slots_);
     mask_ = slots_.size() - 1;
     const uint32_t live = generation_;
@@ -59,7 +67,7 @@ class FlatMemo {
     }
   }
 
-  std::vector<Slot> slots_;
+  std::vector<Slot, platform::LargeAllocator<Slot>> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
   uint32_t generation_ = 1;
