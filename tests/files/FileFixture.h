@@ -14,6 +14,8 @@
 #include <deque>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -188,7 +188,8 @@ TEST_F(SelfPlayChecks, StateCheckNamesWhatPlayCannotReach) {
       {nullptr, [](GameState&) {}},
       {"a counter stands where its colour cannot",
        [](GameState& g) { g.Counters.Put(4 * R, Pegs::HomeCell(G, 2)); }},
-      {"the colour to move does not play", [](GameState& g) { g.PlayerTypes[static_cast<size_t>(g.CurrentColor)] = N; }},
+      {"the colour to move does not play",
+       [](GameState& g) { g.PlayerTypes[static_cast<size_t>(g.CurrentColor)] = N; }},
       {"the places do not match", [](GameState& g) { ++g.PlayerCount; }},
       {"the standings do not match",
        [](GameState& g) {  // a colour still playing holds a place (one more place keeps the count)

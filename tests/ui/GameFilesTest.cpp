@@ -31,7 +31,9 @@ class GameFiles : public WindowGame {
     ASSERT_TRUE(dir_.isValid());
   }
 
-  std::string PathOf(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string PathOf(const std::string& name) const {
+    return dir_.filePath(QString::fromStdString(name)).toStdString();
+  }
   static Bytes Contents(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return {};

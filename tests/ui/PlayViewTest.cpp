@@ -40,7 +40,9 @@ class PlayView : public WindowGame {
     return picture;
   }
 
-  std::array<platform::TImage*, 4> RowImages() const { return {form->Winner1, form->Winner2, form->Winner3, form->Winner4}; }
+  std::array<platform::TImage*, 4> RowImages() const {
+    return {form->Winner1, form->Winner2, form->Winner3, form->Winner4};
+  }
   std::array<platform::TLabel*, 4> RowLabels() const { return {form->First, form->Second, form->Third, form->Fourth}; }
 
   // Which colour each of the four rows shows, -1 for an empty row.
