@@ -1,14 +1,11 @@
-// The two byte layouts, the round trip of a game, and saving that never
-// destroys the old file.
+// The two byte layouts, the round trip of a game, and reading only what can
+// be a saved game.
 #include "FileFixture.h"
 
 #include <QDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace filetest {
 namespace {
@@ -24,21 +21,20 @@ Bytes Signed(std::initializer_list<uint8_t> rest) {
 class FileFormat : public FileTest {};
 
 TEST_F(FileFormat, RulesFileWithTheDefaultsHoldsTheRulesAfterTheSignature) {
-  Fileio::SaveGameFile(PathOf("default.rul"), true);
-
-  EXPECT_EQ(Contents(PathOf("default.rul")), Signed({0x01, 0x07, 0x01, 0x00, 0x00, 0x01, 0x14, 0x00, 0x04}));
-  EXPECT_TRUE(script_.Messages().empty());
+  int invalid = -1;
+  EXPECT_EQ(Fileio::EncodeRulesFile(GameRules{}, &invalid),
+            Signed({0x01, 0x07, 0x01, 0x00, 0x00, 0x01, 0x14, 0x00, 0x04}));
+  EXPECT_EQ(invalid, 0);
 }
 
 TEST_F(FileFormat, SavedGameLayout) {
   MidGame();
-  Pegs::SetTeam(0, 2);
-  Interface::WinnerCount = 1;
-  Interface::Winners = {3, 0, -1, 0x0102};  // beyond WinnerCount: stored as the array holds them
-  Interface::AutoThrow = {1, 0, 1, 1};
+  Game.TeamType = Pegs::TeamOf(R, Y);
+  Game.WinnerCount = 1;
+  Game.Winners = {3, 0, -1, 0x0102};  // beyond WinnerCount: stored as the array holds them
+  Game.AutoThrow = {1, 0, 1, 1};
   Hand({4, 1, 2}, true);
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
-  const Bytes bytes = Contents(PathOf("game.rov"));
+  const Bytes bytes = Saved();
 
   ASSERT_EQ(bytes.size(), 57u);
   const Bytes head(bytes.begin(), bytes.begin() + 31);
@@ -55,14 +51,12 @@ TEST_F(FileFormat, SavedGameLayout) {
   EXPECT_EQ(bytes[51], 11) << "Red, Yellow and Blue thrown automatically";
   const Bytes tail(bytes.begin() + 52, bytes.end());
   EXPECT_EQ(tail, (Bytes{3, 4, 1, 2, 1}));
-  EXPECT_TRUE(script_.Messages().empty());
 }
 
 TEST_F(FileFormat, SavedGameIsFiftyFourBytesPlusOnePerThrowInHand) {
   MidGame();
-  Dice::ThrowsInHand->Clear();
-  Fileio::SaveGameFile(PathOf("empty.rov"), false);
-  EXPECT_EQ(Contents(PathOf("empty.rov")).size(), 54u);
+  Dice::Clear(Game);
+  EXPECT_EQ(Saved().size(), 54u);
 }
 
 struct RoundTrip {
@@ -71,35 +65,38 @@ struct RoundTrip {
   bool ThrowDue;
 };
 
+void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.Name; }
+
 class GameRoundTrip : public FileTest, public testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(GameRoundTrip, LoadingRestoresTheSavedGame) {
   MidGame();
-  Pegs::SetTeam(1, 3);
-  Dice::ThrowsInHand->Clear();
-  Settings.Discard3Sixes = 0;  // the hand as play left it, sixes kept
-  for (uint8_t v : GetParam().Hand) Dice::ThrowsInHand->Add(v);
-  Settings.Discard3Sixes = 1;
+  Game.TeamType = Pegs::TeamOf(G, B);
+  Dice::Clear(Game);
+  Game.Rules.Discard3Sixes = 0;  // the hand as play left it, sixes kept
+  for (uint8_t v : GetParam().Hand) Dice::Add(Game, v);
+  Game.Rules.Discard3Sixes = 1;
   if (GetParam().ThrowDue) {
-    Dice::GrantThrow();
+    Dice::GrantThrow(Game);
   } else {
-    Dice::CancelThrows();
+    Dice::CancelThrows(Game);
   }
-  const GameState saved = GameState::Now();
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
+  GameState saved = Game;
+  const Bytes bytes = Saved();
+  // The throwing that left no throw due ended the run of sixes (see
+  // HeldSixesDoNotCountTowardsThreeAfterLoading).
+  if (!GetParam().ThrowDue) saved.ThrowsInHand.SixCount = 0;
 
   // Another game in between, which the load replaces without asking.
-  Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
-  Pegs::ClearTeam();
-  Interface::SetupGame(false);
-  Moves::KillCount = {3, 3, 3, 3};
+  Game.TeamType = Pegs::NoTeam;
+  NewGame({C, C, C, C});
+  Game.KillCount = {3, 3, 3, 3};
   Hand({2}, true);
 
-  ASSERT_TRUE(Fileio::LoadGameFile(PathOf("game.rov"), false));
-  EXPECT_EQ(GameState::Now(), saved);
-  EXPECT_TRUE(script_.Messages().empty()) << script_.Messages().front().Text;
-  EXPECT_EQ(Dice::ThrowsInHand->Selected, saved.Hand.empty() ? -1 : 0);
-  EXPECT_EQ(Interface::PlayerTypeLabel->Caption(), "(Computer to play)");
+  ASSERT_EQ(Load(bytes, false), Loaded::Yes);
+  EXPECT_EQ(Game, saved);
+  EXPECT_TRUE(Asked.empty()) << Asked.front();
+  EXPECT_EQ(Game.ThrowsInHand.Selected, GetParam().Hand.empty() ? -1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,144 +113,88 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileFormat, HeldSixesDoNotCountTowardsThreeAfterLoading) {
   MidGame();
   Hand({6, 6}, false);
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
-  ASSERT_TRUE(Fileio::LoadGameFile(PathOf("game.rov"), false));
+  ASSERT_EQ(Load(Saved(), false), Loaded::Yes);
 
-  Dice::GrantThrow();  // a capture's bonus throw
-  Dice::ThrowsInHand->Add(6);
-  EXPECT_EQ(GameState::Now().Hand, (std::vector<uint8_t>{6, 6, 6}));
+  Dice::GrantThrow(Game);  // a capture's bonus throw
+  Dice::Add(Game, 6);
+  EXPECT_EQ(HandValues(), (std::vector<int>{6, 6, 6}));
 }
 
 TEST_F(FileFormat, KillCountPastOneByteKeepsTheCapture) {
   MidGame();
-  Moves::KillCount = {256, 0, 300, 255};
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
-  EXPECT_TRUE(script_.Messages().empty());
+  Game.KillCount = {256, 0, 300, 255};
+  const Bytes bytes = Saved();
 
-  ASSERT_TRUE(Fileio::LoadGameFile(PathOf("game.rov"), false));
-  EXPECT_EQ(Moves::KillCount, (std::array<int16_t, 4>{255, 0, 255, 255}));
+  ASSERT_EQ(Load(bytes, false), Loaded::Yes);
+  EXPECT_EQ(Game.KillCount, (std::array<int16_t, 4>{255, 0, 255, 255}));
 }
 
-TEST_F(FileFormat, SaveNumberWarnsOutsideOneByteAndStoresTheLowBits) {
+TEST_F(FileFormat, SaveNumberFlagsOutsideOneByteAndStoresTheLowBits) {
   Bytes out;
-  for (int16_t value : {0, 255, 256, -1, 300}) Fileio::SaveNumber(value, out);
+  std::vector<bool> inRange;
+  for (int16_t value : {0, 255, 256, -1, 300}) inRange.push_back(Fileio::SaveNumber(value, out));
 
   EXPECT_EQ(out, (Bytes{0, 255, 0, 255, 44}));
-  ASSERT_EQ(script_.Messages().size(), 3u);
-  EXPECT_EQ(script_.Messages()[0].Text, Fileio::InvalidNumber);
-  EXPECT_EQ(script_.Messages()[0].Caption, "Error");
-  EXPECT_EQ(script_.Messages()[0].Icon, platform::MsgIcon::Stop);
+  EXPECT_EQ(inRange, (std::vector<bool>{true, true, false, false, false}));
 }
 
-TEST_F(FileFormat, UnreadableFileIsReportedAndChangesNothing) {
-  MidGame();
-  const GameState before = GameState::Now();
-
-  EXPECT_FALSE(Fileio::LoadGameFile(PathOf("missing.rov"), false));
-  EXPECT_EQ(script_.MessageTexts(), std::vector<std::string>{Fileio::ReadDenied});
-  EXPECT_EQ(GameState::Now(), before);
+TEST_F(FileFormat, RuleOutOfRangeIsCountedAsInvalid) {
+  Game.Rules.ProbOfSix = 300;
+  int invalid = 0;
+  const Bytes rules = Fileio::EncodeRulesFile(Game.Rules, &invalid);
+  EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(rules.at(13), 44);
+  Fileio::EncodeGameFile(Game, &invalid);
+  EXPECT_EQ(invalid, 1);
 }
 
-// Names that are no file the game could have written: reported at once, not
-// waited on or read to their end.
+// Names that are no file the game could have written: given up on at once,
+// not waited on or read to their end.
 TEST_F(FileFormat, NamesThatAreNoSavedGameAreRefusedAtOnce) {
   MidGame();
-  const GameState before = GameState::Now();
+  const GameState before = Game;
   ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.rov"));
   ASSERT_EQ(mkfifo(PathOf("fifo.rov").c_str(), 0600), 0);
   ASSERT_EQ(symlink(PathOf("gone.rov").c_str(), PathOf("dangling.rov").c_str()), 0);
   {
     QFile huge(QString::fromStdString(PathOf("huge.rov")));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write(reinterpret_cast<const char*>(Fileio::EncodeGameFile(false).data()), 54);
+    huge.write(reinterpret_cast<const char*>(Saved().data()), 54);
     ASSERT_TRUE(huge.resize(qint64{1} << 32));  // sparse: 4 GB of zeros after a good start
   }
   const struct {
     std::string Path;
-    std::string Message;
+    Loaded Outcome;
   } cases[] = {
-      {PathOf("folder.rov"), Fileio::ReadDenied},  {PathOf("fifo.rov"), Fileio::ReadDenied},
-      {"/dev/zero", Fileio::ReadDenied},           {PathOf("dangling.rov"), Fileio::ReadDenied},
-      {PathOf(std::string(5000, 'n').c_str()), Fileio::ReadDenied}, {PathOf("huge.rov"), Fileio::NotCompatible},
+      {PathOf("missing.rov"), Loaded::Unreadable},
+      {PathOf("folder.rov"), Loaded::Unreadable},
+      {PathOf("fifo.rov"), Loaded::Unreadable},
+      {"/dev/zero", Loaded::Unreadable},
+      {PathOf("dangling.rov"), Loaded::Unreadable},
+      {PathOf(std::string(5000, 'n').c_str()), Loaded::Unreadable},
+      {PathOf("huge.rov"), Loaded::Refused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path.substr(0, 80));
-    const size_t shown = script_.Messages().size();
-    EXPECT_FALSE(Fileio::LoadGameFile(c.Path, false));
-    ASSERT_EQ(script_.Messages().size(), shown + 1);
-    EXPECT_EQ(script_.Messages().back().Text, c.Message);
-    EXPECT_EQ(GameState::Now(), before);
+    EXPECT_EQ(LoadFile(c.Path, false), c.Outcome);
+    EXPECT_EQ(Game, before);
   }
+  const std::optional<Bytes> huge = Fileio::ReadGameFileBytes(PathOf("huge.rov"));
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(huge->size(), Fileio::MaxFileSize + 1) << "one byte past the longest saved game, no more";
 }
 
 // A name is the bytes the file system holds, UTF-8 or not.
 TEST_F(FileFormat, ANameThatIsNotUtf8Loads) {
   MidGame();
-  const GameState saved = GameState::Now();
+  const GameState saved = Game;
   const std::string path = dir_.path().toStdString() + "/partie-\xE9t\xE9.rov";  // Latin-1 bytes
-  WriteBytes(path, Fileio::EncodeGameFile(false));
-  Place(1, 1, 31);
+  WriteBytes(path, Saved());
+  Put(G, 1, 31);
 
-  EXPECT_TRUE(Fileio::LoadGameFile(path, false));
-  EXPECT_EQ(GameState::Now(), saved);
+  EXPECT_EQ(LoadFile(path, false), Loaded::Yes);
+  EXPECT_EQ(Game, saved);
   unlink(path.c_str());  // a name Qt cannot spell is not removed with the folder
-}
-
-class SaveFailure : public FileTest {
- protected:
-  std::string OldFile(const std::string& name) {
-    const std::string path = PathOf(name.c_str());
-    WriteBytes(path, Signed({1, 7, 1, 0, 0, 1, 20, 0, 4}));
-    return path;
-  }
-  QStringList FolderEntries() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
-};
-
-TEST_F(SaveFailure, FileThatCannotBeCreatedIsReported) {
-  Fileio::SaveGameFile(PathOf("no-such-folder/game.rov"), true);
-  EXPECT_EQ(script_.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
-}
-
-// The new file is written beside the old one first; a name with no room for
-// that companion makes the write fail before the old file is touched.
-TEST_F(SaveFailure, OldFileIsKeptWhenTheNewOneCannotBeWritten) {
-  const std::string old = OldFile(std::string(250, 'g') + ".rov");
-  const Bytes before = Contents(old);
-  MidGame();
-
-  Fileio::SaveGameFile(old, false);
-  EXPECT_EQ(script_.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
-  EXPECT_EQ(Contents(old), before);
-}
-
-TEST_F(SaveFailure, ShortWriteKeepsTheOldFileAndLeavesNoLitter) {
-  const std::string old = OldFile("game.rov");
-  const Bytes before = Contents(old);
-  MidGame();
-
-  // The file-size limit cuts the new file short, like a full disk.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 20;
-  setrlimit(RLIMIT_FSIZE, &small);
-  Fileio::SaveGameFile(old, false);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_EQ(script_.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
-  EXPECT_EQ(Contents(old), before);
-  EXPECT_EQ(FolderEntries(), QStringList{"game.rov"});
-}
-
-TEST_F(SaveFailure, SuccessfulSaveReplacesTheOldFile) {
-  const std::string old = OldFile("game.rov");
-  MidGame();
-  Fileio::SaveGameFile(old, false);
-  EXPECT_TRUE(script_.Messages().empty());
-  EXPECT_EQ(Contents(old).size(), 58u);
-  EXPECT_EQ(FolderEntries(), QStringList{"game.rov"});
 }
 
 }  // namespace

@@ -17,93 +17,90 @@ constexpr int16_t Red = 0, Green = 1, Yellow = 2, Blue = 3;
 struct Position {
   const char* Name;
   bool Playable;
-  std::function<void()> Build;
+  std::function<void(GameState&)> Build;
 };
 
-void PutAll(int16_t colour, std::array<int16_t, 4> positions) {
-  for (int16_t k = 0; k < 4; ++k) Pegs::PegTable[static_cast<size_t>(4 * colour + k)]->MoveTo(positions[k]);
+void PutAll(GameState& game, int16_t colour, std::array<int16_t, 4> positions) {
+  for (int16_t k = 0; k < 4; ++k) game.Counters.Put(4 * colour + k, positions[static_cast<size_t>(k)]);
 }
 
-void TakeHand(std::initializer_list<uint8_t> values) {
-  Dice::ThrowsInHand->Clear();
-  for (uint8_t v : values) Dice::ThrowsInHand->Add(v);
-  Dice::CancelThrows();
+void TakeHand(GameState& game, std::initializer_list<uint8_t> values) {
+  Dice::Clear(game);
+  for (uint8_t v : values) Dice::Add(game, v);
+  Dice::CancelThrows(game);
 }
 
 // Red, Green and Blue play, Yellow does not; Green to move with 3 and 5.
-void ThreeColours() {
-  Pegs::PlayerTypes = {Computer, Computer, NotPlaying, Computer};
-  Interface::SetupGame(false);
-  Pegs::CurrentColor = Green;
-  PutAll(Red, {5, 5, Pegs::HomeCell(Red, 2), Pegs::YardPosition(Red)});
-  PutAll(Green, {HomePosition, 30, Pegs::YardPosition(Green), Pegs::YardPosition(Green)});
-  TakeHand({3, 5});
+void ThreeColours(GameState& game) {
+  game.PlayerTypes = {Computer, Computer, NotPlaying, Computer};
+  Interface::SetupGame(game, false);
+  game.CurrentColor = Green;
+  PutAll(game, Red, {5, 5, Pegs::HomeCell(Red, 2), Pegs::YardPosition(Red)});
+  PutAll(game, Green, {HomePosition, 30, Pegs::YardPosition(Green), Pegs::YardPosition(Green)});
+  TakeHand(game, {3, 5});
 }
 
 // Four started; Red came first and Yellow second, Green and Blue play on.
-void TwoPlacesTaken() {
-  ThreeColours();
-  Pegs::PlayerTypes = {NotPlaying, Computer, NotPlaying, Computer};
-  Interface::PlayerCount = 4;
-  Interface::WinnerCount = 2;
-  Interface::Winners = {Red, Yellow, 0, 0};
-  PutAll(Red, {HomePosition, HomePosition, HomePosition, HomePosition});
-  PutAll(Yellow, {NoPosition, HomePosition, HomePosition, HomePosition});  // three counters a colour
+void TwoPlacesTaken(GameState& game) {
+  ThreeColours(game);
+  game.PlayerTypes = {NotPlaying, Computer, NotPlaying, Computer};
+  game.PlayerCount = 4;
+  game.WinnerCount = 2;
+  game.Winners = {Red, Yellow, 0, 0};
+  PutAll(game, Red, {HomePosition, HomePosition, HomePosition, HomePosition});
+  PutAll(game, Yellow, {NoPosition, HomePosition, HomePosition, HomePosition});  // three counters a colour
 }
 
 // One person plays Red and Yellow, the other Green and Blue; Green's side to
 // move with a six.
-void DoubleGame() {
-  Pegs::PlayerTypes = {Computer, Computer, Computer, Computer};
-  Pegs::DoubleMode = 1;
-  Pegs::SetTeam(Red, Yellow);
-  Interface::SetupGame(false);
-  Pegs::CurrentColor = Green;
-  PutAll(Green, {HomePosition, HomePosition, HomePosition, 12});
-  TakeHand({6, 2});
+void DoubleGame(GameState& game) {
+  game.PlayerTypes = {Computer, Computer, Computer, Computer};
+  game.DoubleMode = 1;
+  game.TeamType = Pegs::TeamOf(Red, Yellow);
+  Interface::SetupGame(game, false);
+  game.CurrentColor = Green;
+  PutAll(game, Green, {HomePosition, HomePosition, HomePosition, 12});
+  TakeHand(game, {6, 2});
 }
 
 template <class... Steps>
-std::function<void()> Then(Steps... steps) {
-  return [=] { (steps(), ...); };
+std::function<void(GameState&)> Then(Steps... steps) {
+  return [=](GameState& game) { (steps(game), ...); };
 }
 
-const auto ToMove = [](int16_t colour) { return [colour] { Pegs::CurrentColor = colour; }; };
+const auto ToMove = [](int16_t colour) { return [colour](GameState& game) { game.CurrentColor = colour; }; };
 const auto Counters = [](int16_t colour, std::array<int16_t, 4> positions) {
-  return [=] { PutAll(colour, positions); };
+  return [=](GameState& game) { PutAll(game, colour, positions); };
 };
 
 class PlayableFile : public FileTest, public testing::WithParamInterface<Position> {};
 
 TEST_P(PlayableFile, LoadsOnlyWhenPlayCanGoOn) {
-  GetParam().Build();
-  const GameState saved = GameState::Now();
-  const SettingsRecord rules = Settings;
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
-  ASSERT_TRUE(script_.Messages().empty());
+  GetParam().Build(Game);
+  const GameState saved = Game;
+  const GameRules rules = Game.Rules;
+  const Fileio::Bytes bytes = Saved();
 
   // Something else on the board, so a refusal that changed anything shows.
-  Pegs::PlayerTypes = {Computer, NotPlaying, NotPlaying, Computer};
-  Interface::SetupGame(false);
-  TakeHand({4});
-  const GameState before = GameState::Now();
+  Game.PlayerTypes = {Computer, NotPlaying, NotPlaying, Computer};
+  Interface::SetupGame(Game, false);
+  TakeHand(Game, {4});
+  const GameState before = Game;
 
-  const bool loaded = Fileio::LoadGameFile(PathOf("game.rov"), false);
-  EXPECT_EQ(Settings, rules);
+  const Loaded loaded = Load(bytes, false);
+  EXPECT_EQ(Game.Rules, rules);
+  EXPECT_TRUE(Asked.empty());
   if (!GetParam().Playable) {
-    EXPECT_FALSE(loaded);
-    ASSERT_EQ(script_.Messages().size(), 1u);
-    EXPECT_EQ(script_.Messages()[0].Text, Fileio::NotCompatible);
-    EXPECT_EQ(GameState::Now(), before);
+    EXPECT_EQ(loaded, Loaded::Refused);
+    EXPECT_EQ(Game, before);
     return;
   }
-  ASSERT_TRUE(loaded);
-  EXPECT_TRUE(script_.Messages().empty());
-  EXPECT_EQ(GameState::Now(), saved);
+  ASSERT_EQ(loaded, Loaded::Yes);
+  EXPECT_EQ(Game, saved);
   // The computer shows its move, then makes it.
-  Interface::AdvanceGame(-1, -1);
-  Interface::AdvanceGame(-1, -1);
-  EXPECT_NE(GameState::Now().Positions, saved.Positions);
+  Step();
+  Step();
+  EXPECT_NE(Game.Counters, saved.Counters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,58 +140,58 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"TwoPlacesTaken", true, TwoPlacesTaken},
         Position{"SameColourTwiceInStandings",
                  false,
-                 Then(TwoPlacesTaken, [] { Interface::Winners = {Red, Red, 0, 0}; })},
+                 Then(TwoPlacesTaken, [](GameState& g) { g.Winners = {Red, Red, 0, 0}; })},
         Position{"ColourInPlayInStandings",
                  false,
-                 Then(TwoPlacesTaken, [] { Interface::Winners = {Red, Blue, 0, 0}; })},
+                 Then(TwoPlacesTaken, [](GameState& g) { g.Winners = {Red, Blue, 0, 0}; })},
         Position{"LastColourPlaysForTheLastPlace",
                  true,
-                 Then(TwoPlacesTaken, Counters(Blue, {HomePosition, HomePosition, HomePosition, HomePosition}), [] {
-                   Pegs::PlayerTypes[Blue] = NotPlaying;
-                   Interface::WinnerCount = 3;
-                   Interface::Winners = {Red, Yellow, Blue, 0};
+                 Then(TwoPlacesTaken, Counters(Blue, {HomePosition, HomePosition, HomePosition, HomePosition}), [](GameState& g) {
+                   g.PlayerTypes[Blue] = NotPlaying;
+                   g.WinnerCount = 3;
+                   g.Winners = {Red, Yellow, Blue, 0};
                  })},
         Position{"EveryPlaceTaken",
                  false,
                  Then(TwoPlacesTaken, Counters(Blue, {HomePosition, HomePosition, HomePosition, HomePosition}),
-                      Counters(Green, {HomePosition, HomePosition, HomePosition, HomePosition}), [] {
-                        Pegs::PlayerTypes = {NotPlaying, NotPlaying, NotPlaying, NotPlaying};
-                        Interface::WinnerCount = 4;
-                        Interface::Winners = {Red, Yellow, Blue, Green};
+                      Counters(Green, {HomePosition, HomePosition, HomePosition, HomePosition}), [](GameState& g) {
+                        g.PlayerTypes = {NotPlaying, NotPlaying, NotPlaying, NotPlaying};
+                        g.WinnerCount = 4;
+                        g.Winners = {Red, Yellow, Blue, Green};
                       })},
-        Position{"MorePlacesThanColours", false, Then(ThreeColours, [] { Interface::PlayerCount = 4; })},
-        Position{"FewerPlacesThanColours", false, Then(ThreeColours, [] { Interface::PlayerCount = 2; })},
+        Position{"MorePlacesThanColours", false, Then(ThreeColours, [](GameState& g) { g.PlayerCount = 4; })},
+        Position{"FewerPlacesThanColours", false, Then(ThreeColours, [](GameState& g) { g.PlayerCount = 2; })},
         Position{"DoublePairOutAndListed",
                  true,
                  Then(DoubleGame, Counters(Red, {HomePosition, HomePosition, HomePosition, HomePosition}),
-                      Counters(Yellow, {HomePosition, HomePosition, HomePosition, HomePosition}), [] {
-                        Pegs::PlayerTypes[Red] = Pegs::PlayerTypes[Yellow] = NotPlaying;
-                        Interface::WinnerCount = 1;
-                        Interface::Winners = {Red, 0, 0, 0};
+                      Counters(Yellow, {HomePosition, HomePosition, HomePosition, HomePosition}), [](GameState& g) {
+                        g.PlayerTypes[Red] = g.PlayerTypes[Yellow] = NotPlaying;
+                        g.WinnerCount = 1;
+                        g.Winners = {Red, 0, 0, 0};
                       })},
         Position{"DoublePairListedUnderItsHigherColour",
                  false,
                  Then(DoubleGame, Counters(Red, {HomePosition, HomePosition, HomePosition, HomePosition}),
-                      Counters(Yellow, {HomePosition, HomePosition, HomePosition, HomePosition}), [] {
-                        Pegs::PlayerTypes[Red] = Pegs::PlayerTypes[Yellow] = NotPlaying;
-                        Interface::WinnerCount = 1;
-                        Interface::Winners = {Yellow, 0, 0, 0};
+                      Counters(Yellow, {HomePosition, HomePosition, HomePosition, HomePosition}), [](GameState& g) {
+                        g.PlayerTypes[Red] = g.PlayerTypes[Yellow] = NotPlaying;
+                        g.WinnerCount = 1;
+                        g.Winners = {Yellow, 0, 0, 0};
                       })},
-        Position{"DoublePairSplit", false, Then(DoubleGame, [] { Pegs::PlayerTypes[Yellow] = NotPlaying; })},
-        Position{"DoubleWithFourPlaces", false, Then(DoubleGame, [] { Interface::PlayerCount = 4; })},
+        Position{"DoublePairSplit", false, Then(DoubleGame, [](GameState& g) { g.PlayerTypes[Yellow] = NotPlaying; })},
+        Position{"DoubleWithFourPlaces", false, Then(DoubleGame, [](GameState& g) { g.PlayerCount = 4; })},
         // The hand: the options dialog may change the die and the bonus
         // rules between a throw and the save.
         Position{"SixHeldUnderADieWithoutSixes",
                  true,
-                 Then(ThreeColours, [] { TakeHand({6, 3}); }, [] { Settings.ProbOfSix = 0; })},
-        Position{"DieAsBiasedAsTheDialogAllows", true, Then(ThreeColours, [] { Settings.ProbOfSix = 60; })},
-        Position{"DieBiasedPastTheDialog", false, Then(ThreeColours, [] { Settings.ProbOfSix = 61; })},
+                 Then(ThreeColours, [](GameState& g) { TakeHand(g, {6, 3}); }, [](GameState& g) { g.Rules.ProbOfSix = 0; })},
+        Position{"DieAsBiasedAsTheDialogAllows", true, Then(ThreeColours, [](GameState& g) { g.Rules.ProbOfSix = 60; })},
+        Position{"DieBiasedPastTheDialog", false, Then(ThreeColours, [](GameState& g) { g.Rules.ProbOfSix = 61; })},
         Position{"SixesPastThreeUnderTheDiscardRule",
                  true,
-                 Then(ThreeColours, [] {
-                   Settings.Discard3Sixes = 0;
-                   TakeHand({6, 6, 6, 6, 3});
-                   Settings.Discard3Sixes = 1;
+                 Then(ThreeColours, [](GameState& g) {
+                   g.Rules.Discard3Sixes = 0;
+                   TakeHand(g, {6, 6, 6, 6, 3});
+                   g.Rules.Discard3Sixes = 1;
                  })}),
     [](const auto& info) { return std::string(info.param.Name); });
 

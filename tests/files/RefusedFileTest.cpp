@@ -31,10 +31,10 @@ class RefusedFile : public FileTest, public testing::WithParamInterface<Corrupti
   Bytes ValidFile(bool rulesOnly) {
     MidGame();
     Hand({6, 6, 3}, false);
-    Settings.ProbOfSix = 30;
-    Settings.TotalPegs = 3;
-    Bytes bytes = Fileio::EncodeGameFile(rulesOnly);
-    Settings = DefaultSettings();
+    Game.Rules.ProbOfSix = 30;
+    Game.Rules.TotalPegs = 3;
+    Bytes bytes = rulesOnly ? Fileio::EncodeRulesFile(Game.Rules) : Fileio::EncodeGameFile(Game);
+    Game.Rules = GameRules{};
     return bytes;
   }
 };
@@ -48,15 +48,12 @@ TEST_P(RefusedFile, IsRefusedAndChangesNothing) {
   GetParam().Change(bytes);
   WriteBytes(path, bytes);
   Place(1, 1, 31);
-  const GameState before = GameState::Now();
+  const GameState before = Game;
 
-  EXPECT_FALSE(Fileio::LoadGameFile(path, GetParam().RulesOnly));
-  ASSERT_EQ(script_.Messages().size(), 1u);
-  EXPECT_EQ(script_.Messages()[0].Text, Fileio::NotCompatible);
-  EXPECT_EQ(script_.Messages()[0].Caption, "Error");
-  EXPECT_EQ(script_.Messages()[0].Icon, platform::MsgIcon::Stop);
-  EXPECT_EQ(Settings, DefaultSettings());
-  EXPECT_EQ(GameState::Now(), before);
+  EXPECT_EQ(LoadFile(path, GetParam().RulesOnly), Loaded::Refused);
+  EXPECT_TRUE(Asked.empty());
+  EXPECT_EQ(Game.Rules, GameRules{});
+  EXPECT_EQ(Game, before);
 }
 
 const auto Truncate = [](size_t size) { return [size](Bytes& b) { b.resize(size); }; };
@@ -75,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"GameCountsMoreThrowsThanItHolds", false, [](Bytes& b) { Set(b, ThrowCountAt, 4); }},
         Corruption{"EmptyFile", false, Truncate(0)},
         // The kind: the reader's filter decides it, the length guards it.
-        Corruption{"GameReadAsRules", true, [](Bytes& b) { b = Fileio::EncodeGameFile(false); }},
-        Corruption{"RulesReadAsGame", false, [](Bytes& b) { b = Fileio::EncodeGameFile(true); }},
+        Corruption{"GameReadAsRules", true, [](Bytes& b) { b = Fileio::EncodeGameFile(GameState{}); }},
+        Corruption{"RulesReadAsGame", false, [](Bytes& b) { b = Fileio::EncodeRulesFile(GameRules{}); }},
         // Signature and rules.
         Corruption{"OtherVersion", false, [](Bytes& b) { Set(b, 6, '2'); }},
         Corruption{"GameTypeZero", false, [](Bytes& b) { Set(b, 7, 0); }},
@@ -139,30 +136,28 @@ class AcceptedFile : public FileTest {};
 // What the game itself can write loads, however odd it looks.
 TEST_F(AcceptedFile, EveryValueTheGameCanWrite) {
   MidGame();
-  Settings.ProbOfSix = 60;  // the options dialog biases the die this far
-  Interface::Winners = {-1, 7, 256, 3};  // beyond WinnerCount they mean nothing
-  Pegs::DoubleMode = 1;
-  Pegs::SetTeam(0, 3);
-  Interface::PlayerCount = 2;  // one place per pair
-  Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
+  Game.Rules.ProbOfSix = 60;  // the options dialog biases the die this far
+  Game.Winners = {-1, 7, 256, 3};  // beyond WinnerCount they mean nothing
+  Game.DoubleMode = 1;
+  Game.TeamType = Pegs::TeamOf(0, 3);
+  Game.PlayerCount = 2;  // one place per pair
+  Game.PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
   Place(3, 0, Pegs::HomeCell(3, 4));
   Place(2, 0, Pegs::YardPosition(2));
   Place(0, 0, Pegs::HomePosition);
   Place(1, 2, 0);
   Place(1, 3, 51);
-  Moves::KillCount = {255, 0, 0, 0};
-  Interface::AutoThrow = {1, 1, 1, 1};
-  Dice::ThrowsInHand->Clear();
-  for (int i = 0; i < 18; ++i) Dice::ThrowsInHand->Add(static_cast<uint8_t>(1 + i % 6));
-  Dice::GrantThrow();
-  const GameState saved = GameState::Now();
-  const SettingsRecord rules = Settings;
-  Fileio::SaveGameFile(PathOf("odd.rov"), false);
-  Settings = DefaultSettings();
+  Game.KillCount = {255, 0, 0, 0};
+  Game.AutoThrow = {1, 1, 1, 1};
+  Dice::Clear(Game);
+  for (int i = 0; i < 18; ++i) Dice::Add(Game, static_cast<uint8_t>(1 + i % 6));
+  Dice::GrantThrow(Game);
+  const GameState saved = Game;
+  const Bytes bytes = Saved();
+  Game.Rules = GameRules{};
 
-  ASSERT_TRUE(Fileio::LoadGameFile(PathOf("odd.rov"), false));
-  EXPECT_EQ(GameState::Now(), saved);
-  EXPECT_EQ(Settings, rules);
+  ASSERT_EQ(Load(bytes, false), Loaded::Yes);
+  EXPECT_EQ(Game, saved);
 }
 
 }  // namespace

@@ -7,28 +7,27 @@
 namespace filetest {
 namespace {
 
-using platform::TModalResult;
 using Questions = std::vector<std::string>;
-constexpr TModalResult Yes = TModalResult::Yes;
-constexpr TModalResult No = TModalResult::No;
+constexpr bool Yes = true;
+constexpr bool No = false;
 
 struct Rules {
   int GameType = 1, ExtraThrows = 7, Discard3Sixes = 1, JumpDouble = 0, IgnoreStars = 0, KillForHome = 1,
       ProbOfSix = 20;
   bool operator==(const Rules&) const = default;
 
-  void Apply() const {
-    Settings.GameType = static_cast<int8_t>(GameType);
-    Settings.ExtraThrows = static_cast<int8_t>(ExtraThrows);
-    Settings.Discard3Sixes = static_cast<uint8_t>(Discard3Sixes);
-    Settings.JumpDouble = static_cast<uint8_t>(JumpDouble);
-    Settings.IgnoreStars = static_cast<int8_t>(IgnoreStars);
-    Settings.KillForHome = static_cast<uint8_t>(KillForHome);
-    Settings.ProbOfSix = static_cast<int16_t>(ProbOfSix);
+  void Apply(GameRules& rules) const {
+    rules.GameType = static_cast<int8_t>(GameType);
+    rules.ExtraThrows = static_cast<int8_t>(ExtraThrows);
+    rules.Discard3Sixes = static_cast<uint8_t>(Discard3Sixes);
+    rules.JumpDouble = static_cast<uint8_t>(JumpDouble);
+    rules.IgnoreStars = static_cast<int8_t>(IgnoreStars);
+    rules.KillForHome = static_cast<uint8_t>(KillForHome);
+    rules.ProbOfSix = static_cast<int16_t>(ProbOfSix);
   }
-  static Rules Now() {
-    return {Settings.GameType,   Settings.ExtraThrows, Settings.Discard3Sixes, Settings.JumpDouble,
-            Settings.IgnoreStars, Settings.KillForHome, Settings.ProbOfSix};
+  static Rules Of(const GameRules& rules) {
+    return {rules.GameType,   rules.ExtraThrows, rules.Discard3Sixes, rules.JumpDouble,
+            rules.IgnoreStars, rules.KillForHome, rules.ProbOfSix};
   }
 };
 
@@ -41,7 +40,7 @@ struct RuleCase {
   const char* Name;
   Rules InFile;
   Rules Current;
-  std::vector<TModalResult> Answers;
+  std::vector<bool> Answers;
   Questions Asked;
   Rules After;
   bool Loaded = true;
@@ -65,25 +64,21 @@ class SavedGameRules : public FileTest, public testing::WithParamInterface<RuleC
 TEST_P(SavedGameRules, AsksBeforeChangingARule) {
   const RuleCase& c = GetParam();
   MidGame();
-  c.InFile.Apply();
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
-  c.Current.Apply();
+  c.InFile.Apply(Game.Rules);
+  const Fileio::Bytes bytes = Saved();
+  c.Current.Apply(Game.Rules);
   Place(1, 1, 31);  // the game in progress moves on after saving
-  const GameState playing = GameState::Now();
-  script_.Answers.assign(c.Answers.begin(), c.Answers.end());
+  const GameState playing = Game;
+  Answers.assign(c.Answers.begin(), c.Answers.end());
 
-  EXPECT_EQ(Fileio::LoadGameFile(PathOf("game.rov"), false), c.Loaded);
-  EXPECT_EQ(script_.MessageTexts(), c.Asked);
-  for (const auto& shown : script_.Messages()) {
-    EXPECT_EQ(shown.Caption, "Rule Mismatch");
-    EXPECT_EQ(shown.Icon, platform::MsgIcon::Question);
-    EXPECT_EQ(shown.Buttons, platform::MsgButtons::YesNo);
-  }
-  EXPECT_EQ(Rules::Now(), c.After);
+  EXPECT_EQ(Load(bytes, false), c.Loaded ? Loaded::Yes : Loaded::Declined);
+  EXPECT_EQ(Asked, c.Asked);
+  EXPECT_TRUE(Warned.empty());
+  EXPECT_EQ(Rules::Of(Game.Rules), c.After);
   if (!c.Loaded) {
-    EXPECT_EQ(GameState::Now(), playing);
+    EXPECT_EQ(Game, playing);
   } else {
-    EXPECT_EQ(Pegs::PegTable[5]->Position, 30) << "the saved game replaced the one in progress";
+    EXPECT_EQ(At(1, 1), 30) << "the saved game replaced the one in progress";
   }
 }
 
@@ -141,24 +136,22 @@ class RulesFile : public FileTest, public testing::WithParamInterface<RuleCase> 
 
 TEST_P(RulesFile, TakesTheRulesWithoutAsking) {
   const RuleCase& c = GetParam();
-  c.InFile.Apply();
-  Settings.PegsOnStart = 1;
-  Settings.TotalPegs = 2;
-  Fileio::SaveGameFile(PathOf("rules.rul"), true);
-  c.Current.Apply();
-  Settings.PegsOnStart = 0;
-  Settings.TotalPegs = 4;
-  Interface::GameInProgress = c.DuringAGame;
+  GameRules inFile;
+  c.InFile.Apply(inFile);
+  inFile.PegsOnStart = 1;
+  inFile.TotalPegs = 2;
+  const Fileio::Bytes bytes = Fileio::EncodeRulesFile(inFile);
+  c.Current.Apply(Game.Rules);
+  Game.Rules.PegsOnStart = 0;
+  Game.Rules.TotalPegs = 4;
+  Game.GameInProgress = c.DuringAGame;
 
-  EXPECT_TRUE(Fileio::LoadGameFile(PathOf("rules.rul"), true));
-  EXPECT_EQ(script_.MessageTexts(), c.Asked);
-  for (const auto& shown : script_.Messages()) {
-    EXPECT_EQ(shown.Caption, "Warning");
-    EXPECT_EQ(shown.Icon, platform::MsgIcon::Warning);
-  }
-  EXPECT_EQ(Rules::Now(), c.After);
-  EXPECT_EQ(Settings.PegsOnStart, 1);
-  EXPECT_EQ(Settings.TotalPegs, 2);
+  EXPECT_EQ(Load(bytes, true), Loaded::Yes);
+  EXPECT_TRUE(Asked.empty());
+  EXPECT_EQ(Warned, c.Asked);
+  EXPECT_EQ(Rules::Of(Game.Rules), c.After);
+  EXPECT_EQ(Game.Rules.PegsOnStart, 1);
+  EXPECT_EQ(Game.Rules.TotalPegs, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

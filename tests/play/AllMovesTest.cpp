@@ -1,24 +1,17 @@
-#include "board/Pegs.h"
-#include "dice/Dice.h"
-#include "platform/Application.h"
-#include "play/AllMoves.h"
-#include "rules/Moves.h"
-#include "settings/Settings.h"
-#include "support/EvaluationFixture.h"
-#include "support/Scripted.h"
+// Every move of the player to move with the values in hand, and the
+// computer's choice among the scored moves.
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <ostream>
 #include <vector>
 
 namespace {
 
-using Moves::MoveRecord;
-
-constexpr int16_t R = 0, G = 1, Y = 2, B = 3;
-
+using namespace gametest;
 
 struct Listed {
   int16_t From, To, NumPegs;
@@ -32,114 +25,118 @@ std::ostream& operator<<(std::ostream& out, const Listed& m) {
              << int(m.Throw) << "}";
 }
 
-std::vector<Listed> ListedMoves(int32_t n) {
-  std::vector<Listed> moves;
-  for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
-    const MoveRecord& m = Interface::AllMoves[i];
-    moves.push_back({m.From, m.To, m.NumPegs, m.Which, Interface::MoveThrow[i]});
-  }
-  return moves;
-}
+class AllMovesTest : public GameFixture {
+ protected:
+  AllMovesTest() { Game.PlayerCount = 4; }
 
-class AllMovesTest : public EvaluationFixture {};
+  std::vector<Listed> ListedMoves() {
+    const int32_t n = Interface::ListAllMoves(Game, moves);
+    EXPECT_EQ(n, moves.Count);
+    EXPECT_EQ(Interface::CountMoves(Game), n);
+    std::vector<Listed> listed;
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+      const MoveRecord& m = moves.Moves[i];
+      listed.push_back({m.From, m.To, m.NumPegs, m.Which, moves.MoveThrow[i]});
+    }
+    return listed;
+  }
+
+  Interface::AllMoves moves;
+};
 
 // Two counters on 10 are one square; the second 4 in hand adds nothing.
 TEST_F(AllMovesTest, ListsEachSquareOnceWithEachDistinctValue) {
-  Place(R, 0, 10);
-  Place(R, 1, 10);
-  Place(R, 2, 20);
-  Place(G, 0, 30);  // not the player's
+  Put(R, 0, 10);
+  Put(R, 1, 10);
+  Put(R, 2, 20);
+  Put(G, 0, 30);  // not the player's
   SetHand({4, 3, 4});
-  EXPECT_EQ(ListedMoves(Interface::CountMoves()), (std::vector<Listed>{
-                                                      {10, 14, 1, 0, 0},
-                                                      {10, 12, 2, 0, 0},
-                                                      {10, 13, 1, 0, 1},
-                                                      {20, 24, 1, 0, 0},
-                                                      {20, 23, 1, 0, 1},
-                                                  }));
+  EXPECT_EQ(ListedMoves(), (std::vector<Listed>{
+                               {10, 14, 1, 0, 0},
+                               {10, 12, 2, 0, 0},
+                               {10, 13, 1, 0, 1},
+                               {20, 24, 1, 0, 0},
+                               {20, 23, 1, 0, 1},
+                           }));
 }
 
 TEST_F(AllMovesTest, DoubleModeListsThePartnersCountersToo) {
-  Pegs::SetTeam(R, Y);
-  Pegs::DoubleMode = 1;
-  Place(R, 0, 20);
-  Place(Y, 0, 20);
-  Place(Y, 1, 40);
+  Game.TeamType = Pegs::TeamOf(R, Y);
+  Game.DoubleMode = 1;
+  Put(R, 0, 20);
+  Put(Y, 0, 20);
+  Put(Y, 1, 40);
   SetHand({4});
-  EXPECT_EQ(ListedMoves(Interface::CountMoves()), (std::vector<Listed>{
-                                                      {20, 24, 1, 0, 0},
-                                                      {20, 24, 1, 1, 0},
-                                                      {20, 22, 2, 2, 0},
-                                                      {40, 44, 1, 1, 0},
-                                                  }));
+  EXPECT_EQ(ListedMoves(), (std::vector<Listed>{
+                               {20, 24, 1, 0, 0},
+                               {20, 24, 1, 1, 0},
+                               {20, 22, 2, 2, 0},
+                               {40, 44, 1, 1, 0},
+                           }));
 }
 
-TEST_F(AllMovesTest, CountMovesScoresNothingAndKeepsTheSwitch) {
-  Place(R, 0, 10);
-  Place(G, 0, 14);
+TEST_F(AllMovesTest, ListingScoresNothingAndGetAllMovesScores) {
+  Put(R, 0, 10);
+  Put(G, 0, 14);
   SetHand({4, 2});
-  Moves::EvaluateMoves = true;
-  const int32_t n = Interface::CountMoves();
+  const int32_t n = Interface::ListAllMoves(Game, moves);
   ASSERT_EQ(n, 2);
-  EXPECT_EQ(Interface::AllMoves[0].Advantage, 0);
-  EXPECT_EQ(Interface::AllMoves[1].Advantage, 0);
-  EXPECT_TRUE(Moves::EvaluateMoves);
+  EXPECT_EQ(moves.Moves[0].Advantage, 0);
+  EXPECT_EQ(moves.Moves[1].Advantage, 0);
 
-  EXPECT_EQ(Interface::GetAllMoves(), 2);
-  EXPECT_NE(Interface::AllMoves[0].Advantage, 0);  // the capture on 14
-  EXPECT_EQ(platform::ScreenCursor(), platform::TCursor::Default);
+  EXPECT_EQ(Interface::GetAllMoves(Game, moves), 2);
+  EXPECT_NE(moves.Moves[0].Advantage, 0);  // the capture on 14
 }
 
 // Eight counters of a pair spread over the track, five values: more moves
 // than forty: every one of them is listed.
 TEST_F(AllMovesTest, CrowdedDoubleModeListsEveryMove) {
-  support::ScriptedPlatform scripted;
-  Pegs::SetTeam(R, Y);
-  Pegs::DoubleMode = 1;
+  Game.TeamType = Pegs::TeamOf(R, Y);
+  Game.DoubleMode = 1;
   for (int16_t k = 0; k < 4; ++k) {
-    Place(R, k, static_cast<int16_t>(1 + 12 * k));
-    Place(Y, k, static_cast<int16_t>(7 + 12 * k));
+    Put(R, k, static_cast<int16_t>(1 + 12 * k));
+    Put(Y, k, static_cast<int16_t>(7 + 12 * k));
   }
   SetHand({1, 2, 3, 4, 5});
-  Moves::EvaluateMoves = false;
-  const int32_t n = Interface::GetAllMoves();
+  const int32_t n = Interface::ListAllMoves(Game, moves);
   EXPECT_GT(n, 40);
   EXPECT_LE(n, Interface::MaxMoves);
-  EXPECT_TRUE(scripted.Messages().empty());
+  EXPECT_EQ(Interface::CountMoves(Game), n);
 }
 
-class ChoiceTest : public EvaluationFixture {
+class ChoiceTest : public GameFixture {
  protected:
   // Moves from squares 0, 1, 2, ... with the given scores and throw indexes 10, 11, 12, ...
-  static void Scored(const std::vector<int32_t>& scores) {
+  void Scored(const std::vector<int32_t>& scores) {
     for (size_t i = 0; i < scores.size(); ++i) {
-      Interface::AllMoves[i] = {static_cast<int16_t>(i), 0, 1, 0, scores[i]};
-      Interface::MoveThrow[i] = static_cast<uint8_t>(10 + i);
+      moves.Moves[i] = {static_cast<int16_t>(i), 0, 1, 0, scores[i]};
+      moves.MoveThrow[i] = static_cast<uint8_t>(10 + i);
     }
   }
 
   // How often each index is drawn in 2000 choices among the scores.
-  static std::vector<int> Draws(const std::vector<int32_t>& scores, int16_t skill) {
-    Settings.Skills[Pegs::CurrentColor] = skill;
-    Dice::SeedRandom(12345);
+  std::vector<int> Draws(const std::vector<int32_t>& scores, int16_t tolerance) {
+    Dice::SeedRandom(Game, 12345);
     std::vector<int> drawn(scores.size());
     for (int i = 0; i < 2000; ++i) {
       Scored(scores);
-      ++drawn[static_cast<size_t>(Interface::ChooseComputerMove(static_cast<int32_t>(scores.size())))];
+      ++drawn[static_cast<size_t>(
+          Interface::ChooseComputerMove(Game, moves, static_cast<int32_t>(scores.size()), tolerance))];
     }
     return drawn;
   }
+
+  Interface::AllMoves moves;
 };
 
 TEST_F(ChoiceTest, SortsBestFirstByExchangingSoTiesEndAsTheExchangesLeaveThem) {
   Scored({500, 500, 600, 200});
-  Settings.Skills[0] = 0;
-  Interface::ChooseComputerMove(4);
+  Interface::ChooseComputerMove(Game, moves, 4, 0);
   // The 600 is exchanged with the first 500, which then lands behind the second.
   const std::array<int16_t, 4> squares = {2, 1, 0, 3};
   for (size_t i = 0; i < squares.size(); ++i) {
-    EXPECT_EQ(Interface::AllMoves[i].From, squares[i]) << i;
-    EXPECT_EQ(Interface::MoveThrow[i], 10 + squares[i]) << i;  // each throw moved with its move
+    EXPECT_EQ(moves.Moves[i].From, squares[i]) << i;
+    EXPECT_EQ(moves.MoveThrow[i], 10 + squares[i]) << i;  // each throw moved with its move
   }
 }
 
@@ -157,17 +154,35 @@ TEST_F(ChoiceTest, ToleranceLetsCloseMovesIn) {
   EXPECT_NEAR(drawn[1], 1000, 100);
 }
 
-TEST_F(ChoiceTest, ToleranceIsTheColourToMove) {
-  for (int16_t& skill : Settings.Skills) skill = 0;
-  Pegs::CurrentColor = B;
-  for (const int drawn : Draws({900, 100, 500}, 1900)) EXPECT_NEAR(drawn, 667, 100);
+TEST_F(ChoiceTest, EmptyListDrawsNothing) {
+  Dice::SeedRandom(Game, 99);
+  const uint64_t before = Game.Die.Random;
+  EXPECT_EQ(Interface::ChooseComputerMove(Game, moves, 0, 0), 0);
+  EXPECT_EQ(Game.Die.Random, before);
 }
 
-TEST_F(ChoiceTest, EmptyListDrawsNothing) {
-  Dice::SeedRandom(99);
-  const uint64_t before = Dice::RandomState;
-  EXPECT_EQ(Interface::ChooseComputerMove(0), 0);
-  EXPECT_EQ(Dice::RandomState, before);
+// The computer's step draws within the strength of the colour to move: Blue
+// with all the tolerance there is lets its three moves in evenly, and with
+// none keeps to its best, whatever the other colours' strengths.
+TEST_F(ChoiceTest, ToleranceIsTheColourToMove) {
+  NewGame({N, N, N, C});
+  PutAll(B, {30, Yard, Yard, Yard});
+  Dice::SeedRandom(Game, 12345);
+  const auto draws = [this](std::array<int16_t, 4> skills) {
+    Options.Skills = skills;
+    std::map<int16_t, int> drawn;
+    for (int i = 0; i < 2000; ++i) {
+      Hand({1, 2, 4});
+      Step();  // chooses and frames its move
+      ++drawn[Game.ChosenMove.To];
+      Game.HighlightPos = Pegs::NoPosition;
+    }
+    return drawn;
+  };
+  const std::map<int16_t, int> loose = draws({0, 0, 0, 1900});
+  ASSERT_EQ(loose.size(), 3u);
+  for (const auto& [to, drawn] : loose) EXPECT_NEAR(drawn, 667, 100) << "to " << to;
+  EXPECT_EQ(draws({1900, 1900, 1900, 0}).size(), 1u);
 }
 
 }  // namespace

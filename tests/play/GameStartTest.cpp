@@ -1,74 +1,42 @@
-#include "board/Pegs.h"
-#include "dice/Dice.h"
-#include "play/Interface.h"
-#include "rules/Moves.h"
-#include "settings/Settings.h"
-#include "PlayFixture.h"
+// Setting a game up (new or resumed), the standings as colours leave play,
+// the rows of the winners panel, and the end of the game.
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace Pegs;
+using namespace gametest;
 using namespace Interface;
+using Pegs::HomePosition;
+using Pegs::NoPosition;
 
-using playtest::R, playtest::G, playtest::Y, playtest::B;
-using playtest::H, playtest::C, playtest::N;
-
-class GameStartTest : public playtest::PlayFixture {
+class GameStartTest : public GameFixture {
  protected:
+  GameStartTest() { Dice::SeedRandom(Game, 1); }
+
   // The colour leaves play with this many counters at the centre and none
   // left on the board (how an elimination game knocks it out).
-  static void FinishWith(int16_t colour, int16_t home) {
-    for (int16_t k = 0; k < 4; ++k) Place(colour, k, k < home ? HomePosition : NoPosition);
-    PlayerFinished(colour);
+  void FinishWith(int16_t colour, int16_t home) {
+    for (int16_t k = 0; k < 4; ++k) Put(colour, k, k < home ? HomePosition : NoPosition);
+    PlayerFinished(Game, colour);
   }
 
-  static QImage Plain(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-  static QImage ColourPicture(int16_t colour) {
-    QImage picture(ColorPictureWidth, ColorPictureHeight, QImage::Format_RGB32);
-    platform::TCanvas canvas(&picture);
-    DrawColorPicture(canvas, colour);
-    return picture;
+  std::vector<int> Standings() const { return {Game.Winners.begin(), Game.Winners.begin() + Game.WinnerCount}; }
+  // Which colour each of the four rows of the winners panel shows, -1 for an empty row.
+  std::vector<int> RowColours(bool smart) const {
+    const std::array<int16_t, 4> rows = WinnerRows(Game, smart);
+    return {rows.begin(), rows.end()};
   }
-
-  static QImage Empty() {
-    QImage picture(ColorPictureWidth, ColorPictureHeight, QImage::Format_RGB32);
-    picture.fill(platform::ButtonFace());
-    return picture;
-  }
-
-  static QImage Row(int row) { return Plain(WinnerImages[row]->Picture()); }
-
-  // Which colour each of the four rows shows, -1 for an empty row.
-  static std::vector<int> RowColours() {
-    std::vector<int> shown;
-    for (int row = 0; row < 4; ++row) {
-      int found = -2;  // neither empty nor a colour picture
-      if (Row(row) == Empty()) found = -1;
-      for (int16_t c = 0; c < 4; ++c) {
-        if (Row(row) == ColourPicture(c)) found = c;
-      }
-      shown.push_back(found);
-    }
-    return shown;
-  }
-
-  static std::vector<int> Standings() { return {Winners.begin(), Winners.begin() + WinnerCount}; }
-
 };
 
 // Where a counter of a playing colour starts: off the board, on the start
 // square or in the yard.
-enum Start { Off, OnStart, InYard };
+enum Start { OffBoard, OnStart, InYard };
 
 struct PlacementCase {
   int16_t TotalPegs;
@@ -79,122 +47,111 @@ struct PlacementCase {
 class PlacementTest : public GameStartTest, public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(PlacementTest, UsesTheHighestCountersAndStartsTheFirstOnesOnTheStartSquare) {
-  Settings.TotalPegs = GetParam().TotalPegs;
-  Settings.PegsOnStart = GetParam().PegsOnStart;
-  Place(B, 3, 5);  // left over from an earlier game
-  Moves::KillCount = {2, 1, 3, 4};
+  Game.Rules.TotalPegs = GetParam().TotalPegs;
+  Game.Rules.PegsOnStart = GetParam().PegsOnStart;
+  Put(B, 3, 5);  // left over from an earlier game
+  Game.KillCount = {2, 1, 3, 4};
 
   NewGame({H, C, H, N});
 
   for (int16_t c = R; c <= Y; ++c) {
     for (int16_t k = 0; k < 4; ++k) {
-      const Start start = GetParam().Counters[k];
-      const int16_t expected = start == Off ? NoPosition : start == OnStart ? StartSquare(c) : YardPosition(c);
-      EXPECT_EQ(PegTable[4 * c + k]->Position, expected) << "colour " << c << " counter " << k;
-      EXPECT_EQ(PegTable[4 * c + k]->Visible(), start != Off) << "colour " << c << " counter " << k;
+      const Start start = GetParam().Counters[static_cast<size_t>(k)];
+      const int16_t expected = start == OffBoard  ? NoPosition
+                               : start == OnStart ? Pegs::StartSquare(c)
+                                                  : Pegs::YardPosition(c);
+      EXPECT_EQ(At(c, k), expected) << "colour " << c << " counter " << k;
     }
   }
-  for (int16_t k = 0; k < 4; ++k) EXPECT_EQ(PegTable[4 * B + k]->Position, NoPosition) << "Blue does not play";
-  EXPECT_EQ(Moves::KillCount, (std::array<int16_t, 4>{0, 0, 0, 0}));
+  for (int16_t k = 0; k < 4; ++k) EXPECT_EQ(At(B, k), NoPosition) << "Blue does not play";
+  EXPECT_EQ(Game.KillCount, (std::array<int16_t, 4>{0, 0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameStart, PlacementTest,
-                         testing::Values(PlacementCase{2, 1, {Off, Off, OnStart, InYard}},
+                         testing::Values(PlacementCase{2, 1, {OffBoard, OffBoard, OnStart, InYard}},
                                          PlacementCase{4, 0, {InYard, InYard, InYard, InYard}},
                                          PlacementCase{4, 4, {OnStart, OnStart, OnStart, OnStart}},
-                                         PlacementCase{3, 2, {Off, OnStart, OnStart, InYard}},
-                                         PlacementCase{1, 1, {Off, Off, Off, OnStart}}));
+                                         PlacementCase{3, 2, {OffBoard, OnStart, OnStart, InYard}},
+                                         PlacementCase{1, 1, {OffBoard, OffBoard, OffBoard, OnStart}}));
 
 TEST_F(GameStartTest, NewGameStartsWithTheFirstColourInPlayAndAFreshThrow) {
-  Settings.AutoCheckHuman = 1;
-  Settings.AutoCheckComputer = 0;
-  PlayerCount = 3;
-  WinnerCount = 2;
-  CurrentColor = B;
-  SetHighlight(20);
-  Dice::ShowDieFace(3);
-  Dice::ThrowsInHand->Add(4);
+  Game.PlayerCount = 3;
+  Game.WinnerCount = 2;
+  Game.CurrentColor = B;
+  Game.HighlightPos = 20;
+  Game.Die.Face = 3;
+  Dice::Add(Game, 4);
+  const uint64_t generator = Game.Die.Random;
 
-  NewGame({N, H, C, H});
+  Game.PlayerTypes = {N, H, C, H};
+  SetupGame(Game, false, /*autoCheckHuman=*/true, /*autoCheckComputer=*/false);
 
-  EXPECT_EQ(CurrentColor, G);
-  EXPECT_EQ(AutoThrow, (std::array<uint8_t, 4>{0, 1, 0, 1}));
-  EXPECT_EQ(PlayerCount, 3);
-  EXPECT_EQ(WinnerCount, 0);
-  EXPECT_EQ(HighlightPos, NoPosition);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
-  EXPECT_EQ(Dice::ThrowsPending, 1);
-  EXPECT_TRUE(Dice::DieEnabled);
-  EXPECT_EQ(Dice::DieFace, 6);
-  EXPECT_EQ(Plain(CurPlayerImage->Picture()), ColourPicture(G));
-  EXPECT_EQ(PlayerTypeLabel->Caption(), "(Human to play)");
-  EXPECT_TRUE(GameInProgress);
-  EXPECT_TRUE(NoMoveYet);
+  EXPECT_EQ(Game.CurrentColor, G);
+  EXPECT_EQ(Game.AutoThrow, (std::array<uint8_t, 4>{0, 1, 0, 1}));
+  EXPECT_EQ(Game.PlayerCount, 3);
+  EXPECT_EQ(Game.WinnerCount, 0);
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
+  EXPECT_EQ(Game.ThrowsInHand.Count, 0);
+  EXPECT_EQ(Game.Die.ThrowsPending, 1);
+  EXPECT_TRUE(Dice::DieEnabled(Game));
+  EXPECT_EQ(Game.Die.Face, 6);
+  EXPECT_TRUE(Game.GameInProgress);
+  EXPECT_TRUE(Game.NoMoveYet);
+  EXPECT_EQ(Game.Die.Random, generator) << "the generator runs on from game to game";
 
-  Settings.AutoCheckHuman = 0;
-  Settings.AutoCheckComputer = 1;
-  NewGame({C, H, N, N});
-  EXPECT_EQ(CurrentColor, R);
-  EXPECT_EQ(AutoThrow, (std::array<uint8_t, 4>{1, 0, 0, 0}));
-  EXPECT_EQ(PlayerTypeLabel->Caption(), "(Computer to play)");
+  Game.PlayerTypes = {C, H, N, N};
+  SetupGame(Game, false, /*autoCheckHuman=*/false, /*autoCheckComputer=*/true);
+  EXPECT_EQ(Game.CurrentColor, R);
+  EXPECT_EQ(Game.AutoThrow, (std::array<uint8_t, 4>{1, 0, 0, 0}));
 }
 
-struct PanelCase {
+struct PlacesCase {
   std::array<uint8_t, 4> Types;
   uint8_t DoubleMode;
   int16_t Places;
-  int Height;
 };
 
-class PanelTest : public GameStartTest, public testing::WithParamInterface<PanelCase> {};
+class PlacesTest : public GameStartTest, public testing::WithParamInterface<PlacesCase> {};
 
-TEST_P(PanelTest, ShowsOneRowPerPlace) {
-  DoubleMode = GetParam().DoubleMode;
-  if (DoubleMode) SetTeam(R, Y);
+TEST_P(PlacesTest, OnePlacePerColourOrPair) {
+  Game.DoubleMode = GetParam().DoubleMode;
+  if (Game.DoubleMode) Game.TeamType = Pegs::TeamOf(R, Y);
 
   NewGame(GetParam().Types);
 
-  EXPECT_EQ(PlayerCount, GetParam().Places);
-  EXPECT_EQ(GroupWinners->Height(), GetParam().Height);
-  EXPECT_TRUE(GroupWinners->Visible());
-  for (int row = 0; row < 4; ++row) {
-    EXPECT_EQ(WinnerLabels[row]->Visible(), row < GetParam().Places) << "row " << row;
-    EXPECT_EQ(WinnerImages[row]->Visible(), row < GetParam().Places) << "row " << row;
-  }
-  EXPECT_EQ(RowColours(), (std::vector<int>{-1, -1, -1, -1}));
+  EXPECT_EQ(Game.PlayerCount, GetParam().Places);
+  EXPECT_EQ(RowColours(true), (std::vector<int>{-1, -1, -1, -1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(GameStart, PanelTest,
-                         testing::Values(PanelCase{{H, C, H, C}, 0, 4, 145}, PanelCase{{H, N, C, N}, 0, 2, 81},
-                                         PanelCase{{H, H, N, C}, 0, 3, 113},
-                                         PanelCase{{H, C, H, C}, 1, 2, 81}));
+INSTANTIATE_TEST_SUITE_P(GameStart, PlacesTest,
+                         testing::Values(PlacesCase{{H, C, H, C}, 0, 4}, PlacesCase{{H, N, C, N}, 0, 2},
+                                         PlacesCase{{H, H, N, C}, 0, 3}, PlacesCase{{H, C, H, C}, 1, 2}));
 
 TEST_F(GameStartTest, NormalGameRanksByFinishingOrderAndSmartInfoShowsTheLastColourEarly) {
-  for (uint8_t smart : {0, 1}) {
+  for (bool smart : {false, true}) {
     SCOPED_TRACE(smart ? "smart winners list" : "dumb winners list");
-    Settings.SmartWinnersInfo = smart;
     NewGame({H, C, H, C});
 
-    PlayerFinished(Y);
-    PlayerFinished(R);
-    EXPECT_EQ(RowColours(), (std::vector<int>{Y, R, -1, -1})) << "two colours still play";
+    PlayerFinished(Game, Y);
+    PlayerFinished(Game, R);
+    EXPECT_EQ(RowColours(smart), (std::vector<int>{Y, R, -1, -1})) << "two colours still play";
 
-    PlayerFinished(B);
+    PlayerFinished(Game, B);
     EXPECT_EQ(Standings(), (std::vector<int>{Y, R, B}));
-    EXPECT_EQ(PlayerTypes, (std::array<uint8_t, 4>{N, C, N, N}));
-    EXPECT_TRUE(GameInProgress);
-    EXPECT_EQ(RowColours(), (std::vector<int>{Y, R, B, smart ? G : -1}));
+    EXPECT_EQ(Game.PlayerTypes, (std::array<uint8_t, 4>{N, C, N, N}));
+    EXPECT_TRUE(Game.GameInProgress);
+    EXPECT_EQ(RowColours(smart), (std::vector<int>{Y, R, B, smart ? G : -1}));
 
     // the menu item switches the mode for the game on screen
-    Settings.SmartWinnersInfo = !smart;
-    DrawWinners();
-    EXPECT_EQ(RowColours(), (std::vector<int>{Y, R, B, smart ? -1 : G}));
-    Settings.SmartWinnersInfo = smart;
+    EXPECT_EQ(RowColours(!smart), (std::vector<int>{Y, R, B, smart ? -1 : G}));
 
-    PlayerFinished(G);
+    StepReport report;
+    PlayerFinished(Game, G, &report);
+    EXPECT_EQ(report.Finished, 1u << G);
+    EXPECT_TRUE(report.GameOver);
     EXPECT_EQ(Standings(), (std::vector<int>{Y, R, B, G}));
-    EXPECT_EQ(RowColours(), (std::vector<int>{Y, R, B, G}));
-    EXPECT_FALSE(GameInProgress);
+    EXPECT_EQ(RowColours(smart), (std::vector<int>{Y, R, B, G}));
+    EXPECT_FALSE(Game.GameInProgress);
   }
 }
 
@@ -214,7 +171,7 @@ void PrintTo(const EliminationCase& c, std::ostream* out) { *out << c.Name; }
 class EliminationTest : public GameStartTest, public testing::WithParamInterface<EliminationCase> {};
 
 TEST_P(EliminationTest, RanksByCountersBroughtHome) {
-  Settings.GameType = 2;
+  Game.Rules.GameType = 2;
   NewGame({H, C, H, C});
   for (const Finish& f : GetParam().Out) FinishWith(f.Colour, f.Home);
   EXPECT_EQ(Standings(), GetParam().Standings);
@@ -231,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EliminationCase>& info) { return info.param.Name; });
 
 TEST_F(GameStartTest, EliminationReservesTheSurvivorsFinalRow) {
-  Settings.GameType = 2;
+  Game.Rules.GameType = 2;
   struct Survivor {
     int16_t OnBoard;
     std::vector<int> Rows;
@@ -243,167 +200,107 @@ TEST_F(GameStartTest, EliminationReservesTheSurvivorsFinalRow) {
     NewGame({H, C, H, C});
     FinishWith(G, 2);
     FinishWith(Y, 1);
-    for (int16_t k = 0; k < 4; ++k) Place(B, k, k < s.OnBoard ? 30 : NoPosition);
-    Settings.SmartWinnersInfo = 1;
+    for (int16_t k = 0; k < 4; ++k) Put(B, k, k < s.OnBoard ? 30 : NoPosition);
     FinishWith(R, 0);
     EXPECT_EQ(Standings(), (std::vector<int>{G, Y, R}));
-    EXPECT_EQ(RowColours(), s.Rows);
-
-    Settings.SmartWinnersInfo = 0;
-    DrawWinners();
-    EXPECT_EQ(RowColours(), (std::vector<int>{G, Y, R, -1}));
+    EXPECT_EQ(RowColours(true), s.Rows);
+    EXPECT_EQ(RowColours(false), (std::vector<int>{G, Y, R, -1}));
   }
 }
 
 TEST_F(GameStartTest, DoubleModeRecordsThePairUnderItsLowerColour) {
-  DoubleMode = 1;
-  SetTeam(G, B);  // Red + Yellow against Green + Blue
+  Game.DoubleMode = 1;
+  Game.TeamType = Pegs::TeamOf(G, B);  // Red + Yellow against Green + Blue
   NewGame({H, C, H, C});
 
-  PlayerFinished(B);
+  PlayerFinished(Game, B);
   EXPECT_EQ(Standings(), (std::vector<int>{G}));
-  EXPECT_EQ(PlayerTypes, (std::array<uint8_t, 4>{H, N, H, N}));
-  EXPECT_TRUE(GameInProgress);
+  EXPECT_EQ(Game.PlayerTypes, (std::array<uint8_t, 4>{H, N, H, N}));
+  EXPECT_TRUE(Game.GameInProgress);
 
-  PlayerFinished(Y);
+  PlayerFinished(Game, Y);
   EXPECT_EQ(Standings(), (std::vector<int>{G, R}));
-  EXPECT_EQ(RowColours(), (std::vector<int>{G, R, -1, -1}));
-  EXPECT_FALSE(GameInProgress);
+  EXPECT_EQ(RowColours(false), (std::vector<int>{G, R, -1, -1}));
+  EXPECT_FALSE(Game.GameInProgress);
 }
 
-TEST_F(GameStartTest, GameOverGreysThePlayerPictureHatchesTheDieAndIgnoresInput) {
+TEST_F(GameStartTest, GameOverDisablesTheDieEmptiesTheHandAndIgnoresInput) {
   NewGame({H, N, C, N});
-  PlayerFinished(R);
-  EXPECT_TRUE(GameInProgress);
-  CurrentColor = Y;
-  DrawColorPicture(CurPlayerImage->Canvas(), Y);
-  const QImage before = Plain(CurPlayerImage->Picture());
+  PlayerFinished(Game, R);
+  EXPECT_TRUE(Game.GameInProgress);
+  Game.CurrentColor = Y;
 
-  PlayerFinished(Y);
+  PlayerFinished(Game, Y);
 
-  EXPECT_FALSE(GameInProgress);
-  EXPECT_EQ(PlayerTypeLabel->Caption(), "GAME OVER");
-  EXPECT_FALSE(Dice::DieEnabled);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
-  EXPECT_EQ(RowColours(), (std::vector<int>{R, Y, -1, -1}));
+  EXPECT_FALSE(Game.GameInProgress);
+  EXPECT_FALSE(Dice::DieEnabled(Game));
+  EXPECT_EQ(Game.ThrowsInHand.Count, 0);
+  EXPECT_EQ(RowColours(false), (std::vector<int>{R, Y, -1, -1}));
 
-  const QImage after = Plain(CurPlayerImage->Picture());
-  const QRgb background = before.pixel(0, 0);
-  int greyed = 0;
-  for (int y = 0; y < ColorPictureHeight; ++y) {
-    for (int x = 0; x < ColorPictureWidth; ++x) {
-      const QRgb p = before.pixel(x, y);
-      QRgb expected = p;
-      if (p != background) {
-        const int g = ((qRed(p) + qGreen(p) + qBlue(p)) / 3 + 255) / 2;
-        expected = qRgb(g, g, g);
-        ++greyed;
-      }
-      ASSERT_EQ(after.pixel(x, y), expected) << "pixel " << x << ", " << y;
-    }
+  const GameState over = Game;
+  for (int i = 0; i < 3; ++i) {
+    const StepReport report = Step();
+    EXPECT_FALSE(report.Thrown);
   }
-  EXPECT_GT(greyed, 100) << "the counter itself is greyed";
-
-  const QImage dieBefore = Plain(die_->Picture());
-  int hatched = 0;
-  for (int y = 0; y < Dice::DieSize; ++y) {
-    for (int x = 0; x < Dice::DieSize; ++x) hatched += dieBefore.pixel(x, y) == qRgb(0x80, 0x80, 0x80);
-  }
-  EXPECT_GT(hatched, 25) << "grey hatching over the die";
-  const int16_t pending = Dice::ThrowsPending;
-  const uint8_t face = Dice::DieFace;
-  for (int i = 0; i < 3; ++i) ProcessClick(die_->Left() + 5, die_->Top() + 5);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
-  EXPECT_EQ(Dice::ThrowsPending, pending);
-  EXPECT_EQ(Dice::DieFace, face);
-  EXPECT_EQ(Plain(die_->Picture()), dieBefore);
-  EXPECT_EQ(PlayerTypeLabel->Caption(), "GAME OVER");
+  EXPECT_EQ(Game, over);
 }
 
 TEST_F(GameStartTest, ResumeKeepsTheLoadedStateAndShowsAllItsRows) {
   NewGame({H, N, C, N});
-  ASSERT_EQ(GroupWinners->Height(), 81);
+  ASSERT_EQ(Game.PlayerCount, 2);
 
   // what the loader restores for a four-player game with three places taken
-  PlayerTypes = {N, N, N, C};
-  PlayerCount = 4;
-  WinnerCount = 3;
-  Winners = {Y, R, G, 0};
-  CurrentColor = B;
-  Moves::KillCount = {1, 0, 2, 3};
-  AutoThrow = {1, 0, 1, 0};
+  Game.PlayerTypes = {N, N, N, C};
+  Game.PlayerCount = 4;
+  Game.WinnerCount = 3;
+  Game.Winners = {Y, R, G, 0};
+  Game.CurrentColor = B;
+  Game.KillCount = {1, 0, 2, 3};
+  Game.AutoThrow = {1, 0, 1, 0};
   for (int16_t k = 0; k < 4; ++k) {
-    Place(R, k, HomePosition);
-    Place(G, k, HomePosition);
-    Place(Y, k, HomePosition);
+    Put(R, k, HomePosition);
+    Put(G, k, HomePosition);
+    Put(Y, k, HomePosition);
   }
-  Place(B, 0, 30);
-  Place(B, 1, HomeCell(B, 2));
-  SetHighlight(30);
-  Dice::ThrowsInHand->Add(5);
-  GameInProgress = false;
-  Settings.SmartWinnersInfo = 1;
+  Put(B, 0, 30);
+  Put(B, 1, Pegs::HomeCell(B, 2));
+  Game.HighlightPos = 30;
+  Dice::Add(Game, 5);
+  Game.GameInProgress = false;
 
-  SetupGame(true);
+  SetupGame(Game, true);
 
-  EXPECT_EQ(CurrentColor, B);
-  EXPECT_EQ(Moves::KillCount, (std::array<int16_t, 4>{1, 0, 2, 3}));
-  EXPECT_EQ(AutoThrow, (std::array<uint8_t, 4>{1, 0, 1, 0}));
+  EXPECT_EQ(Game.CurrentColor, B);
+  EXPECT_EQ(Game.KillCount, (std::array<int16_t, 4>{1, 0, 2, 3}));
+  EXPECT_EQ(Game.AutoThrow, (std::array<uint8_t, 4>{1, 0, 1, 0}));
   EXPECT_EQ(Standings(), (std::vector<int>{Y, R, G}));
-  EXPECT_EQ(PlayerCount, 4);
-  EXPECT_EQ(PegTable[4 * B]->Position, 30);
-  EXPECT_EQ(PegTable[4 * B + 1]->Position, HomeCell(B, 2));
-  EXPECT_EQ(PegTable[4 * B + 2]->Position, NoPosition);
-  EXPECT_EQ(GroupWinners->Height(), 145);
-  for (int row = 0; row < 4; ++row) EXPECT_TRUE(WinnerImages[row]->Visible() && WinnerLabels[row]->Visible());
-  EXPECT_EQ(RowColours(), (std::vector<int>{Y, R, G, B})) << "Blue, the last in play, shown in its place";
-  EXPECT_EQ(HighlightPos, NoPosition);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 0);
-  EXPECT_EQ(Dice::ThrowsPending, 1);
-  EXPECT_EQ(Dice::DieFace, 6);
-  EXPECT_EQ(Plain(CurPlayerImage->Picture()), ColourPicture(B));
-  EXPECT_EQ(PlayerTypeLabel->Caption(), "(Computer to play)");
-  EXPECT_TRUE(GameInProgress);
-  EXPECT_TRUE(NoMoveYet);
+  EXPECT_EQ(Game.PlayerCount, 4);
+  EXPECT_EQ(At(B, 0), 30);
+  EXPECT_EQ(At(B, 1), Pegs::HomeCell(B, 2));
+  EXPECT_EQ(At(B, 2), NoPosition);
+  EXPECT_EQ(RowColours(true), (std::vector<int>{Y, R, G, B})) << "Blue, the last in play, shown in its place";
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
+  EXPECT_EQ(Game.ThrowsInHand.Count, 0);
+  EXPECT_EQ(Game.Die.ThrowsPending, 1);
+  EXPECT_EQ(Game.Die.Face, 6);
+  EXPECT_TRUE(Game.GameInProgress);
+  EXPECT_TRUE(Game.NoMoveYet);
 }
 
-// The colour picture: the counter at the left, the partner as a small badge
-// over its lower right in a team game, beside it in double mode.
-TEST_F(GameStartTest, ColourPictureShowsTheCounterAndItsPartner) {
-  const auto counter = [](int16_t c) { return Plain(PegTable[4 * c]->Picture()); };
-  const QRgb face = platform::ButtonFace().rgb();
-  const QPoint middle(11, 11);
-  const QPoint badge(16, 16);
-  const QPoint beside(23 + 11, 11);
-  ASSERT_NE(counter(Y).pixel(middle), counter(B).pixel(middle)) << "counters need their own colours";
+TEST_F(GameStartTest, ResetTakesEveryCounterOffAndEndsTheGame) {
+  NewGame({H, C, H, C});
+  Put(R, 0, 20);
+  Game.HighlightPos = 20;
+  Dice::Add(Game, 4);
 
-  QImage single = ColourPicture(Y);
-  EXPECT_EQ(single.pixel(0, 0), face) << "the counter's background is see-through";
-  EXPECT_EQ(single.pixel(middle), counter(Y).pixel(middle));
-  EXPECT_EQ(single.pixel(badge), counter(Y).pixel(badge));
-  EXPECT_EQ(single.copy(23, 0, 23, 23), Empty().copy(23, 0, 23, 23));
+  ResetGame(Game);
 
-  SetTeam(Y, B);
-  QImage team = ColourPicture(Y);
-  EXPECT_EQ(team.pixel(middle), counter(Y).pixel(middle)) << "the badge leaves the counter's middle";
-  EXPECT_EQ(team.pixel(badge), counter(B).pixel(middle)) << "the partner's badge";
-  EXPECT_EQ(team.copy(23, 0, 23, 23), Empty().copy(23, 0, 23, 23));
-
-  DoubleMode = 1;
-  QImage pair = ColourPicture(Y);
-  EXPECT_EQ(pair.pixel(middle), counter(Y).pixel(middle));
-  EXPECT_EQ(pair.pixel(badge), counter(Y).pixel(badge)) << "no badge in double mode";
-  EXPECT_EQ(pair.pixel(beside), counter(B).pixel(middle));
-  EXPECT_EQ(pair.pixel(23, 0), face);
-}
-
-TEST_F(GameStartTest, PlayerTypeFollowsTheColourToMove) {
-  PlayerTypes = {H, C, N, N};
-  for (auto [colour, text] : {std::pair{R, "(Human to play)"}, std::pair{G, "(Computer to play)"}}) {
-    CurrentColor = colour;
-    ShowPlayerType();
-    EXPECT_EQ(PlayerTypeLabel->Caption(), text);
-  }
+  EXPECT_FALSE(Game.GameInProgress);
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
+  for (int counter = 0; counter < CounterTable::Size; ++counter) EXPECT_EQ(Game.Counters.Position(counter), NoPosition);
+  EXPECT_EQ(Game.ThrowsInHand.Count, 0);
+  EXPECT_FALSE(Dice::DieEnabled(Game));
+  EXPECT_EQ(Game.Die.Face, 6);
 }
 
 }  // namespace

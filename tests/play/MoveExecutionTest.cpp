@@ -1,25 +1,25 @@
 // Moves carried out: the human's framing and destination clicks, captures
 // with their bonus throw and kill counts, the colour split of a mixed
 // double-mode stack, and the computer's show-then-make steps.
-#include "PlayFixture.h"
-
-#include "platform/Display.h"
+#include "play/MoveExecution.h"
+#include "rules/Moves.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
+#include <ostream>
 #include <vector>
 
 namespace {
 
-using namespace playtest;
+using namespace gametest;
 using namespace Interface;
-using Pegs::HighlightPos;
 using Pegs::NoPosition;
 
-class MoveExecution : public PlayFixture {
+class MoveExecution : public GameFixture {
  protected:
+  MoveExecution() { Dice::SeedRandom(Game, 1); }
+
   // Red (human) to move against Green, with these values in hand.
   void RedToMove(std::initializer_list<uint8_t> values, std::array<uint8_t, 4> types = {H, C, N, N}) {
     NewGame(types);
@@ -42,8 +42,8 @@ TEST_P(Framing, OnlyASquareWithOwnCountersIsFramed) {
   PutAll(R, {Yard, Yard, 20, Centre});
   PutAll(G, {30, Yard, Yard, Yard});
   Click(GetParam().Clicked);
-  EXPECT_EQ(HighlightPos, GetParam().Framed);
-  EXPECT_EQ(Dice::ThrowsInHand->Count, 1) << "framing spends nothing";
+  EXPECT_EQ(Game.HighlightPos, GetParam().Framed);
+  EXPECT_EQ(Game.ThrowsInHand.Count, 1) << "framing spends nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveExecution, Framing,
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(MoveExecution, Framing,
                                          FrameCase{"OpponentsYard", Pegs::YardPosition(G), NoPosition},
                                          FrameCase{"OwnYard", Pegs::YardPosition(R), Pegs::YardPosition(R)},
                                          FrameCase{"OwnTrackSquare", 20, 20},
-                                         FrameCase{"CentreIsNeverFramed", Centre, NoPosition}),
+                                         FrameCase{"CentreIsNeverFramed", Centre, NoPosition},
+                                         FrameCase{"NoSquare", NoPosition, NoPosition}),
                          [](const testing::TestParamInfo<FrameCase>& info) { return info.param.Name; });
 
 TEST_F(MoveExecution, FramedSquareIsReleasedByClickingItAndKeptOnAnImpossibleDestination) {
@@ -60,27 +61,30 @@ TEST_F(MoveExecution, FramedSquareIsReleasedByClickingItAndKeptOnAnImpossibleDes
   PutAll(R, {Yard, Yard, Yard, 20});
   Click(Pegs::YardPosition(R));
   Click(30);  // no rule allows it
-  EXPECT_EQ(HighlightPos, Pegs::YardPosition(R));
+  EXPECT_EQ(Game.HighlightPos, Pegs::YardPosition(R));
   EXPECT_EQ(HandValues(), (std::vector<int>{6, 3}));
   Click(Pegs::YardPosition(R));
-  EXPECT_EQ(HighlightPos, NoPosition);
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
 }
 
 TEST_F(MoveExecution, YardExitThenTheLastValueEndsTheTurn) {
   RedToMove({6, 3});
   PutAll(R, {Yard, Yard, Yard, Yard});
   Click(Pegs::YardPosition(R));
-  Click(Pegs::StartSquare(R));
+  const StepReport exit = Click(Pegs::StartSquare(R));
   EXPECT_EQ(At(R, 0), Pegs::StartSquare(R));
-  EXPECT_EQ(HighlightPos, NoPosition);
+  EXPECT_EQ(exit.Moved[0].Counter, 4 * R);
+  EXPECT_EQ(exit.Moved[0].From, Pegs::YardPosition(R));
+  EXPECT_EQ(exit.Moved[0].To, Pegs::StartSquare(R));
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
   EXPECT_EQ(HandValues(), std::vector<int>{3});
-  EXPECT_FALSE(NoMoveYet);
+  EXPECT_FALSE(Game.NoMoveYet);
 
   Click(8);
   Click(11);
   EXPECT_EQ(At(R, 0), 11);
-  EXPECT_EQ(Pegs::CurrentColor, G) << "the values are used up";
-  EXPECT_EQ(Dice::ThrowsPending, 1);
+  EXPECT_EQ(Game.CurrentColor, G) << "the values are used up";
+  EXPECT_EQ(Game.Die.ThrowsPending, 1);
 }
 
 struct StackCase {
@@ -120,24 +124,28 @@ class Capture : public MoveExecution, public testing::WithParamInterface<Capture
 
 TEST_P(Capture, TakesOnlyWhatItMatches) {
   const CaptureCase& c = GetParam();
-  Settings.GameType = c.GameType;
-  if (c.TeamWith != R) Pegs::SetTeam(R, c.TeamWith);
+  Game.Rules.GameType = c.GameType;
+  if (c.TeamWith != R) Game.TeamType = Pegs::TeamOf(R, c.TeamWith);
   RedToMove({5}, {H, C, H, C});
   PutAll(G, {Yard, Yard, Yard, Yard});
   for (size_t k = 0; k < c.Green.size(); ++k) Put(G, static_cast<int16_t>(k), c.Green[k]);
   for (size_t k = 0; k < c.Movers.size(); ++k) Put(R, static_cast<int16_t>(k), c.Movers[k]);
-  Moves::KillCount = {};
+  Game.KillCount = {};
 
-  Pegs::Peg* second = c.Movers.size() > 1 ? Pegs::PegTable[1] : nullptr;
-  MakeMove(c.Green.empty() ? 20 : c.Green[0], Pegs::PegTable[0], second);
+  StepReport report;
+  MakeMove(Game, c.Green.empty() ? 20 : c.Green[0], 4 * R, c.Movers.size() > 1 ? 4 * R + 1 : -1, report);
 
+  int captured = 0;
   for (size_t k = 0; k < c.GreenAfter.size(); ++k) {
     const int16_t expected = c.GreenAfter[k] == Yard ? Pegs::YardPosition(G) : c.GreenAfter[k];
     EXPECT_EQ(At(G, static_cast<int16_t>(k)), expected) << "Green counter " << k;
+    captured += expected != c.Green[k];
   }
-  EXPECT_EQ(Dice::ThrowsPending, c.Bonus ? 1 : 0);
-  EXPECT_EQ(Moves::KillCount, c.Kills);
-  EXPECT_FALSE(NoMoveYet);
+  EXPECT_EQ(report.Captured[0].Counter >= 0, captured > 0);
+  EXPECT_EQ(report.Captured[1].Counter >= 0, captured > 1);
+  EXPECT_EQ(Game.Die.ThrowsPending, c.Bonus ? 1 : 0);
+  EXPECT_EQ(Game.KillCount, c.Kills);
+  EXPECT_FALSE(Game.NoMoveYet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,30 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CaptureCase>& info) { return info.param.Name; });
 
 TEST_F(MoveExecution, NoBonusThrowForACaptureWithoutItsRule) {
-  Settings.ExtraThrows = 1 | 4;
+  Game.Rules.ExtraThrows = 1 | 4;
   RedToMove({4});
   PutAll(R, {16, Yard, Yard, Yard});
   PutAll(G, {20, Yard, Yard, Yard});
   Click(16);
   Click(20);
   EXPECT_EQ(At(G, 0), Pegs::YardPosition(G));
-  EXPECT_EQ(Pegs::CurrentColor, G) << "no throw due: the turn passes";
+  EXPECT_EQ(Game.CurrentColor, G) << "no throw due: the turn passes";
 }
 
-TEST_F(MoveExecution, EliminatingTheLastCounterPutsTheColourIntoTheWinnersPanel) {
-  Settings.GameType = 2;
+TEST_F(MoveExecution, EliminatingTheLastCounterPutsTheColourIntoTheStandings) {
+  Game.Rules.GameType = 2;
   RedToMove({4, 2}, {H, C, C, N});
   PutAll(R, {16, Yard, Yard, Yard});
   PutAll(G, {20, Off, Off, Centre});
   Click(16);
-  Click(20);
+  const StepReport report = Click(20);
   EXPECT_EQ(At(G, 0), Off);
-  EXPECT_EQ(WinnerCount, 1);
-  EXPECT_EQ(Winners[0], G);
-  EXPECT_EQ(Pegs::PlayerTypes[G], N);
-  EXPECT_TRUE(GameInProgress);
-  EXPECT_EQ(Dice::ThrowsPending, 1) << "the capture's bonus throw";
-  EXPECT_EQ(Pegs::CurrentColor, R) << "Red throws again before using the 2";
+  EXPECT_EQ(report.Finished, 1u << G);
+  EXPECT_EQ(Game.WinnerCount, 1);
+  EXPECT_EQ(Game.Winners[0], G);
+  EXPECT_EQ(Game.PlayerTypes[G], N);
+  EXPECT_TRUE(Game.GameInProgress);
+  EXPECT_EQ(Game.Die.ThrowsPending, 1) << "the capture's bonus throw";
+  EXPECT_EQ(Game.CurrentColor, R) << "Red throws again before using the 2";
 }
 
 TEST_F(MoveExecution, ArrivingAtTheCentreGrantsAThrow) {
@@ -184,84 +193,35 @@ TEST_F(MoveExecution, ArrivingAtTheCentreGrantsAThrow) {
   Click(56);
   Click(Centre);
   EXPECT_EQ(At(R, 0), Centre);
-  EXPECT_EQ(Dice::ThrowsPending, 1);
+  EXPECT_EQ(Game.Die.ThrowsPending, 1);
   EXPECT_EQ(HandValues(), std::vector<int>{3});
 }
 
-// Red and Yellow played by one person against Green and Blue.
+// Red and Yellow played by one person against Green and Blue. The split
+// question names how many counters the move takes and how many of each colour
+// stand on the framed square.
 class DoubleModeMove : public MoveExecution {
  protected:
-  void SetUp() override {
-    MoveExecution::SetUp();
-    Pegs::DoubleMode = 1;
-    Pegs::SetTeam(R, Y);
+  DoubleModeMove() {
+    Game.DoubleMode = 1;
+    Game.TeamType = Pegs::TeamOf(R, Y);
   }
 
-  // Shows nothing but records how the dialog was filled, then answers.
-  void Answer(platform::TModalResult result, int clickSecondUp = 0) {
-    Scripted.Driver = [this, result, clickSecondUp](platform::TDialog&) {
-      shown = {WhichColors->CountToMove, WhichColors->UpDown1->Position(), WhichColors->UpDown2->Position()};
-      for (int i = 0; i < clickSecondUp; ++i) WhichColors->UpDown2->Click(platform::TUpDown::Button::Up);
-      return result;
-    };
-  }
-
-  std::vector<int> shown;  // CountToMove and the two proposed numbers
+  static std::vector<int> Asked(const SplitQuestion& q) { return {q.CountToMove, q.MaxOwn, q.MaxPartner}; }
 };
 
-TEST_F(DoubleModeMove, MixedStackAsksWhichColourMovesAndShowsBothCounters) {
+TEST_F(DoubleModeMove, MixedStackAsksWhichColourMoves) {
   NewGame({H, C, H, C});
   Hand({3});
   PutAll(R, {20, Yard, Yard, Yard});
   PutAll(Y, {20, Yard, Yard, Yard});
-  Answer(platform::TModalResult::Ok, 1);
+  SplitAnswers = {std::array<int32_t, 2>{0, 1}};
   Click(20);
   Click(23);
-  EXPECT_EQ(shown, (std::vector<int>{1, 1, 0}));
+  ASSERT_EQ(SplitQuestions.size(), 1u);
+  EXPECT_EQ(Asked(SplitQuestions[0]), (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(At(R, 0), 20);
   EXPECT_EQ(At(Y, 0), 23) << "the partner's counter was chosen";
-  const QImage red = Pegs::PegTable[4 * R]->Picture();
-  const QImage yellow = Pegs::PegTable[4 * Y]->Picture();
-  EXPECT_EQ(WhichColors->Image1->Picture().pixelColor(11, 11), red.pixelColor(11, 11));
-  EXPECT_EQ(WhichColors->Image2->Picture().pixelColor(11, 11), yellow.pixelColor(11, 11));
-}
-
-// On a dense screen the dialog shows each counter from its twice-size
-// picture, not the small one stretched.
-class DenseDoubleModeMove : public DoubleModeMove {
- protected:
-  void SetUp() override {
-    platform::SetPictureScale(2);
-    DoubleModeMove::SetUp();
-  }
-  void TearDown() override {
-    DoubleModeMove::TearDown();
-    platform::SetPictureScale(0);
-  }
-};
-
-TEST_F(DenseDoubleModeMove, SplitDialogShowsTheCountersTwins) {
-  NewGame({H, C, H, C});
-  Hand({3});
-  PutAll(R, {20, Yard, Yard, Yard});
-  PutAll(Y, {20, Yard, Yard, Yard});
-  Answer(platform::TModalResult::Ok);
-  Click(20);
-  Click(23);
-  ASSERT_EQ(shown, (std::vector<int>{1, 1, 0}));
-  const std::pair<platform::TImage*, int16_t> rows[] = {{WhichColors->Image1, R}, {WhichColors->Image2, Y}};
-  for (const auto& [image, colour] : rows) {
-    SCOPED_TRACE(colour);
-    const QImage twin = Pegs::PegTable[4 * colour]->SharpPicture().convertToFormat(QImage::Format_RGB32);
-    const QImage shown2x = image->SharpPicture().convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(twin.isNull());
-    ASSERT_EQ(shown2x.size(), twin.size());
-    int differing = 0;
-    for (int y = 0; y < twin.height(); ++y) {
-      for (int x = 0; x < twin.width(); ++x) differing += shown2x.pixel(x, y) != twin.pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0);
-  }
 }
 
 TEST_F(DoubleModeMove, CancelledSplitDropsTheFrameAndMovesNothing) {
@@ -269,13 +229,29 @@ TEST_F(DoubleModeMove, CancelledSplitDropsTheFrameAndMovesNothing) {
   Hand({4});
   PutAll(R, {20, 20, Yard, Yard});
   PutAll(Y, {20, Yard, Yard, Yard});
-  Answer(platform::TModalResult::Cancel);
   Click(20);
-  Click(22);
-  EXPECT_EQ(shown, (std::vector<int>{2, 2, 0}));
-  EXPECT_EQ(HighlightPos, NoPosition);
+  const GameState framed = Game;
+  const StepReport report = Click(22);  // no answer: cancelled
+  ASSERT_EQ(SplitQuestions.size(), 1u);
+  EXPECT_EQ(Asked(SplitQuestions[0]), (std::vector<int>{2, 2, 1}));
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
   EXPECT_EQ(HandValues(), std::vector<int>{4});
   for (int16_t k : {0, 1}) EXPECT_EQ(At(R, k), 20);
+  EXPECT_FALSE(report.MovedAny());
+  EXPECT_EQ(Game.Counters, framed.Counters);
+}
+
+TEST_F(DoubleModeMove, AnswerOfTwoOfOneColourMovesThemTogether) {
+  NewGame({H, C, H, C});
+  Hand({4});
+  PutAll(R, {20, 20, Yard, Yard});
+  PutAll(Y, {20, Yard, Yard, Yard});
+  SplitAnswers = {std::array<int32_t, 2>{2, 0}};
+  Click(20);
+  Click(22);
+  EXPECT_EQ(At(R, 0), 22);
+  EXPECT_EQ(At(R, 1), 22);
+  EXPECT_EQ(At(Y, 0), 20);
 }
 
 TEST_F(DoubleModeMove, OneOfEachMovesTogetherWithoutAsking) {
@@ -285,7 +261,7 @@ TEST_F(DoubleModeMove, OneOfEachMovesTogetherWithoutAsking) {
   PutAll(Y, {20, Yard, Yard, Yard});
   Click(20);
   Click(22);
-  EXPECT_EQ(Scripted.ModalsShown.size(), 0u);
+  EXPECT_TRUE(SplitQuestions.empty());
   EXPECT_EQ(At(R, 0), 22);
   EXPECT_EQ(At(Y, 0), 22);
 }
@@ -297,7 +273,7 @@ TEST_F(DoubleModeMove, OnlyTheColourWhoseTurnOffLiesAheadTurnsHome) {
   PutAll(Y, {5, Yard, Yard, Yard});
   Click(5);
   Click(Pegs::HomeCell(R, 1));
-  EXPECT_EQ(Scripted.ModalsShown.size(), 0u);
+  EXPECT_TRUE(SplitQuestions.empty());
   EXPECT_EQ(At(R, 0), Pegs::HomeCell(R, 1));
   EXPECT_EQ(At(Y, 0), 5);
 }
@@ -316,12 +292,13 @@ TEST_P(ComputerMakes, TheCountersTheChosenMoveNames) {
   PutAll(R, {20, 20, Yard, Yard});
   PutAll(Y, {20, 20, Yard, Yard});
   const int16_t to = GetParam().NumPegs == 2 ? 22 : 24;
-  ChosenMove = {20, to, GetParam().NumPegs, GetParam().Which, 0};
-  Pegs::SetHighlight(20);
-  EXPECT_TRUE(ComputerStep(20));
+  Game.ChosenMove = {20, to, GetParam().NumPegs, GetParam().Which, 0};
+  Game.HighlightPos = 20;
+  StepReport report;
+  EXPECT_TRUE(ComputerStep(Game, 20, Options, report));
   EXPECT_EQ((std::array<int16_t, 3>{At(R, 0), At(R, 1), At(Y, 0)}), GetParam().After);
   EXPECT_EQ(At(Y, 1), GetParam().Which == 1 && GetParam().NumPegs == 2 ? 22 : 20);
-  EXPECT_EQ(HighlightPos, NoPosition);
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveExecution, ComputerMakes,
@@ -333,16 +310,18 @@ TEST_F(MoveExecution, ComputerShowsItsMoveInOneStepAndMakesItInTheNext) {
   NewGame({C, H, N, N});
   Hand({3, 6});
   PutAll(R, {30, Yard, Yard, Yard});
-  Step();
-  ASSERT_NE(HighlightPos, NoPosition);
-  EXPECT_EQ(HighlightPos, ChosenMove.From);
-  const Dice::MovesList& hand = *Dice::ThrowsInHand;
-  const int16_t value = hand.Values[hand.Selected];
-  EXPECT_TRUE(Moves::IsMovePossible(ChosenMove.From, ChosenMove.To, static_cast<uint8_t>(value), 1, R));
+  const StepReport shown = Step();
+  EXPECT_FALSE(shown.MovedAny());
+  ASSERT_NE(Game.HighlightPos, NoPosition);
+  EXPECT_EQ(Game.HighlightPos, Game.ChosenMove.From);
+  const MovesList& hand = Game.ThrowsInHand;
+  const uint8_t value = Dice::SelectedValue(hand);
+  EXPECT_TRUE(Moves::IsMovePossible(Game, Game.ChosenMove.From, Game.ChosenMove.To, value, 1, R));
 
-  Step();
-  EXPECT_EQ(HighlightPos, NoPosition);
-  EXPECT_EQ(Pegs::CountAt(ChosenMove.To, R), 1);
+  const StepReport made = Step();
+  EXPECT_TRUE(made.MovedAny());
+  EXPECT_EQ(Game.HighlightPos, NoPosition);
+  EXPECT_EQ(Game.Counters.CountAt(Game.ChosenMove.To, R), 1);
   EXPECT_EQ(hand.Count, 1);
   EXPECT_NE(hand.Values[0], value);
 }

@@ -2,18 +2,21 @@
 // step by step as the automation timer would: every game must end, with
 // every place taken and no impossible state on the way; and the checks that
 // say so must see a broken game.
-#include "PlayFixture.h"
-#include "platform/Clock.h"
 #include "play/SelfPlay.h"
+#include "play/StateCheck.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
-using namespace playtest;
+using namespace gametest;
 using namespace Interface;
 using SelfPlay::GameSetup;
 using SelfPlay::Outcome;
@@ -38,7 +41,7 @@ GameSetup SetupOf(const GameCase& c) {
   setup.Rules.TotalPegs = c.TotalPegs;
   setup.Rules.PegsOnStart = c.PegsOnStart;
   setup.Rules.ExtraThrows = c.ExtraThrows;
-  for (int16_t& skill : setup.Rules.Skills) skill = 300;
+  for (int16_t& skill : setup.Skills) skill = 300;
   setup.Plays = c.Plays;
   setup.TeamType = c.PartnerOfRed == R ? Pegs::NoTeam : c.PartnerOfRed;
   setup.DoubleMode = c.DoubleMode;
@@ -47,17 +50,15 @@ GameSetup SetupOf(const GameCase& c) {
   return setup;
 }
 
-class SelfPlayGames : public PlayFixture, public testing::WithParamInterface<GameCase> {};
+class SelfPlayGames : public testing::TestWithParam<GameCase> {};
 
 TEST_P(SelfPlayGames, GameRunsToItsEndSoundly) {
   const SelfPlay::GameResult result = SelfPlay::PlayGame(SetupOf(GetParam()));
   EXPECT_EQ(result.Result, Outcome::Finished) << result.Fault;
   EXPECT_EQ(result.WinnerCount, result.PlayerCount);
-  EXPECT_FALSE(GameInProgress);
   EXPECT_GT(result.Moves, 0u);
   EXPECT_GE(result.Throws, result.Turns);  // every turn throws at least once
   EXPECT_GT(result.Steps, result.Moves + result.Throws - 1);
-  EXPECT_TRUE(Scripted.Messages().empty());
 }
 
 constexpr std::array<bool, 4> All = {true, true, true, true};
@@ -77,16 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GameCase{"NoBonusThrows", {true, false, true, true}, R, false, 2, 1, 1, 0, 11}),
     [](const testing::TestParamInfo<GameCase>& info) { return info.param.Name; });
 
-class SelfPlayChecks : public PlayFixture {
- protected:
-  void TearDown() override {
-    platform::script::SetSleepHook(nullptr);
-    PlayFixture::TearDown();
-  }
-};
+class SelfPlayChecks : public GameFixture {};
 
 // The same seed replays the same game; the random policy plays another one,
-// also reproducibly, and leaves the game's own choice in force afterwards.
+// also reproducibly.
 TEST_F(SelfPlayChecks, GamesReplayFromTheirSeedUnderEitherPolicy) {
   GameSetup setup;
   setup.Seed = 42;
@@ -102,20 +97,48 @@ TEST_F(SelfPlayChecks, GamesReplayFromTheirSeedUnderEitherPolicy) {
   EXPECT_EQ(random.Moves, randomAgain.Moves);
   EXPECT_EQ(random.Winners, randomAgain.Winners);
   EXPECT_NE(random.Moves, first.Moves);
-  EXPECT_EQ(ComputerPolicy, (std::array<Policy, 4>{}));
+}
+
+// Each game is a value of its own: games played side by side on threads come
+// out as they do one after another.
+TEST_F(SelfPlayChecks, GamesOnThreadsPlayAsAlone) {
+  std::vector<GameSetup> setups;
+  for (uint32_t seed : {7u, 8u, 9u}) {
+    GameSetup setup;
+    setup.Seed = seed;
+    setups.push_back(setup);
+  }
+  std::vector<SelfPlay::GameResult> alone;
+  for (const GameSetup& setup : setups) alone.push_back(SelfPlay::PlayGame(setup));
+  std::vector<SelfPlay::GameResult> together(setups.size());
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < setups.size(); ++i) {
+    threads.emplace_back([&, i] { together[i] = SelfPlay::PlayGame(setups[i]); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < setups.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(together[i].Moves, alone[i].Moves);
+    EXPECT_EQ(together[i].Steps, alone[i].Steps);
+    EXPECT_EQ(together[i].Winners, alone[i].Winners);
+  }
 }
 
 // The random player draws among the listed moves without scoring them.
 TEST_F(SelfPlayChecks, RandomPolicyScoresNothing) {
   NewGame({C, N, C, N});
-  ComputerPolicy[R] = Policy::UniformRandom;
   PutAll(R, {20, 30, Yard, Yard});
   Hand({6, 3});
-  Moves::EvaluateMoves = true;
+  const GameState start = Game;
   Step();
-  EXPECT_FALSE(Moves::EvaluateMoves);
-  EXPECT_NE(Pegs::HighlightPos, Off);
-  ComputerPolicy = {};
+  ASSERT_NE(Game.HighlightPos, Off);
+  EXPECT_NE(Game.ChosenMove.Advantage, 0) << "the game's own choice is scored";
+
+  Game = start;
+  Options.Policies[R] = Policy::UniformRandom;
+  Step();
+  EXPECT_NE(Game.HighlightPos, Off);
+  EXPECT_EQ(Game.ChosenMove.Advantage, 0);
 }
 
 TEST_F(SelfPlayChecks, DieWithoutSixIsReportedUnableToEnd) {
@@ -139,33 +162,62 @@ TEST_F(SelfPlayChecks, GameBeyondItsBoundIsReported) {
   const SelfPlay::GameResult result = SelfPlay::PlayGame(setup);
   EXPECT_EQ(result.Result, Outcome::StepBound);
   EXPECT_EQ(result.Steps, 50u);
-  EXPECT_FALSE(GameInProgress);
 }
 
-// Corruption slipped in while the die rolls (as a fault in the rules would
-// leave it) is caught at that step and named.
-TEST_F(SelfPlayChecks, BrokenStateIsCaught) {
+// A game whose counters do not match its rules is caught at its first step
+// and named by its move.
+TEST_F(SelfPlayChecks, BrokenGameIsCaught) {
+  GameSetup setup;
+  setup.Rules.TotalPegs = 5;  // four counters a colour are all there are
+  setup.Check = true;
+  const SelfPlay::GameResult result = SelfPlay::PlayGame(setup);
+  EXPECT_EQ(result.Result, Outcome::BrokenInvariant);
+  EXPECT_NE(result.Fault.find("counters in play"), std::string::npos) << result.Fault;
+  EXPECT_EQ(result.Fault.rfind("move 0 (step 1): ", 0), 0u) << result.Fault;
+}
+
+// The state check self-play makes after every step: a game in the middle of
+// play passes, and each kind of corruption a fault in the rules could leave
+// is named.
+TEST_F(SelfPlayChecks, StateCheckNamesWhatPlayCannotReach) {
   struct Corruption {
-    const char* Expected;
-    std::function<void()> Apply;
+    const char* Expected;  // nullptr: reachable
+    std::function<void(GameState&)> Apply;
   };
   const Corruption cases[] = {
-      {"of colour 0 on 59", [] { Pegs::PegTable[0]->Position = Pegs::HomeCell(G, 2); }},
-      {"moved on a throw", [] { Pegs::PegTable[4]->Position = 40; }},
-      {"counters in play", [] { Pegs::PegTable[1]->Position = Off; }},
-      {"left play without a place", [] { Pegs::PlayerTypes[Pegs::CurrentColor] = N; }},
+      {nullptr, [](GameState&) {}},
+      {"a counter stands where its colour cannot",
+       [](GameState& g) { g.Counters.Put(4 * R, Pegs::HomeCell(G, 2)); }},
+      {"the colour to move does not play",
+       [](GameState& g) { g.PlayerTypes[static_cast<size_t>(g.CurrentColor)] = N; }},
+      {"the places do not match", [](GameState& g) { ++g.PlayerCount; }},
+      {"the standings do not match",
+       [](GameState& g) {  // a colour still playing holds a place (one more place keeps the count)
+         g.Winners[static_cast<size_t>(g.WinnerCount++)] = g.CurrentColor;
+         ++g.PlayerCount;
+       }},
+      {"the counters do not match", [](GameState& g) {
+         for (int16_t k = 0; k < 4; ++k) g.Counters.Put(4 * g.CurrentColor + k, Pegs::NoPosition);
+       }},
+      {"the hand or the throws due are out of range", [](GameState& g) { g.Die.ThrowsPending = 2; }},
   };
+  // A four-colour game some way into play.
+  GameSetup setup;
+  setup.Seed = 3;
+  GameState game = SelfPlay::StartGame(setup);
+  for (int step = 0; step < 400; ++step) AdvanceGame(game, Pegs::NoPosition, Options);
+  ASSERT_TRUE(game.GameInProgress);
   for (const Corruption& c : cases) {
-    int rolls = 0;
-    platform::script::SetSleepHook([&](uint32_t) {
-      if (++rolls == 30) c.Apply();
-    });
-    GameSetup setup;
-    setup.Check = true;
-    const SelfPlay::GameResult result = SelfPlay::PlayGame(setup);
-    EXPECT_EQ(result.Result, Outcome::BrokenInvariant) << c.Expected;
-    EXPECT_NE(result.Fault.find(c.Expected), std::string::npos) << result.Fault;
-    EXPECT_EQ(result.Fault.rfind("move ", 0), 0u) << result.Fault;
+    SCOPED_TRACE(c.Expected ? c.Expected : "as played");
+    GameState broken = game;
+    c.Apply(broken);
+    const char* why = WhyUnreachable(broken);
+    if (c.Expected == nullptr) {
+      EXPECT_EQ(why, nullptr) << why;
+    } else {
+      ASSERT_NE(why, nullptr);
+      EXPECT_EQ(std::string(why).rfind(c.Expected, 0), 0u) << why;
+    }
   }
 }
 

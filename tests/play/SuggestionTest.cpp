@@ -1,19 +1,26 @@
 // The help command: the sentence for each state of play, and the best move
 // named by its squares when the board shows the position numbers.
-#include "PlayFixture.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace playtest;
+using namespace gametest;
 using namespace Interface;
 
 constexpr bool Hidden = true, Shown = false;
+
+class SuggestionTest : public GameFixture {
+ protected:
+  SuggestionTest() { Dice::SeedRandom(Game, 1); }
+};
 
 struct HintCase {
   const char* Name;
@@ -27,31 +34,26 @@ struct HintCase {
 
 void PrintTo(const HintCase& c, std::ostream* out) { *out << c.Name; }
 
-class Suggestion : public PlayFixture, public testing::WithParamInterface<HintCase> {};
+class Hint : public SuggestionTest, public testing::WithParamInterface<HintCase> {};
 
-TEST_P(Suggestion, SaysWhatToDoNext) {
+TEST_P(Hint, SaysWhatToDoNext) {
   const HintCase& c = GetParam();
   if (c.Type != N) {
     NewGame({c.Type, C, N, N});
     PutAll(R, c.Red);
     if (!c.Values.empty()) {
-      Dice::MovesList& hand = *Dice::ThrowsInHand;
-      for (uint8_t v : c.Values) hand.Add(v);
-      Dice::CancelThrows();
+      for (uint8_t v : c.Values) Dice::Add(Game, v);
+      Dice::CancelThrows(Game);
     }
-    Pegs::SetHighlight(c.Framed);
+    Game.HighlightPos = c.Framed;
   }
-  Moves::EvaluateMoves = false;
 
-  GiveSuggestion(c.NumbersHidden);
+  const Suggestion suggestion = GiveSuggestion(Game, c.NumbersHidden);
 
-  ASSERT_EQ(Scripted.Messages().size(), 1u);
-  EXPECT_EQ(Scripted.Messages()[0].Text, c.Text);
-  EXPECT_EQ(Scripted.Messages()[0].Caption, "Suggestion");
-  EXPECT_EQ(Scripted.Messages()[0].Icon, platform::MsgIcon::Information);
-  EXPECT_EQ(Pegs::HighlightPos, c.Framed) << "nothing is framed for the player";
+  EXPECT_EQ(suggestion.Text, c.Text);
+  EXPECT_EQ(Game.HighlightPos, c.Framed) << "nothing is framed for the player";
   if (c.Type != N && !c.Values.empty()) {
-    EXPECT_EQ(Dice::ThrowsInHand->Selected, 0) << "nor selected";
+    EXPECT_EQ(Game.ThrowsInHand.Selected, 0) << "nor selected";
   }
 }
 
@@ -60,7 +62,7 @@ const std::array<int16_t, 4> OnTrack = {20, Yard, Yard, Yard};
 constexpr int16_t Nothing = Pegs::NoPosition;
 
 INSTANTIATE_TEST_SUITE_P(
-    Suggestion, Suggestion,
+    Suggestion, Hint,
     testing::Values(
         HintCase{"NoGame", N, InYard, {}, Nothing, Hidden, "Press F2 to start a new game."},
         HintCase{"ThrowDue", H, InYard, {}, Nothing, Shown,
@@ -84,38 +86,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "Try moving from position 53 to position 56 using dice value 3."}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.Name; });
 
-TEST_F(Suggestion, MoveSuggestionScoresTheMovesAndLeavesScoringOn) {
+TEST_F(SuggestionTest, MoveSuggestionIsABestScoredMove) {
   NewGame({H, C, N, N});
   PutAll(R, {20, 30, Yard, Yard});
   Hand({5, 6});
-  Moves::EvaluateMoves = false;
-  GiveSuggestion(Shown);
-  EXPECT_TRUE(Moves::EvaluateMoves);
-  const int32_t n = CountMoves();
-  Moves::EvaluateMoves = true;
-  EXPECT_EQ(GetAllMoves(), n);
-  int32_t best = AllMoves[0].Advantage;
-  for (int32_t i = 1; i < n; ++i) best = std::max(best, AllMoves[i].Advantage);
+  const Suggestion suggestion = GiveSuggestion(Game, Shown);
+  ASSERT_TRUE(suggestion.Move);
+
+  AllMoves moves;
+  const int32_t n = GetAllMoves(Game, moves);
+  EXPECT_EQ(CountMoves(Game), n);
+  int32_t best = moves.Moves[0].Advantage;
+  for (int32_t i = 1; i < n; ++i) best = std::max(best, moves.Moves[static_cast<size_t>(i)].Advantage);
   bool named = false;
   for (int32_t i = 0; i < n; ++i) {
-    const std::string text = "Try moving from position " + std::to_string(AllMoves[i].From) + " to position " +
-                             std::to_string(AllMoves[i].To) + " using dice value " +
-                             std::to_string(Dice::ThrowsInHand->Values[MoveThrow[i]]) + ".";
-    if (text == Scripted.Messages().at(0).Text) named = named || AllMoves[i].Advantage == best;
+    const MoveRecord& move = moves.Moves[static_cast<size_t>(i)];
+    const uint8_t value = Game.ThrowsInHand.Values[moves.MoveThrow[static_cast<size_t>(i)]];
+    const std::string text = "Try moving from position " + std::to_string(move.From) + " to position " +
+                             std::to_string(move.To) + " using dice value " + std::to_string(value) + ".";
+    if (text == suggestion.Text) {
+      named = named || move.Advantage == best;
+      EXPECT_EQ(*suggestion.Move, move);
+      EXPECT_EQ(suggestion.Value, value);
+    }
   }
-  EXPECT_TRUE(named) << Scripted.Messages().at(0).Text;
+  EXPECT_TRUE(named) << suggestion.Text;
 }
 
-TEST_F(Suggestion, TiedBestMovesAreBothSuggestedAndTheWorseNever) {
+TEST_F(SuggestionTest, TiedBestMovesAreBothSuggestedAndTheWorseNever) {
   NewGame({H, C, N, N});
   // In the home column a single step scores -1 and a double -2: two moves tie.
   PutAll(R, {52, 52, 54, Centre});
   Hand({2});
   std::set<std::string> named;
-  for (int ask = 0; ask < 20; ++ask) {
-    GiveSuggestion(Shown);
-    named.insert(Scripted.Messages().back().Text);
-  }
+  for (int ask = 0; ask < 20; ++ask) named.insert(GiveSuggestion(Game, Shown).Text);
   EXPECT_EQ(named, (std::set<std::string>{"Try moving from position 52 to position 54 using dice value 2.",
                                           "Try moving from position 54 to position 56 using dice value 2."}));
 }

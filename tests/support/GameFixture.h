@@ -11,11 +11,42 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// A failed comparison of two games names their fields, not their bytes.
+inline void PrintTo(const GameState& g, std::ostream* os) {
+  const auto list = [os](const char* name, const auto& values, size_t count) {
+    *os << name << " [";
+    for (size_t i = 0; i < count; ++i) *os << ' ' << static_cast<int>(values[i]);
+    *os << " ] ";
+  };
+  const GameRules& r = g.Rules;
+  *os << "rules " << int(r.GameType) << '/' << int(r.ExtraThrows) << '/' << int(r.Discard3Sixes) << '/'
+      << int(r.JumpDouble) << '/' << int(r.IgnoreStars) << '/' << int(r.KillForHome) << '/' << r.ProbOfSix << '/'
+      << r.TotalPegs << '/' << r.PegsOnStart << ' ';
+  std::array<int, CounterTable::Size> positions{};
+  for (int i = 0; i < CounterTable::Size; ++i) positions[static_cast<size_t>(i)] = g.Counters.Position(i);
+  list("counters", positions, positions.size());
+  list("hand", g.ThrowsInHand.Values, static_cast<size_t>(std::max<int16_t>(g.ThrowsInHand.Count, 0)));
+  *os << "selected " << g.ThrowsInHand.Selected << " sixes " << g.ThrowsInHand.SixCount << " random "
+      << g.Die.Random << " face " << int(g.Die.Face) << " pending " << g.Die.ThrowsPending << ' ';
+  list("types", g.PlayerTypes, 4);
+  *os << "to move " << g.CurrentColor << " double " << int(g.DoubleMode) << " team " << g.TeamType << ' ';
+  list("auto", g.AutoThrow, 4);
+  *os << "no move yet " << g.NoMoveYet << " in progress " << g.GameInProgress << ' ';
+  list("kills", g.KillCount, 4);
+  *os << "places " << g.WinnerCount << '/' << g.PlayerCount << ' ';
+  list("winners", g.Winners, 4);
+  *os << "framed " << g.HighlightPos << " own " << g.SelOwn << " partner " << g.SelPartner << " chosen "
+      << g.ChosenMove.From << "->" << g.ChosenMove.To << " x" << g.ChosenMove.NumPegs << " which "
+      << int(g.ChosenMove.Which) << " advantage " << g.ChosenMove.Advantage;
+}
 
 namespace gametest {
 

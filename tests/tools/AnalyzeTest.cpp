@@ -1,14 +1,16 @@
 // rovu-analyze, run as the program it is, against the scores the game gives
 // the same saved position in this process.
 #include "../files/FileFixture.h"
+#include "BuiltTool.h"
 #include "play/AllMoves.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <memory>
 
 namespace filetest {
 namespace {
@@ -21,7 +23,7 @@ struct ToolRun {
 
 ToolRun Analyze(const QStringList& arguments) {
   QProcess process;
-  process.start(QCoreApplication::applicationDirPath() + "/rovu-analyze", arguments);
+  process.start(BuiltTool("rovu-analyze"), arguments);
   ToolRun run;
   if (!process.waitForFinished(60000)) {
     ADD_FAILURE() << "rovu-analyze did not run: " << process.errorString().toStdString()
@@ -39,32 +41,31 @@ class AnalyzeTool : public FileTest {
   // Green to move with 6 and 3 in hand: a counter to bring out, counters on
   // the track near Red's and Blue's, one a step before its home column.
   void SaveGreenToMove(const char* name) {
-    Pegs::PlayerTypes = {Pegs::Human, Pegs::Computer, Pegs::NotPlaying, Pegs::Computer};
-    Interface::SetupGame(false);
-    Pegs::CurrentColor = 1;
+    NewGame({H, C, N, C});
+    Game.CurrentColor = 1;
     Place(1, 0, Pegs::HomePosition);
     Place(1, 1, Pegs::HomeCell(1, 2));
     Place(1, 2, 17);
     Place(0, 0, 20);
     Place(0, 1, 23);
     Place(3, 2, 12);
-    Moves::KillCount = {0, 1, 0, 0};
+    Game.KillCount = {0, 1, 0, 0};
     Hand({6, 3}, false);
-    Fileio::SaveGameFile(PathOf(name), false);
+    WriteBytes(PathOf(name), Saved());
   }
 
   // The scores this process gives after loading the file as the tool does.
   QJsonObject InProcess(const char* name) {
-    EXPECT_TRUE(Fileio::LoadGameFile(PathOf(name), false));
-    Moves::EvaluateMoves = true;
-    const int32_t count = Interface::GetAllMoves();
-    const Dice::MovesList& hand = *Dice::ThrowsInHand;
+    EXPECT_EQ(LoadFile(PathOf(name), false), Loaded::Yes);
+    const auto all = std::make_unique<Interface::AllMoves>();
+    const int32_t count = Interface::GetAllMoves(Game, *all);
+    const MovesList& hand = Game.ThrowsInHand;
     QJsonArray throws;
     for (int16_t i = 0; i < hand.Count; ++i) throws.append(hand.Values[static_cast<size_t>(i)]);
     QJsonArray moves;
     for (int32_t i = 0; i < count; ++i) {
-      const Moves::MoveRecord& move = Interface::AllMoves[static_cast<size_t>(i)];
-      const int throwIndex = Interface::MoveThrow[static_cast<size_t>(i)];
+      const MoveRecord& move = all->Moves[static_cast<size_t>(i)];
+      const int throwIndex = all->MoveThrow[static_cast<size_t>(i)];
       moves.append(QJsonObject{{"from", move.From},
                                {"to", move.To},
                                {"pegs", move.NumPegs},
@@ -73,7 +74,7 @@ class AnalyzeTool : public FileTest {
                                {"throw", hand.Values[static_cast<size_t>(throwIndex)]},
                                {"advantage", move.Advantage}});
     }
-    return {{"current", Pegs::CurrentColor}, {"throws", throws}, {"moves", moves}};
+    return {{"current", Game.CurrentColor}, {"throws", throws}, {"moves", moves}};
   }
 
   static QJsonObject Parsed(const ToolRun& run) {
@@ -94,7 +95,7 @@ class AnalyzeTool : public FileTest {
 
 TEST_F(AnalyzeTool, PrintsTheScoresOfTheComputersFirstStep) {
   SaveGreenToMove("game.rov");
-  Settings.IgnoreStars = 3;  // the file's rules are taken, as if answered Yes
+  Game.Rules.IgnoreStars = 3;  // the file's rules are taken, as if answered Yes
   const ToolRun run = Analyze({QString::fromStdString(PathOf("game.rov"))});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
 
@@ -116,7 +117,7 @@ TEST_F(AnalyzeTool, SettingsFileRulesTheScoresTheGameDoesNotStore) {
   const ToolRun threePegs = Analyze({"--settings", QString::fromStdString(ini), game});
   ASSERT_EQ(threePegs.ExitCode, 0) << threePegs.Err.toStdString();
 
-  Settings.TotalPegs = 3;
+  Game.Rules.TotalPegs = 3;
   EXPECT_EQ(Parsed(threePegs), InProcess("game.rov"));
   EXPECT_NE(Parsed(threePegs), Parsed(defaults));
 }

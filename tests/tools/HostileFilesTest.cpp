@@ -2,8 +2,8 @@
 // run ends at once with the game's message and exit status 1 for a refused
 // game, 2 for settings it cannot read, instead of hanging or reading on.
 #include "../files/FileFixture.h"
+#include "BuiltTool.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -26,7 +26,7 @@ Outcome RunTool(const QString& commandLine, const QString& folder) {
   QProcess process;
   QElapsedTimer clock;
   clock.start();
-  process.start("/bin/sh", {"-c", commandLine, "sh", QCoreApplication::applicationDirPath() + "/rovu-analyze", folder});
+  process.start("/bin/sh", {"-c", commandLine, "sh", BuiltTool("rovu-analyze"), folder});
   Outcome outcome;
   // Far past a normal run of the sanitized tool; a wait on a FIFO or a read
   // to the end of a huge file never finishes at all.
@@ -61,10 +61,9 @@ TEST_F(HostileFiles, EndAtOnceWithAMessageAndTheirExitStatus) {
   ASSERT_EQ(mkfifo(PathOf("fifo.ini").c_str(), 0600), 0);
   ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
   // A saved game to go with the settings cases.
-  Pegs::PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::NotPlaying, Pegs::NotPlaying};
-  Interface::SetupGame(false);
+  NewGame({C, C, N, N});
   Hand({6}, false);
-  Fileio::SaveGameFile(PathOf("game.rov"), false);
+  WriteBytes(PathOf("game.rov"), Saved());
   // The same game under a name in Latin-1: its bytes must reach the reader.
   const std::string latin1 = folder + "/\xE9t\xE9.rov";
   WriteBytes(latin1, Contents(PathOf("game.rov")));

@@ -1,7 +1,9 @@
 // rovu-selfplay, run as the program it is: a series gives the same totals
-// however it is split over workers and shards, its options reach the games,
-// and wrong options are refused with exit status 2.
-#include <QCoreApplication>
+// however it is split over threads and shards, the shards' outputs merge into
+// the whole series' summary, its options reach the games, and wrong options
+// are refused with exit status 2.
+#include "BuiltTool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -22,12 +24,13 @@ struct ToolRun {
   int ExitCode = -1;
   std::map<int, QJsonObject> Games;  // by index
   QJsonObject Summary;
+  QByteArray Out;
   QByteArray Err;
 };
 
 ToolRun SelfPlay(QStringList arguments) {
   QProcess process;
-  process.start(QCoreApplication::applicationDirPath() + "/rovu-selfplay", arguments);
+  process.start(BuiltTool("rovu-selfplay"), arguments);
   ToolRun run;
   if (!process.waitForFinished(300000)) {
     ADD_FAILURE() << "rovu-selfplay did not run: " << process.errorString().toStdString();
@@ -35,7 +38,8 @@ ToolRun SelfPlay(QStringList arguments) {
   }
   run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.Err = process.readAllStandardError();
-  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+  run.Out = process.readAllStandardOutput();
+  for (const QByteArray& line : run.Out.split('\n')) {
     const QJsonObject object = QJsonDocument::fromJson(line).object();
     if (object.contains("summary")) run.Summary = object["summary"].toObject();
     if (object.contains("game")) run.Games[object["game"].toInt()] = object;
@@ -66,6 +70,15 @@ class SelfPlayTool : public testing::Test {
     static const ToolRun whole = SelfPlay(Series() + QStringList{"--jobs", "1"});
     return whole;
   }
+  // Its two halves, one of them on two threads.
+  static const ToolRun& FirstShard() {
+    static const ToolRun first = SelfPlay(Series() + QStringList{"--jobs", "2", "--shard", "1/2"});
+    return first;
+  }
+  static const ToolRun& SecondShard() {
+    static const ToolRun second = SelfPlay(Series() + QStringList{"--jobs", "1", "--shard", "2/2"});
+    return second;
+  }
 
   std::string Write(const char* name, const QByteArray& bytes) {
     const QString path = dir_.filePath(name);
@@ -95,7 +108,7 @@ TEST_F(SelfPlayTool, CheckedSeriesRunsClean) {
   EXPECT_GT(players.size(), 2u);
 }
 
-TEST_F(SelfPlayTool, WorkersPlayTheSameGames) {
+TEST_F(SelfPlayTool, ThreadsPlayTheSameGames) {
   const ToolRun split = SelfPlay(Series() + QStringList{"--jobs", "3"});
   ASSERT_EQ(split.ExitCode, 0) << split.Err.toStdString();
   EXPECT_EQ(Totals(split.Summary), Totals(Whole().Summary));
@@ -104,8 +117,8 @@ TEST_F(SelfPlayTool, WorkersPlayTheSameGames) {
 }
 
 TEST_F(SelfPlayTool, ShardsAddUpToTheWholeSeries) {
-  const ToolRun first = SelfPlay(Series() + QStringList{"--jobs", "2", "--shard", "1/2"});
-  const ToolRun second = SelfPlay(Series() + QStringList{"--jobs", "1", "--shard", "2/2"});
+  const ToolRun& first = FirstShard();
+  const ToolRun& second = SecondShard();
   ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
   ASSERT_EQ(second.ExitCode, 0) << second.Err.toStdString();
 
@@ -121,6 +134,33 @@ TEST_F(SelfPlayTool, ShardsAddUpToTheWholeSeries) {
     auto firsts = [colour](const ToolRun& run) { return run.Summary["first_places"].toObject()[colour].toInteger(); };
     EXPECT_EQ(firsts(first) + firsts(second), firsts(Whole()))
         << colour;
+  }
+}
+
+// The shards' outputs, played anywhere, merge into the summary one run of
+// the whole series prints; a game listed twice counts once.
+TEST_F(SelfPlayTool, MergedShardsGiveTheWholeSeriesSummary) {
+  const ToolRun& first = FirstShard();
+  const ToolRun& second = SecondShard();
+  ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+  ASSERT_EQ(second.ExitCode, 0) << second.Err.toStdString();
+  const QString one = QString::fromStdString(Write("first.json", first.Out));
+  const QString two = QString::fromStdString(Write("second.json", second.Out));
+
+  const ToolRun merged = SelfPlay({"--json", "--merge", one, two});
+  ASSERT_EQ(merged.ExitCode, 0) << merged.Err.toStdString();
+  EXPECT_DOUBLE_EQ(merged.Summary["seconds"].toDouble(),
+                   first.Summary["seconds"].toDouble() + second.Summary["seconds"].toDouble());
+  const ToolRun again = SelfPlay({"--json", "--merge", two, one, one});
+  ASSERT_EQ(again.ExitCode, 0) << again.Err.toStdString();
+
+  for (const ToolRun* run : {&merged, &again}) {
+    EXPECT_EQ(Totals(run->Summary), Totals(Whole().Summary));
+    EXPECT_EQ(run->Summary["games"].toInt(), 12);
+    ASSERT_EQ(run->Games.size(), Whole().Games.size());
+    for (const auto& [index, game] : run->Games) {
+      EXPECT_EQ(WithoutTiming(game), WithoutTiming(Whole().Games.at(index)));
+    }
   }
 }
 
@@ -148,16 +188,22 @@ TEST_F(SelfPlayTool, SettingsRulesAndOptionsReachTheGames) {
   EXPECT_TRUE(run.Summary["strengths"].toObject().contains("random"));
 }
 
-// A game that does not end is a fault whichever process played it: the seed
-// is named and the run fails. A die without sixes is reported, not a fault.
+// A game that does not end is a fault whichever thread played it, and when
+// its shard is merged: the seed is named and the run fails. A die without
+// sixes is reported, not a fault.
 TEST_F(SelfPlayTool, FaultsFailTheRunAndNameTheGame) {
   for (const char* jobs : {"1", "2"}) {
     const ToolRun run = SelfPlay({"--games", "3", "--seed", "5", "--max-steps", "40", "--json", "--jobs", jobs});
     EXPECT_EQ(run.ExitCode, 1) << jobs;
     EXPECT_EQ(run.Summary["did_not_end"].toInt(), 3) << jobs;
     ASSERT_EQ(run.Games.count(2), 1u) << jobs;
-    EXPECT_TRUE(run.Err.contains("(seed " + QByteArray::number(run.Games.at(2)["seed"].toInteger()) + "): did not end"))
-        << run.Err.toStdString();
+    const QByteArray named = "(seed " + QByteArray::number(run.Games.at(2)["seed"].toInteger()) + "): did not end";
+    EXPECT_TRUE(run.Err.contains(named)) << run.Err.toStdString();
+
+    const ToolRun merged = SelfPlay({"--json", "--merge", QString::fromStdString(Write("faults.json", run.Out))});
+    EXPECT_EQ(merged.ExitCode, 1) << jobs;
+    EXPECT_EQ(merged.Summary["did_not_end"].toInt(), 3) << jobs;
+    EXPECT_TRUE(merged.Err.contains(named)) << merged.Err.toStdString();
   }
   const std::string ini = Write("Rovu.ini", "[Options]\nProbOfSix=0\n");
   const ToolRun noSix = SelfPlay({"--games", "2", "--json", "--jobs", "1", "--check", "--settings", QString::fromStdString(ini)});
@@ -189,6 +235,9 @@ TEST_F(SelfPlayTool, WrongOptionsAreRefusedWithAMessage) {
       {"--rules", Path("missing.rul")},
       {"--rules", Path("bad.rul"), "--jobs", "1"},
       {"--rules", Path("bad.rul"), "--jobs", "2"},
+      {"--merge"},
+      {"--merge", Path("missing.json")},
+      {"--merge", Path("bad.rul")},
   };
   for (const QStringList& arguments : wrong) {
     const ToolRun run = SelfPlay(QStringList{"--games", "2"} + arguments);
