@@ -39,6 +39,7 @@ int32_t List(const GameState& game, AllMoves* out) {
     six = six || hand.Values[static_cast<size_t>(s)] == 6;
   }
 
+  Moves::BoardMoves board(game);
   int32_t n = 0;
   std::array<int16_t, 8> listed{};
   size_t listedCount = 0;
@@ -53,11 +54,11 @@ int32_t List(const GameState& game, AllMoves* out) {
       const int32_t before = n;
       for (size_t v = 0; v < distinct; ++v) {
         if (out == nullptr) {
-          n += Moves::GetPegMoves(game, from, colour, values[v], counted);
+          n += board.GetPegMoves(from, colour, values[v], counted);
           continue;
         }
         const auto room = static_cast<int16_t>(MaxMoves - n);
-        const int16_t m = Moves::GetPegMoves(game, from, colour, values[v], out->Moves.data() + n, room);
+        const int16_t m = board.GetPegMoves(from, colour, values[v], out->Moves.data() + n, room);
         std::fill_n(out->MoveThrow.begin() + n, m, valueAt[v]);
         n += m;
       }

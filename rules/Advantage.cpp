@@ -24,6 +24,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -93,6 +94,9 @@ uint8_t OpenAfter(const MovesList& hand, uint8_t spent) {
 
 struct Evaluator::Search {
   GameState Work;  // the game the follow-ups are tried on
+  // Listing on Work: only the side moves, and what it remembers (the squares
+  // opposing doubles block) is the opponents', so it holds for every board.
+  std::optional<BoardMoves> Listing;
   int16_t Colour = 0;
   int16_t Partner = 0;
   FlatMemo<LookAheadKey, int32_t, LookAheadHash> Known;
@@ -100,6 +104,7 @@ struct Evaluator::Search {
 
   void Begin(const GameState& game, int16_t colour) {
     Work = game;
+    Listing.emplace(Work);
     Colour = colour;
     Partner = Pegs::Partner(game, colour);
     Known.Clear();
@@ -197,9 +202,9 @@ struct Evaluator::Search {
   }
 
   // Lists and rates the moves with `value` from one square.
-  void ListFrom(FollowUps& out, int16_t from, uint8_t value, int16_t numPegs, BoardRatings& board) const {
+  void ListFrom(FollowUps& out, int16_t from, uint8_t value, int16_t numPegs, BoardRatings& board) {
     std::array<MoveRecord, MaxPegMoves> moves;
-    const int16_t listed = GetPegMoves(Work, from, Colour, value, moves.data(), MaxPegMoves);
+    const int16_t listed = Listing->GetPegMoves(from, Colour, value, moves.data(), MaxPegMoves);
     for (int16_t m = 0; m < listed; ++m) {
       MoveRecord move = moves[static_cast<size_t>(m)];
       if (move.NumPegs != numPegs) continue;
@@ -209,7 +214,7 @@ struct Evaluator::Search {
   }
 
   // Every follow-up of the board as it stands.
-  void ListAll(FollowUps& out, uint8_t open, int16_t numPegs, BoardRatings& board) const {
+  void ListAll(FollowUps& out, uint8_t open, int16_t numPegs, BoardRatings& board) {
     const Squares squares = SideSquares();
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
@@ -241,7 +246,7 @@ struct Evaluator::Search {
   // of the move's squares, their ratings; the move's two squares are listed
   // afresh.
   void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, uint8_t open, int16_t numPegs,
-              BoardRatings& board) const {
+              BoardRatings& board) {
     const int16_t left = move.From;
     const int16_t reached = move.To;
     const bool leftHasSide = SideOn(left);
@@ -318,7 +323,7 @@ struct Evaluator::Search {
 
   // Checked builds prove a derived list holds what listing afresh gives.
   [[maybe_unused]] bool SameFollowUps(const FollowUps& derived, uint8_t open, int16_t numPegs,
-                                      BoardRatings& board) const {
+                                      BoardRatings& board) {
     FollowUps fresh;
     ListAll(fresh, open, numPegs, board);
     auto sorted = [](std::span<const MoveRecord> moves) {

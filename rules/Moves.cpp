@@ -52,23 +52,6 @@ bool KillNeededForHome(const GameState& game, int16_t colour) {
          game.KillCount[static_cast<size_t>(colour)] == 0 && OpponentInPlay(game, colour);
 }
 
-void AddTrackMoves(const GameState& game, MoveList& list, int16_t from, int16_t colour, int16_t steps,
-                   int16_t numPegs) {
-  const bool single = numPegs == 1;
-  const int16_t target = Wrap(from + steps);
-  if (!(single && IsBlocked(game, static_cast<int16_t>(from + 1), static_cast<int16_t>(target - 1), colour))) {
-    AddMove(game, list, from, target, colour, numPegs);
-  }
-
-  const int16_t turnOff = Pegs::TurnOffSquare(colour);
-  if (!(from <= turnOff && turnOff < target)) return;
-  if (single && IsBlocked(game, static_cast<int16_t>(from + 1), turnOff, colour)) return;
-  if (KillNeededForHome(game, colour)) return;
-  int16_t home = Pegs::HomeCell(colour, static_cast<int16_t>(target - turnOff - 1));
-  if (home == PastLastHomeCell(colour)) home = Pegs::HomePosition;  // six steps past the turn-off square
-  AddMove(game, list, from, home, colour, numPegs);
-}
-
 void AddHomeColumnMove(const GameState& game, MoveList& list, int16_t from, int16_t colour, int16_t steps,
                        int16_t numPegs) {
   int16_t target = static_cast<int16_t>(from + steps);
@@ -92,30 +75,94 @@ uint64_t SquaresBetween(int16_t first, int16_t last) {
 
 }  // namespace
 
-int16_t GetPegMoves(const GameState& game, int16_t from, int16_t colour, uint8_t throwValue, MoveRecord* list,
-                    int16_t capacity) {
+uint64_t BoardMoves::Blocked(int16_t colour) {
+  const auto c = static_cast<size_t>(colour);
+  if ((blockedKnown_ >> c & 1) != 0) return blocked_[c];
+  // A double of an opposing side (in a team game a pair's two colours
+  // together) stands on an ordinary square. Counts are bytes of at most 4.
+  uint32_t opposing = 0;
+  for (int16_t other = 0; other < 4; ++other) {
+    if (!Pegs::SameSide(game_, other, colour)) opposing |= uint32_t{0xFF} << (8 * other);
+  }
+  const bool pairs = Pegs::TeamsActive(game_);
+  uint64_t blocked = 0;
+  const uint64_t squares = game_.Counters.OccupiedSquares() & ~Pegs::StarSquares(game_.Rules.IgnoreStars);
+  for (uint64_t left = squares; left != 0; left &= left - 1) {
+    const int square = std::countr_zero(left);
+    const uint32_t counts = game_.Counters.PackedCountsAt(static_cast<int16_t>(square)) & opposing;
+    // Alone, a colour blocks with 2 or more; a team's two colours count together.
+    const bool doubled = pairs ? ((counts * 0x01010101U) >> 24) >= 2 : (counts & 0x06060606U) != 0;
+    if (doubled) blocked |= uint64_t{1} << square;
+  }
+  blocked_[c] = blocked;
+  blockedKnown_ = static_cast<uint8_t>(blockedKnown_ | 1u << c);
+  return blocked;
+}
+
+bool BoardMoves::IsBlocked(int16_t first, int16_t last, int16_t colour) {
+  if (game_.Rules.JumpDouble != 0) return false;
+  first = Wrap(first);
+  last = Wrap(last);
+  if (Wrap(last - first) == Pegs::TrackLength - 1) return false;  // a move of one square passes nothing
+  const uint64_t passed = SquaresBetween(first, last);
+  // A few short moves look at their own squares; a board listed many times
+  // works the blocked squares out once.
+  if (++asked_ > 4 || (blockedKnown_ >> colour & 1) != 0) return (passed & Blocked(colour)) != 0;
+  for (uint64_t squares = passed & game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    const auto square = static_cast<int16_t>(std::countr_zero(squares));
+    if (Pegs::IsStar(square, game_.Rules.IgnoreStars)) continue;
+    for (int16_t other = 0; other < 4; ++other) {
+      if (!Pegs::SameSide(game_, other, colour) && Pegs::CountSideAt(game_, square, other) >= 2) return true;
+    }
+  }
+  return false;
+}
+
+void BoardMoves::AddTrackMoves(MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs) {
+  const bool single = numPegs == 1;
+  const int16_t target = Wrap(from + steps);
+  if (!(single && IsBlocked(static_cast<int16_t>(from + 1), static_cast<int16_t>(target - 1), colour))) {
+    AddMove(game_, list, from, target, colour, numPegs);
+  }
+
+  const int16_t turnOff = Pegs::TurnOffSquare(colour);
+  if (!(from <= turnOff && turnOff < target)) return;
+  if (single && IsBlocked(static_cast<int16_t>(from + 1), turnOff, colour)) return;
+  if (KillNeededForHome(game_, colour)) return;
+  int16_t home = Pegs::HomeCell(colour, static_cast<int16_t>(target - turnOff - 1));
+  if (home == PastLastHomeCell(colour)) home = Pegs::HomePosition;  // six steps past the turn-off square
+  AddMove(game_, list, from, home, colour, numPegs);
+}
+
+int16_t BoardMoves::GetPegMoves(int16_t from, int16_t colour, uint8_t throwValue, MoveRecord* list,
+                                int16_t capacity) {
   MoveList moves{list, capacity};
   if (throwValue < 1 || throwValue > 6) return 0;  // no die shows it
 
   const int16_t passes = throwValue % 2 == 1 ? 1 : 2;
   for (int16_t numPegs = 1; numPegs <= passes; ++numPegs) {
     const int16_t standing =
-        game.DoubleMode == 1 ? Pegs::CountSideAt(game, from, colour) : game.Counters.CountAt(from, colour);
+        game_.DoubleMode == 1 ? Pegs::CountSideAt(game_, from, colour) : game_.Counters.CountAt(from, colour);
     if (standing < numPegs) break;
     const int16_t steps = static_cast<int16_t>(throwValue / numPegs);  // a double moves half the throw
     if (from >= 0 && from < Pegs::TrackLength) {
-      AddTrackMoves(game, moves, from, colour, steps, numPegs);
+      AddTrackMoves(moves, from, colour, steps, numPegs);
     } else if (from >= Pegs::FirstHomeCell && from < Pegs::FirstYard) {
-      AddHomeColumnMove(game, moves, from, colour, steps, numPegs);
+      AddHomeColumnMove(game_, moves, from, colour, steps, numPegs);
     }
   }
 
   // The yard's own colour leaves it, whoever asked.
   if (from >= Pegs::FirstYard && from < Pegs::HomePosition && throwValue == 6) {
     const auto yardColour = static_cast<int16_t>(from - Pegs::FirstYard);
-    AddMove(game, moves, from, Pegs::StartSquare(yardColour), yardColour, 1);
+    AddMove(game_, moves, from, Pegs::StartSquare(yardColour), yardColour, 1);
   }
   return moves.Count;
+}
+
+int16_t GetPegMoves(const GameState& game, int16_t from, int16_t colour, uint8_t throwValue, MoveRecord* list,
+                    int16_t capacity) {
+  return BoardMoves(game).GetPegMoves(from, colour, throwValue, list, capacity);
 }
 
 void AddMove(const GameState& game, MoveList& list, int16_t from, int16_t to, int16_t colour, int16_t numPegs) {
@@ -134,20 +181,7 @@ void AddMove(const GameState& game, MoveList& list, int16_t from, int16_t to, in
 }
 
 bool IsBlocked(const GameState& game, int16_t first, int16_t last, int16_t colour) {
-  if (game.Rules.JumpDouble != 0) return false;
-  first = Wrap(first);
-  last = Wrap(last);
-  if (Wrap(last - first) == Pegs::TrackLength - 1) return false;  // a move of one square passes nothing
-  // Only squares with counters on them can hold a double.
-  for (uint64_t squares = SquaresBetween(first, last) & game.Counters.OccupiedSquares(); squares != 0;
-       squares &= squares - 1) {
-    const auto square = static_cast<int16_t>(std::countr_zero(squares));
-    if (Pegs::IsStar(square, game.Rules.IgnoreStars)) continue;
-    for (int16_t other = 0; other < 4; ++other) {
-      if (!Pegs::SameSide(game, other, colour) && Pegs::CountSideAt(game, square, other) >= 2) return true;
-    }
-  }
-  return false;
+  return BoardMoves(game).IsBlocked(first, last, colour);
 }
 
 bool IsMovePossible(const GameState& game, int16_t from, int16_t to, uint8_t throwValue, int16_t numPegs,

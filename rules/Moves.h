@@ -5,6 +5,7 @@
 
 #include "board/GameState.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Moves {
@@ -17,6 +18,30 @@ struct MoveList {
   MoveRecord* Entries;
   int16_t Capacity;
   int16_t Count = 0;
+};
+
+// Lists moves on one board as it stands (the board must not change while
+// this lives): what several listings of it share, such as the squares an
+// opposing double blocks, is worked out once.
+class BoardMoves {
+ public:
+  explicit BoardMoves(const GameState& game) : game_(game) {}
+
+  // As GetPegMoves below.
+  int16_t GetPegMoves(int16_t from, int16_t colour, uint8_t throwValue, MoveRecord* list,
+                      int16_t capacity = MaxPegMoves);
+  // As IsBlocked below.
+  bool IsBlocked(int16_t first, int16_t last, int16_t colour);
+
+ private:
+  // Bit q: a single counter of the colour's side may not pass track square q.
+  uint64_t Blocked(int16_t colour);
+  void AddTrackMoves(MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs);
+
+  const GameState& game_;
+  std::array<uint64_t, 4> blocked_{};
+  uint8_t blockedKnown_ = 0;  // bit c: blocked_[c] worked out
+  int asked_ = 0;
 };
 
 // Lists from the start of `list` every move that the counters of `colour`
