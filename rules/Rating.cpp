@@ -73,6 +73,11 @@ class SquareRating {
       opponent_[static_cast<size_t>(c)] = opposes;
       if (opposes) opponentBytes_ |= uint32_t{0xFF} << (8 * c);
     }
+    if (p < Pegs::FirstHomeCell) {
+      starHere_ = IsStar(p);
+      progressHere_ = Progress(p, col);
+      ownHere_ = CountAt(p, col);
+    }
   }
 
   int32_t Rate() const {
@@ -104,6 +109,8 @@ class SquareRating {
  private:
   bool IsStar(int16_t q) const { return q >= 0 && q < Pegs::TrackLength && ((stars_ >> q) & 1) != 0; }
   bool Opposes(int16_t c) const { return opponent_[static_cast<size_t>(c)]; }
+  // The aim is 1 or 2: a halving the compiler can do without dividing.
+  int32_t ByGameType(int32_t value) const { return gameType_ == 1 ? value : value / 2; }
   int16_t CountAt(int16_t q, int16_t c) const { return g_.Counters.CountAt(q, c); }
 
   // How far q lies ahead of p round the track, -26..25 (negative: behind).
@@ -134,9 +141,9 @@ class SquareRating {
   // Opponents behind: the danger they pose to the counters at stake on p.
   int32_t DangerBehind(int16_t q, int i, int32_t opp) const {
     const int32_t d = divisors_.Behind[static_cast<size_t>(-((i + 1) / 6))];
-    const bool star = IsStar(p_);
-    const int32_t t = star ? opp : CountAt(p_, col_) + (arriving_ ? num_ : 0);
-    int32_t r = (15 * t * (Progress(p_, col_) + t * (i + 25) + 15)) / d + HomeStretchTerm(col_, d);
+    const bool star = starHere_;
+    const int32_t t = star ? opp : ownHere_ + (arriving_ ? num_ : 0);
+    int32_t r = (15 * t * (progressHere_ + t * (i + 25) + 15)) / d + HomeStretchTerm(col_, d);
     if (star) {
       r = (-2 * r) / 5;
       for (int16_t b = 0; b < 4; ++b) {
@@ -147,7 +154,7 @@ class SquareRating {
     }
     if (opp == 1 && i >= -2) {
       const int16_t b = g_.Counters.FirstColourAt(q);
-      if (Pegs::PlayerOnTrack(g_, b) == 1) r += Progress(q, b) / gameType_ + 100;
+      if (Pegs::PlayerOnTrack(g_, b) == 1) r += ByGameType(Progress(q, b)) + 100;
     }
     return r;
   }
@@ -177,7 +184,7 @@ class SquareRating {
       if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
       const int32_t theirHome = sideHome_[static_cast<size_t>(b)];
       if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-      r += count * (HomeStretchTerm(b, d) + (((w / gameType_) + (25 - i) * opp) * 15 + 225) / d);
+      r += count * (HomeStretchTerm(b, d) + ((ByGameType(w) + (25 - i) * opp) * 15 + 225) / d);
     }
     if (opp == 2 && num_ == 2) {
       r = 2 * r;
@@ -186,7 +193,10 @@ class SquareRating {
     }
     const bool loneOnTrack = opp == 1 && Pegs::PlayerOnTrack(g_, g_.Counters.FirstColourAt(q)) == 1;
     if ((IsStar(q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
-    if (i > 0 && (Progress(q, col_) == 51 || Progress(p_, col_) > Progress(q, col_))) r = r / 3;
+    if (i > 0) {
+      const int16_t there = Progress(q, col_);
+      if (there == 51 || progressHere_ > there) r = r / 3;
+    }
     return r;
   }
 
@@ -214,6 +224,10 @@ class SquareRating {
   uint64_t stars_;
   std::array<bool, 4> opponent_{};
   uint32_t opponentBytes_ = 0;  // 0xFF in the byte of each opposing colour
+  // The rated square's own facts (on the track only).
+  bool starHere_ = false;
+  int16_t progressHere_ = 0;
+  int32_t ownHere_ = 0;
 };
 
 // The last counter of the side to reach the home stretch.
