@@ -20,16 +20,16 @@ bool FirstOfItsValue(const MovesList& hand, int16_t index) {
   return std::find(values, values + index, values[index]) == values + index;
 }
 
-// Lists every move into `out` (when given) and returns their number. A
+// Lists every move into `out` and returns their number. A
 // square that gave moves is not listed again: a second counter of a stack,
 // or a partner's counter on the same square. (A square that gave none is
 // asked again for the next counter on it.) Each distinct value is tried in
 // the order of its first place in hand.
-int32_t List(const GameState& game, AllMoves* out) {
+int32_t List(const GameState& game, AllMoves& out) {
   const MovesList& hand = game.ThrowsInHand;
   const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
-  std::array<uint8_t, MovesList::MaxThrows> valueAt{};
-  std::array<uint8_t, MovesList::MaxThrows> values{};
+  std::array<uint8_t, MovesList::MaxThrows> valueAt;
+  std::array<uint8_t, MovesList::MaxThrows> values;
   size_t distinct = 0;
   bool six = false;
   for (int16_t s = 0; s < count; ++s) {
@@ -41,9 +41,8 @@ int32_t List(const GameState& game, AllMoves* out) {
 
   Moves::BoardMoves board(game);
   int32_t n = 0;
-  std::array<int16_t, 8> listed{};
+  std::array<int16_t, 8> listed;
   size_t listedCount = 0;
-  MoveRecord counted[Moves::MaxPegMoves];
   for (int16_t colour = 0; colour < 4; ++colour) {
     if (!MovesFor(game, colour)) continue;
     for (int16_t k = 0; k < 4; ++k) {
@@ -53,27 +52,26 @@ int32_t List(const GameState& game, AllMoves* out) {
       if (std::find(listed.begin(), listed.begin() + listedCount, from) != listed.begin() + listedCount) continue;
       const int32_t before = n;
       for (size_t v = 0; v < distinct; ++v) {
-        if (out == nullptr) {
-          n += board.GetPegMoves(from, colour, values[v], counted);
-          continue;
-        }
         const auto room = static_cast<int16_t>(MaxMoves - n);
-        const int16_t m = board.GetPegMoves(from, colour, values[v], out->Moves.data() + n, room);
-        std::fill_n(out->MoveThrow.begin() + n, m, valueAt[v]);
+        const int16_t m = board.GetPegMoves(from, colour, values[v], out.Moves.data() + n, room);
+        for (int16_t i = 0; i < m; ++i) out.MoveThrow[static_cast<size_t>(n + i)] = valueAt[v];
         n += m;
       }
       if (n > before) listed[listedCount++] = from;
     }
   }
-  if (out != nullptr) out->Count = n;
+  out.Count = n;
   return n;
 }
 
 }  // namespace
 
-int32_t ListAllMoves(const GameState& game, AllMoves& moves) { return List(game, &moves); }
+int32_t ListAllMoves(const GameState& game, AllMoves& moves) { return List(game, moves); }
 
-int32_t CountMoves(const GameState& game) { return List(game, nullptr); }
+int32_t CountMoves(const GameState& game) {
+  thread_local AllMoves counted;
+  return List(game, counted);
+}
 
 int16_t ScoredColour(const GameState& game) {
   return game.DoubleMode == 1 ? std::min(game.CurrentColor, Pegs::Partner(game, game.CurrentColor))
