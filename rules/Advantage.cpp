@@ -297,22 +297,25 @@ struct Evaluator::Search {
     } else {
       ListAll(here, open, numPegs, board);
     }
+    // The boards this node's moves lead to are looked up one after the other:
+    // their slots are fetched together first, while the keys are worked out.
+    std::array<LookAheadKey, FollowUps::Room> keys;
+    if (std::popcount(open) > 1) {
+      for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+        const auto value = static_cast<uint8_t>(std::countr_zero(values));
+        const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+        for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+          keys[i] = KeyAfter(here.Moves[i], rest, depth);
+          Known.Prefetch(keys[i]);
+        }
+      }
+    }
     int32_t best = NoFollowUp;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-      const std::span<const MoveRecord> moves = here.With(value);
-      // The boards these moves lead to are looked up one after the other:
-      // their slots are fetched together first.
-      std::array<LookAheadKey, 8 * MaxPegMoves> keys;
-      if (rest != 0) {
-        for (size_t i = 0; i < moves.size(); ++i) {
-          keys[i] = KeyAfter(moves[i], rest, depth);
-          Known.Prefetch(keys[i]);
-        }
-      }
-      for (size_t i = 0; i < moves.size(); ++i) {
-        const MoveRecord& next = moves[i];
+      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+        const MoveRecord& next = here.Moves[i];
         const int32_t following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, keys[i]);
         const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
         best = std::max(best, score);
