@@ -1,27 +1,29 @@
 #include "settings/Settings.h"
 
+namespace {
+
+// Each rule in force beside the setting it comes from (they have one type).
+template <class Visit>
+void ForEachRule(Visit visit) {
+  visit(&GameRules::GameType, &SettingsRecord::GameType);
+  visit(&GameRules::ExtraThrows, &SettingsRecord::ExtraThrows);
+  visit(&GameRules::Discard3Sixes, &SettingsRecord::Discard3Sixes);
+  visit(&GameRules::JumpDouble, &SettingsRecord::JumpDouble);
+  visit(&GameRules::IgnoreStars, &SettingsRecord::IgnoreStars);
+  visit(&GameRules::KillForHome, &SettingsRecord::KillForHome);
+  visit(&GameRules::ProbOfSix, &SettingsRecord::ProbOfSix);
+  visit(&GameRules::TotalPegs, &SettingsRecord::TotalPegs);
+  visit(&GameRules::PegsOnStart, &SettingsRecord::PegsOnStart);
+}
+
+}  // namespace
+
 GameRules RulesOf(const SettingsRecord& settings) {
   GameRules rules;
-  rules.GameType = settings.GameType;
-  rules.ExtraThrows = settings.ExtraThrows;
-  rules.Discard3Sixes = settings.Discard3Sixes;
-  rules.JumpDouble = settings.JumpDouble;
-  rules.IgnoreStars = settings.IgnoreStars;
-  rules.KillForHome = settings.KillForHome;
-  rules.ProbOfSix = settings.ProbOfSix;
-  rules.TotalPegs = settings.TotalPegs;
-  rules.PegsOnStart = settings.PegsOnStart;
+  ForEachRule([&](auto rule, auto setting) { rules.*rule = settings.*setting; });
   return rules;
 }
 
 void SetRules(SettingsRecord& settings, const GameRules& rules) {
-  settings.GameType = rules.GameType;
-  settings.ExtraThrows = rules.ExtraThrows;
-  settings.Discard3Sixes = rules.Discard3Sixes;
-  settings.JumpDouble = rules.JumpDouble;
-  settings.IgnoreStars = rules.IgnoreStars;
-  settings.KillForHome = rules.KillForHome;
-  settings.ProbOfSix = rules.ProbOfSix;
-  settings.TotalPegs = rules.TotalPegs;
-  settings.PegsOnStart = rules.PegsOnStart;
+  ForEachRule([&](auto rule, auto setting) { settings.*setting = rules.*rule; });
 }
