@@ -51,7 +51,9 @@ int32_t List(const GameState& game, AllMoves& out) {
       if (from >= Pegs::HomePosition || (from >= Pegs::FirstYard && !six)) continue;
       if (std::find(listed.begin(), listed.begin() + listedCount, from) != listed.begin() + listedCount) continue;
       const int32_t before = n;
+      const bool yard = from >= Pegs::FirstYard;
       for (size_t v = 0; v < distinct; ++v) {
+        if (yard && values[v] != 6) continue;
         const auto room = static_cast<int16_t>(MaxMoves - n);
         const int16_t m = board.GetPegMoves(from, colour, values[v], out.Moves.data() + n, room);
         for (int16_t i = 0; i < m; ++i) out.MoveThrow[static_cast<size_t>(n + i)] = valueAt[v];
