@@ -57,7 +57,9 @@ struct LookAheadHash {
 };
 
 // A colour's four positions in ascending order, a byte each.
-uint32_t SortedBytes(std::array<uint8_t, 4> p) {
+uint32_t SortedPositions(const CounterTable& counters, int16_t colour) {
+  std::array<uint8_t, 4> p{};
+  for (int16_t k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = static_cast<uint8_t>(counters.Position(colour, k));
   auto order = [&p](size_t a, size_t b) {
     if (p[b] < p[a]) std::swap(p[a], p[b]);
   };
@@ -117,21 +119,10 @@ struct Evaluator::Search {
     Ratings.Forget();
   }
 
-  // The key of the board `move` leads to, worked out without making it.
-  LookAheadKey KeyAfter(const MoveRecord& move, uint8_t open, int16_t depth) const {
-    const std::array<int, 2> carried = CarriedBy(move);
-    auto sorted = [&](int16_t colour) {
-      std::array<uint8_t, 4> p{};
-      for (int16_t k = 0; k < 4; ++k) {
-        const int counter = 4 * colour + k;
-        const bool moves = counter == carried[0] || counter == carried[1];
-        p[static_cast<size_t>(k)] = static_cast<uint8_t>(moves ? move.To : Work.Counters.Position(counter));
-      }
-      return SortedBytes(p);
-    };
-    uint64_t side = sorted(Colour);
-    if (Work.DoubleMode == 1) side |= uint64_t{sorted(Partner)} << 32;
-    return {side, static_cast<uint32_t>(open | depth << 8 | move.NumPegs << 16)};
+  LookAheadKey KeyOfBoard(uint8_t open, int16_t depth, int16_t numPegs) const {
+    uint64_t side = SortedPositions(Work.Counters, Colour);
+    if (Work.DoubleMode == 1) side |= uint64_t{SortedPositions(Work.Counters, Partner)} << 32;
+    return {side, static_cast<uint32_t>(open | depth << 8 | numPegs << 16)};
   }
 
   // The counters a move carries; the second only for a double.
@@ -267,12 +258,12 @@ struct Evaluator::Search {
 
   // The best follow-up after `move` (made at depth - 1 on the board that
   // offered `before`): NoFollowUp when no value is left or none can be used.
-  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
-                       const LookAheadKey& key) {
+  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open) {
     if (open == 0) return NoFollowUp;
     const bool local = Local(move);
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
+    const LookAheadKey key = KeyOfBoard(open, static_cast<int16_t>(depth - 1), move.NumPegs);
     int32_t best = 0;
     if (const int32_t* known = Known.Find(key)) {
       best = *known;
@@ -297,26 +288,13 @@ struct Evaluator::Search {
     } else {
       ListAll(here, open, numPegs, board);
     }
-    // The boards this node's moves lead to are looked up one after the other:
-    // their slots are fetched together first, while the keys are worked out.
-    std::array<LookAheadKey, FollowUps::Room> keys;
-    if (std::popcount(open) > 1) {
-      for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
-        const auto value = static_cast<uint8_t>(std::countr_zero(values));
-        const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-        for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
-          keys[i] = KeyAfter(here.Moves[i], rest, depth);
-          Known.Prefetch(keys[i]);
-        }
-      }
-    }
     int32_t best = NoFollowUp;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
         const MoveRecord& next = here.Moves[i];
-        const int32_t following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, keys[i]);
+        const int32_t following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest);
         const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
         best = std::max(best, score);
       }
@@ -364,7 +342,7 @@ struct Evaluator::Search {
   int32_t Score(const MoveRecord& move, uint8_t open, BoardRatings& board) {
     const int32_t result = board.RateMove(move, Colour);
     const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
-    const int32_t best = BestFollowUp(root, move, 2, open, KeyAfter(move, open, 1));
+    const int32_t best = BestFollowUp(root, move, 2, open);
     return best == NoFollowUp ? result : result + best;
   }
 };

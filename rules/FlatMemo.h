@@ -23,12 +23,6 @@ class FlatMemo {
     }
   }
 
-  // Starts bringing a key's first slot into the cache: a table this size
-  // lives in memory, and a search asks it for many keys in a row.
-  void Prefetch(const Key& key) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash{}(key) & mask_]);
-  }
-
   void Insert(const Key& key, const Value& value) {
     if (2 * (count_ + 1) > slots_.size()) Grow();
     Put(key, value);
