@@ -3,8 +3,6 @@
 // everything is a new generation, not a sweep over the array.
 #pragma once
 
-#include "platform/LargeMemory.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,7 +48,7 @@ class FlatMemo {
   }
 
   void Grow() {
-    std::vector<Slot, platform::LargeAllocator<Slot>> old(slots_.size() < 1024 ? 1024 : 2 * slots_.size());
+    std::vector<Slot> old(slots_.size() < 1024 ? 1024 : 2 * slots_.size());
     old.swap(slots_);
     mask_ = slots_.size() - 1;
     const uint32_t live = generation_;
@@ -61,7 +59,7 @@ class FlatMemo {
     }
   }
 
-  std::vector<Slot, platform::LargeAllocator<Slot>> slots_;
+  std::vector<Slot> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
   uint32_t generation_ = 1;
