@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary root as a package would, checks the
-# desktop files with the desktop's own validators, builds the Debian package
-# and looks inside, then runs the installed program from a folder it cannot
-# write: a changed setting must survive to the next run, in the user's
-# configuration folder, with nothing written beside the program.
+# desktop files with the desktop's own validators, builds the Debian package,
+# looks inside and has lintian check it, then runs the installed program from
+# a folder it cannot write: a changed setting must survive to the next run, in
+# the user's configuration folder, with nothing written beside the program.
 # Usage: install.sh <folder of the built program>
 set -euo pipefail
 
@@ -77,6 +77,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins; do
   [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package: $depends"
 done
+# Errors fail the test; the warnings are printed for whoever reads the log.
+lintian_status=0
+lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+sed 's/^/lintian: /' "$work/lintian.log"
+grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+((lintian_status == 0)) || fail "lintian ended with status $lintian_status"
 echo "ok: package $(basename "$deb")"
 
 # --- Settings from a folder the program cannot write -----------------------
