@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary root as a package would, checks the
-# desktop files with the desktop's own validators, builds the Debian package
-# and looks inside, then runs the installed program from a folder it cannot
-# write: a changed setting must survive to the next run, in the user's
-# configuration folder, with nothing written beside the program.
+# desktop files with the desktop's own validators, builds the Debian package,
+# looks inside and has lintian check it, then runs the installed program from
+# a folder it cannot write: a changed setting must survive to the next run, in
+# the user's configuration folder, with nothing written beside the program.
 # Usage: install.sh <folder of the built program>
 set -euo pipefail
 
@@ -37,8 +37,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 app=org.example.Rovu
 sizes=(16 22 24 32 48 64 128 256)
 # Every file the installation must hold, below the prefix.
-expected=(bin/rovu bin/rovu-analyze share/rovu/RovuTips.tip
+programs=(rovu rovu-analyze rovu-selfplay)
+expected=(share/rovu/RovuTips.tip share/doc/rovu/copyright share/doc/rovu/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/rovu.xml)
+for program in "${programs[@]}"; do expected+=("games/$program" "share/man/man6/$program.6.gz"); done
 for picture in "$bin"/Bitmaps/*.bmp; do expected+=("share/rovu/Bitmaps/$(basename "$picture")"); done
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png"); done
 
@@ -51,7 +53,8 @@ for size in "${sizes[@]}"; do
   [[ "$got" == "${size}x${size}" ]] || fail "the ${size}x${size} icon is $got"
 done
 desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+# With the network allowed: the description names no address to look up.
+appstreamcli validate "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
 cp -r "$usr/share/mime" "$work/mime"
 update-mime-database "$work/mime" >/dev/null 2>&1
@@ -59,7 +62,7 @@ grep -qx 'application/x-rovu-game:\*\.rov' "$work/mime/globs" || fail "*.rov is 
 grep -qx 'application/x-rovu-rules:\*\.rul' "$work/mime/globs" || fail "*.rul is not a rules file"
 # The installed tool finds the installed pictures too.
 "$bin/make-saved-game" "$work/game.rov" >/dev/null
-analysis=$("$usr/bin/rovu-analyze" "$work/game.rov") || fail "the installed rovu-analyze did not run"
+analysis=$("$usr/games/rovu-analyze" "$work/game.rov") || fail "the installed rovu-analyze did not run"
 [[ "$analysis" == *'"moves":[{'* ]] || fail "the installed rovu-analyze found no moves: $analysis"
 echo "ok: installed files"
 
@@ -74,6 +77,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins; do
   [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package: $depends"
 done
+# Errors fail the test; the warnings are printed for whoever reads the log.
+lintian_status=0
+lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+sed 's/^/lintian: /' "$work/lintian.log"
+grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+((lintian_status == 0)) || fail "lintian ended with status $lintian_status"
 echo "ok: package $(basename "$deb")"
 
 # --- Settings from a folder the program cannot write -----------------------
@@ -94,8 +103,8 @@ if [[ -z "$mounted" ]]; then
   chown -R nobody "$home"
   run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-env "${run_as[@]}" touch "$usr/bin/probe" 2>/dev/null && fail "the program's folder is writable"
-before=$(ls -A "$usr/bin")
+env "${run_as[@]}" touch "$usr/games/probe" 2>/dev/null && fail "the program's folder is writable"
+before=$(ls -A "$usr/games")
 
 wait_for() {  # the window with this exact title, up to 30 s
   for _ in $(seq 150); do
@@ -127,7 +136,7 @@ command=$(sed -n 's/^Exec=//p' "$usr/share/applications/$app.desktop" | sed 's/ 
 [[ "$command" == rovu ]] || fail "the menu entry runs: $command"
 # One run: the tips are closed, Ctrl+N toggles the board numbers, Alt+F4 ends it.
 toggle_numbers() {
-  (cd "$home" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$usr/bin:$PATH" "${run_as[@]}" $command) & pid=$!
+  (cd "$home" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$usr/games:$PATH" "${run_as[@]}" $command) & pid=$!
   press_until_gone "Today's Tip" Escape
   # The numbers change the board; the key is pressed again if nothing changed.
   wait_for "Rovu"
@@ -152,6 +161,6 @@ grep -qx 'Enumerate=1' "$ini" || fail "the numbers were not kept: $(cat "$ini")"
 toggle_numbers  # reads the 1 and turns it off again
 grep -qx 'Enumerate=0' "$ini" || fail "the kept setting was not read back: $(cat "$ini")"
 for section in StartUp Skills Options; do grep -qx "\[$section\]" "$ini" || fail "no [$section] in $ini"; done
-[[ "$(ls -A "$usr/bin")" == "$before" ]] || fail "written beside the program: $(ls -A "$usr/bin")"
+[[ "$(ls -A "$usr/games")" == "$before" ]] || fail "written beside the program: $(ls -A "$usr/games")"
 echo "ok: settings kept in the configuration folder (${run_as[*]:-read-only mount})"
 echo "3 passed, 0 failed"
