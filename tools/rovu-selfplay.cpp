@@ -36,6 +36,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -635,7 +636,9 @@ Totals PlayShard(const Options& o, int jobs) {
 Totals MergeShards(const Options& o) {
   std::map<uint64_t, GameRecord> games;
   double seconds = 0;
+  std::set<QString> read;
   for (const QString& name : o.Merge) {
+    if (!read.insert(QFileInfo(name).canonicalFilePath()).second) continue;  // named twice: counted once
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) throw UsageError("cannot read JSON output " + name.toStdString());
     for (int line = 1; !file.atEnd(); ++line) {
