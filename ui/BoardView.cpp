@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <string>
 #include <utility>
