@@ -1,5 +1,5 @@
-// Help a person sees on the board: the squares the framed counters can reach
-// with the values in hand, the suggested move, and a word on a click the
+// Help that a person sees on the board: the squares the framed counters can
+// reach with the values in hand, the suggested move, and a word on a click the
 // rules refused. Read from the game as it stands; nothing here changes it,
 // its generator included.
 #pragma once
