@@ -6,6 +6,7 @@
 #include "dialogs/Aboutunit.h"
 #include "dialogs/Askwhichcolors.h"
 #include "dialogs/Autodiceunit.h"
+#include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
@@ -19,6 +20,7 @@
 #include "play/Interface.h"
 #include "ui/Automation.h"
 #include "ui/GameFiles.h"
+#include "ui/MoveMarks.h"
 #include "ui/Startgameunit.h"
 
 #include <Qt>
@@ -62,7 +64,15 @@ void TRovuForm::ConnectInput() {
   Logo->OnMouseDown = [this](platform::TMouseButton button, int, int) {
     if (button == platform::TMouseButton::Right) WithTimerPaused([this] { GameOptionsClick(); });
   };
-  Timer->OnTimer = [this] { TimerTimer(); };
+  Timer->OnTimer = [this] {
+    // An automatic step waits until the last move has been shown travelling.
+    if (BoardView && BoardView->Animating()) {
+      Timer->SetEnabled(false);
+      BoardView->WhenShown([this] { Interface::EnableTimer(Automation->Down()); });
+      return;
+    }
+    TimerTimer();
+  };
   OnKeyDown = [this](int key) { KeyDown(key); };
   OnActivate = [this] { FormActivate(); };
 }
@@ -212,6 +222,10 @@ void TRovuForm::GameOptionsClick() {
   TakeRulesFromSettings();
 }
 
+void TRovuForm::DisplayOptionsClick() {
+  if (DisplayForm->ShowModal() == platform::TModalResult::Ok) ShowGame();  // marks on or off at once
+}
+
 void TRovuForm::MenuAutoClick() {
   Settings.Playing = !Settings.Playing;
   if (Settings.Playing) TimerTimer();
@@ -234,6 +248,7 @@ void TRovuForm::DumbWListClick() {
 void TRovuForm::SuggestClick() {
   TakeRulesFromSettings();
   const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
+  if (const auto move = Pegs::SuggestedMove(Game, suggestion); move && BoardView) BoardView->MarkSuggestion(Game, *move);
   platform::MessageBox(suggestion.Text, "Suggestion", platform::MsgIcon::Information);
 }
 
@@ -336,6 +351,8 @@ void TRovuForm::RollDie() {
 }
 
 void TRovuForm::ProcessClick(int x, int y) {
+  // Input while a move is still travelling lands it at once: the step goes on from what the board shows.
+  if (BoardView) BoardView->FinishAnimation();
   if (!Game.GameInProgress) {
     Interface::EnableTimer(false);
     return;
@@ -350,8 +367,13 @@ void TRovuForm::ProcessClick(int x, int y) {
                          Game.HighlightPos == Pegs::NoPosition;
     if (scoring) platform::SetScreenCursor(platform::TCursor::HourGlass);
     const int16_t clicked = BoardView ? BoardView->PositionAt(x, y) : Pegs::NoPosition;
-    Interface::Step(Game, clicked, StepOptions());
+    const int16_t framed = Game.HighlightPos;
+    const Interface::StepReport report = Interface::Step(Game, clicked, StepOptions());
     if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
+    if (BoardView) {
+      BoardView->ShowStep(Game, report);
+      BoardView->Remark(Game, Pegs::ClickRemark(Game, framed, clicked, report));
+    }
     ShowGame();
   }
   Interface::EnableTimer(Game.GameInProgress &&

@@ -69,6 +69,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* AutoDiceOptions;
   QAction* ComputersLevel;
   QAction* GameOptions;
+  QAction* DisplayOptions;
   QAction* MenuAuto;
   QAction* ShowNumbers;
   QAction* DumbWList;
@@ -139,6 +140,7 @@ class TRovuForm : public platform::TMainForm {
   void AutoDiceOptionsClick();
   void ComputersLevelClick();
   void GameOptionsClick();
+  void DisplayOptionsClick();
   void MenuAutoClick();
   void ShowNumbersClick();
   void DumbWListClick();

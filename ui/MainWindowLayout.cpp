@@ -163,6 +163,7 @@ void TRovuForm::CreateMenus() {
   ComputersLevel =
       AddItem(OptionsMenu, "&Computer's Strength...", K(Qt::Key_F4), [this] { ComputersLevelClick(); });
   GameOptions = AddItem(OptionsMenu, "Game &Options...", K(Qt::CTRL | Qt::Key_O), [this] { GameOptionsClick(); });
+  DisplayOptions = AddItem(OptionsMenu, "D&isplay...", K(), [this] { DisplayOptionsClick(); });
   AddSeparator(OptionsMenu);
   MenuAuto = AddItem(OptionsMenu, "A&utomation", K(Qt::CTRL | Qt::Key_U), [this] { MenuAutoClick(); });
   MenuAuto->setCheckable(true);

@@ -2,6 +2,7 @@
 
 #include "dialogs/Aboutunit.h"
 #include "dialogs/Autodiceunit.h"
+#include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
@@ -36,10 +37,12 @@ bool CreateWindows() {
   OptionsForm = new TOptionsForm(RovuForm->Game);
   AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
+  DisplayForm = new TDisplayForm();
   return true;
 }
 
 void DestroyWindows() {
+  Destroy(DisplayForm);
   Destroy(TipsForm);
   Destroy(AutoDice);
   Destroy(OptionsForm);

@@ -1,5 +1,6 @@
-// The program's eight windows: created once, in a fixed order, at start-up
-// and destroyed in the reverse order at the end, so that each finds what it
+// The program's windows (the eight of the game and the display options after
+// them): created once, in a fixed order, at start-up and destroyed in the
+// reverse order at the end, so that each finds what it
 // needs (the new-game dialog reads and writes its section through the main
 // window's settings file; the tips dialog stores its choice before the main
 // window writes the settings).

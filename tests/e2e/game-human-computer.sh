@@ -12,8 +12,9 @@ source "$(dirname "$0")/support/desktop.sh"
 shot=${3:-}
 
 start_window_manager
-# No automation: every step of the computer is a SPACE.
-install_copy "$work/game" "$(fast_rules_ini Playing=0)"
+# No automation: every step of the computer is a SPACE. Moves travel on the
+# board, and the clicks and keys that come while one travels still count.
+install_copy "$work/game" "$(fast_rules_ini Playing=0 '[Display]' AnimateMoves=1)"
 start_rovu "$work/game"
 mkdir -p "$work/saves"
 

@@ -156,6 +156,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
         {nullptr, "", K()},
         {form->ComputersLevel, "&Computer's Strength...", K(Qt::Key_F4)},
         {form->GameOptions, "Game &Options...", K(Qt::CTRL | Qt::Key_O)},
+        {form->DisplayOptions, "D&isplay...", K()},
         {nullptr, "", K()},
         {form->MenuAuto, "A&utomation", K(Qt::CTRL | Qt::Key_U)},
         {form->ShowNumbers, "Show &Numbers", K(Qt::CTRL | Qt::Key_N)},

@@ -1,0 +1,25 @@
+// How the board shows play: counters travelling, the squares a framed
+// counter can reach, and a board that grows with the window. The rules are
+// not touched here.
+#pragma once
+
+#include "platform/DialogControls.h"
+#include "platform/Dialogs.h"
+#include "platform/StdControls.h"
+
+class TDisplayForm : public platform::TDialog {
+ public:
+  TDisplayForm();
+
+  platform::TGroupBox* GroupBoard;
+  platform::TCheckBox* AnimateMoves;
+  platform::TCheckBox* ShowMoves;
+  platform::TCheckBox* ScaleBoard;
+  platform::TPushButton* OkButton;
+  platform::TButton* CancelButton;
+
+  void FormActivate() override;
+  void OkButtonClick();
+};
+
+extern TDisplayForm* DisplayForm;
