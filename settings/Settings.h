@@ -37,6 +37,13 @@ struct SettingsRecord {
   uint8_t SmartWinnersInfo = 0;
   uint8_t KillForHome = 0;
 
+  // Section "Display": the board drawn as large as the window, and the
+  // window's size (0: as designed) and maximised state as last left.
+  uint8_t ScaleBoard = 0;
+  int16_t WindowWidth = 0;
+  int16_t WindowHeight = 0;
+  uint8_t Maximized = 0;
+
   bool operator==(const SettingsRecord&) const = default;
 };
 
@@ -59,12 +66,12 @@ struct WindowSettingHooks {
   std::function<uint32_t()> Interval;
 };
 
-// Reads "Skills" then "Options" in the order of the file; values out of the
+// Reads "Skills", "Options" and "Display" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.
 std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Writes every key of "Skills" then "Options", in the same order, as one
+// Writes every key of "Skills", "Options" and "Display", in the same order, as one
 // rewrite of the file; when it cannot be written, platform::Error is raised
 // and the file stays as it was.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
