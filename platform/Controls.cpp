@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
@@ -425,6 +428,13 @@ double ScaleBeyondDensity(const QPainter& painter) {
   return qFuzzyCompare(scale, density) ? 0 : scale;
 }
 
+double ShownScale(const QWidget* control) {
+  const QWidget* top = control != nullptr ? control->window() : nullptr;
+  const QGraphicsProxyWidget* proxy = top != nullptr ? top->graphicsProxyWidget() : nullptr;
+  if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) return 1.0;
+  return proxy->sceneTransform().m11() * proxy->scene()->views().constFirst()->transform().m11();
+}
+
 namespace {
 
 // Draws a picture made for `scale` on whole device pixels, its top-left where
@@ -450,7 +460,8 @@ void TImage::paintEvent(QPaintEvent*) {
       return;
     }
     if (scaledShownKey_ != scaled.cacheKey()) {
-      scaledShown_ = TransparentCopy(scaled);
+      // Premultiplied: the same pixels (each is opaque or clear), drawn far faster.
+      scaledShown_ = TransparentCopy(scaled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
       scaledShownKey_ = scaled.cacheKey();
     }
     DrawOnDevicePixels(painter, origin, scaledShown_);

@@ -295,6 +295,10 @@ QImage SharpTwin(const std::string& fileName, const QImage& picture);
 // density, which the twice-size twins serve.
 double ScaleBeyondDensity(const QPainter& painter);
 
+// Window pixels per designed pixel at which a control of a scaled client
+// area is shown (1 when it is not scaled); its coordinates stay as designed.
+double ShownScale(const QWidget* control);
+
 // Fonts named as the game's layout names them, mapped to what Linux has;
 // sizes in points at 96 dpi.
 QFont MakeFont(const std::string& name, int points, bool bold = false);

@@ -189,11 +189,4 @@ bool TMainForm::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-double ShownScale(const QWidget* control) {
-  const QWidget* top = control != nullptr ? control->window() : nullptr;
-  const QGraphicsProxyWidget* proxy = top != nullptr ? top->graphicsProxyWidget() : nullptr;
-  if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) return 1.0;
-  return proxy->sceneTransform().m11() * proxy->scene()->views().constFirst()->transform().m11();
-}
-
 }  // namespace platform

@@ -71,8 +71,4 @@ class TMainForm : public QMainWindow {
   bool scalable_ = false;
 };
 
-// Window pixels per designed pixel at which a control of a scaled client
-// area is shown (1 when it is not scaled); its coordinates stay as designed.
-double ShownScale(const QWidget* control);
-
 }  // namespace platform

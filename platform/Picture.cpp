@@ -1,8 +1,10 @@
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -46,14 +48,24 @@ TPicture TPicture::Changed(const std::function<QImage(const QImage&)>& change) c
 namespace {
 
 std::function<QImage(const std::string&, double)> pictureDrawer;
-// The sixteen counters share four drawings, and a window being resized asks
-// for a few scales in a row: the latest drawings are kept.
+// The sixteen counters share four drawings: what was drawn is kept for the
+// few scales last asked for (the window's, a badge's, the die's whole-pixel
+// frames), and forgotten as a resized window moves on to others.
+constexpr size_t KeptScales = 6;
+std::vector<double> keptScales;
 std::map<std::pair<std::string, double>, QImage> drawn;
 
 QImage CachedDrawing(const std::string& name, double scale) {
   const auto key = std::make_pair(name, scale);
   if (const auto found = drawn.find(key); found != drawn.end()) return found->second;
-  if (drawn.size() >= 48) drawn.clear();
+  if (std::find(keptScales.begin(), keptScales.end(), scale) == keptScales.end()) {
+    if (keptScales.size() == KeptScales) {
+      const double oldest = keptScales.front();
+      keptScales.erase(keptScales.begin());
+      std::erase_if(drawn, [oldest](const auto& entry) { return entry.first.second == oldest; });
+    }
+    keptScales.push_back(scale);
+  }
   QImage image = pictureDrawer ? pictureDrawer(name, scale) : QImage();
   drawn.emplace(key, image);
   return image;
@@ -72,6 +84,7 @@ std::string PictureName(const std::string& fileName) {
 void SetPictureDrawer(std::function<QImage(const std::string& name, double scale)> drawer) {
   pictureDrawer = std::move(drawer);
   drawn.clear();
+  keptScales.clear();
 }
 
 PictureDrawing DrawingOf(const std::string& fileName) {

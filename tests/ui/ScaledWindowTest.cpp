@@ -8,6 +8,7 @@
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
@@ -164,6 +165,7 @@ TEST_F(ScaledWindow, ClicksReachTheControlAndTheSquareUnderThemAtEveryScale) {
     SCOPED_TRACE(testing::Message() << "room " << room.width() << "x" << room.height());
     GiveRoom(room.width(), room.height());
     ASSERT_NEAR(form->ClientScale(), Scale(), 1e-9);
+    EXPECT_NEAR(form->BoardView->Scale(), Scale(), 1e-9);
     for (const Row& row : controls) {
       PressRecorder pressed(form->Client());
       ClickInView(row.point);
@@ -216,6 +218,31 @@ TEST_F(ScaledWindow, ClicksOnScaledSquaresAndThrowsMoveTheCounterMeant) {
       EXPECT_EQ(form->Game.Counters.Position(counter), move.To);
     }
     EXPECT_EQ(moved, 1) << "from " << move.From << " to " << move.To;
+  }
+}
+
+// The die rolls on through a press on the board or the die and stops at a
+// press anywhere else: the roll finds the point through the scaled view.
+TEST_F(ScaledWindow, ARollStopsAtAPressBesideTheBoardNotOnIt) {
+  StartScaled();
+  GiveRoom(948, 651);
+  struct Row {
+    const char* where;
+    QPoint point;  // designed
+    bool stops;
+  };
+  for (const Row& row : {Row{"board", {200, 300}, false}, Row{"die", {524, 388}, false},
+                         Row{"logo", {500, 30}, true}, Row{"beside the board", {437, 200}, true}}) {
+    ShowGameInProgress();
+    form->Game.Die.ThrowsPending = 1;
+    form->ShowGame();
+    support::PostMouse(View()->viewport(), QEvent::MouseButtonPress, InView(row.point));
+    const uint32_t start = platform::GetTickCount();
+    form->ProcessClick(524, 388);  // on the die
+    const uint32_t rolled = platform::GetTickCount() - start;
+    EXPECT_EQ(rolled < 1000, row.stops) << row.where << ": rolled " << rolled << " ms";
+    support::PostMouse(View()->viewport(), QEvent::MouseButtonRelease, InView(row.point));
+    platform::ProcessMessages();
   }
 }
 
