@@ -166,7 +166,8 @@ class TCanvas {
 
 // An image control: shows a picture (optionally centred, optionally with the
 // colour of its bottom-left pixel transparent) and offers a canvas on it. On a
-// dense screen it keeps a twice-size twin of the picture and shows that.
+// dense screen it keeps a twice-size twin of the picture and shows that; in a
+// window shown larger than designed it draws the picture again at the scale.
 class TImage : public TControl<QWidget> {
  public:
   explicit TImage(QWidget* parent);

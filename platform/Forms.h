@@ -10,9 +10,6 @@
 #include <functional>
 #include <string>
 
-class QGraphicsProxyWidget;
-class QGraphicsScene;
-class QGraphicsView;
 class QScrollArea;
 
 namespace platform {
