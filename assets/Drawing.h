@@ -33,13 +33,16 @@ inline const std::array<Family, 4> Colors = {{
 }};
 
 // Device pixels per unit of the pictures being drawn: 1 for the pictures the
-// game lays out, 2 for their twins on dense screens. Everything is drawn in
-// units, so both come from the same geometry.
-inline int Scale = 1;
+// game lays out, 2 for their twins on dense screens, anything in between for a
+// window drawn larger. Everything is drawn in units, so all come from the
+// same geometry.
+inline double Scale = 1;
 
-// A picture of width x height units, at Scale device pixels per unit.
+// A picture of width x height units, at Scale device pixels per unit; a
+// fractional size is rounded to whole pixels.
 inline QImage NewPicture(int width, int height, const QColor& ground) {
-  QImage image(width * Scale, height * Scale, QImage::Format_RGB32);
+  QImage image(static_cast<int>(std::lround(width * Scale)), static_cast<int>(std::lround(height * Scale)),
+               QImage::Format_RGB32);
   image.setDevicePixelRatio(Scale);
   image.fill(ground);
   return image;

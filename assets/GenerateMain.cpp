@@ -1,12 +1,11 @@
 // Draws every picture of the game into the folder named on the command line.
 #include "Drawing.h"
+#include "Pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);  // fonts need an application
@@ -24,20 +23,9 @@ int main(int argc, char* argv[]) {
   for (const int scale : {1, 2}) {
     Drawing::Scale = scale;
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    const std::vector<std::pair<QString, QImage>> pictures = {
-        {QStringLiteral("Board"), DrawBoard()},
-        {QStringLiteral("Home"), DrawHome()},
-        {QStringLiteral("Red"), DrawCounter(0)},
-        {QStringLiteral("Green"), DrawCounter(1)},
-        {QStringLiteral("Yellow"), DrawCounter(2)},
-        {QStringLiteral("Blue"), DrawCounter(3)},
-        {QStringLiteral("Dice"), DrawDiceStrip()},
-        {QStringLiteral("Logo"), DrawLogo()},
-        {QStringLiteral("Automation"), DrawAutomationGlyph()},
-    };
-    for (const auto& [name, image] : pictures) {
-      const QString path = folder.filePath(name + suffix + QStringLiteral(".bmp"));
-      if (!image.save(path, "BMP")) {
+    for (const Drawing::NamedPicture& picture : Drawing::Pictures()) {
+      const QString path = folder.filePath(QLatin1String(picture.Name) + suffix + QStringLiteral(".bmp"));
+      if (!picture.Draw().save(path, "BMP")) {
         std::fprintf(stderr, "rovu-assets: cannot write %s\n", qPrintable(path));
         return 1;
       }

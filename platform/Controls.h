@@ -4,6 +4,7 @@
 // draw on, mouse handlers taking the point inside the control).
 #pragma once
 
+#include "platform/Picture.h"
 #include "platform/Rect.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -66,7 +68,11 @@ class TControl : public QtBase {
 // the game's own coordinates. A canvas shown by a control keeps its painters
 // open from one primitive to the next and ends them when the control repaints
 // or the picture is read; a canvas without one ends them after each primitive.
-// While the game runs without a display every primitive returns at once.
+// A shown canvas also records its primitives, so that the control can draw
+// them again at whatever scale the window shows it; a primitive that hides
+// earlier ones entirely drops them, so the record stays as short as what is
+// visible. While the game runs without a display every primitive returns at
+// once.
 class TCanvas {
  public:
   enum class BrushStyle { Solid, Clear };
@@ -88,9 +94,14 @@ class TCanvas {
 
   void FillRect(const TRect& rect);
   // Honours the image's transparency; the twin, when given, is what the
-  // twice-size picture gets instead of the image stretched.
-  void Draw(int x, int y, const QImage& image, const QImage& sharp = QImage());
-  void StretchDraw(const TRect& rect, const QImage& image, const QImage& sharp = QImage());
+  // twice-size picture gets instead of the image stretched, and the picture's
+  // drawing what any other scale gets.
+  void Draw(int x, int y, const TPicture& picture);
+  void Draw(int x, int y, const QImage& image, const QImage& sharp = QImage()) { Draw(x, y, TPicture(image, sharp)); }
+  void StretchDraw(const TRect& rect, const TPicture& picture);
+  void StretchDraw(const TRect& rect, const QImage& image, const QImage& sharp = QImage()) {
+    StretchDraw(rect, TPicture(image, sharp));
+  }
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
@@ -101,6 +112,9 @@ class TCanvas {
   void Lines(const std::vector<QLine>& lines);
   QColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, const QColor& color);
+  // Changes the pixels themselves, on the picture (scale 1), its twin (2) and
+  // at any scale the picture is drawn at later.
+  void ChangePixels(const std::function<void(QImage& picture, double scale)>& change);
 
   QImage& Picture() {
     Flush();
@@ -114,11 +128,31 @@ class TCanvas {
   // Ends the open painters, so the pictures can be read, copied or replaced.
   void Flush() const;
 
+  // A primitive as recorded: what it may change and what it paints over
+  // entirely, in the picture's units, and how to draw it on a picture kept at
+  // a scale (device pixels per unit, device pixel ratio 1).
+  struct Step {
+    QRegion Touched;
+    QRegion Covered;
+    std::function<void(QImage& target, double scale)> Draw;
+  };
+  using Record = std::vector<Step>;
+  const Record& Recorded() const { return record_; }
+  // Draws a record again on a picture at `scale`.
+  static void Replay(const Record& record, QImage& target, double scale);
+  // Counts every primitive and every Forget: what is drawn at other scales is
+  // current while this is unchanged.
+  uint64_t Revision() const { return revision_; }
+  // The picture was replaced: nothing drawn before counts any more.
+  void Forget();
+
  private:
   QFont MakeFont() const;
-  // Runs draw(painter, sharp) on the picture and then on its twin.
+  // Runs draw(painter, sharp) on the picture and then on its twin; false
+  // when nothing is drawn (no display, no picture).
   template <class DrawFunction>
-  void Paint(DrawFunction draw);
+  bool Paint(DrawFunction draw);
+  void Keep(Step step);
 
   QImage* picture_;
   QWidget* view_;
@@ -126,11 +160,14 @@ class TCanvas {
   QPoint penPos_;
   mutable QPainter painter_;
   mutable QPainter sharpPainter_;
+  Record record_;
+  uint64_t revision_ = 0;
 };
 
 // An image control: shows a picture (optionally centred, optionally with the
 // colour of its bottom-left pixel transparent) and offers a canvas on it. On a
-// dense screen it keeps a twice-size twin of the picture and shows that.
+// dense screen it keeps a twice-size twin of the picture and shows that; in a
+// window shown larger than designed it draws the picture again at the scale.
 class TImage : public TControl<QWidget> {
  public:
   explicit TImage(QWidget* parent);
@@ -142,7 +179,8 @@ class TImage : public TControl<QWidget> {
   // twin is there; throws platform::Error naming the file when it fails.
   // Without a display the file is only checked, not decoded.
   void LoadPicture(const std::string& fileName);
-  void SetPicture(const QImage& picture, const QImage& sharp = QImage());
+  void SetPicture(const TPicture& picture);
+  void SetPicture(const QImage& picture, const QImage& sharp = QImage()) { SetPicture(TPicture(picture, sharp)); }
   const QImage& Picture() const {
     canvas_.Flush();
     return picture_;
@@ -158,15 +196,29 @@ class TImage : public TControl<QWidget> {
   // Paints now, not merely when the event loop gets round to it.
   void Repaint();
 
+  // The picture with what has been drawn on it, to be had at any scale.
+  TPicture Scalable() const;
+  // The picture at `scale` device pixels per unit, as a window shown larger
+  // or smaller than designed shows it (before its see-through colour is
+  // cleared): drawn again from its drawing with what the canvas recorded.
+  QImage PictureAt(double scale) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
   QImage sharp_;
+  PictureDrawing drawing_;  // how the picture as set is drawn at other scales
   TCanvas canvas_{&picture_, this, &sharp_};
   QImage shown_;  // the picture shown with its transparent colour cleared
   qint64 shownKey_ = 0;
+  // The picture as last shown at another scale, and what it was made from.
+  mutable QImage scaled_;
+  mutable double scaledAt_ = 0;
+  mutable uint64_t scaledRevision_ = 0;
+  QImage scaledShown_;
+  qint64 scaledShownKey_ = 0;
 };
 
 // The highlight frame: a rectangle outline whose pen inverts what lies below.
@@ -194,6 +246,9 @@ class TBevel : public TControl<QFrame> {
   enum class Style { Raised, Lowered };
   enum class Shape { Box, Frame };
   TBevel(QWidget* parent, Shape shape, Style style);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TGroupBox : public TControl<QGroupBox> {
@@ -207,6 +262,15 @@ class TSpeedButton : public TControl<QToolButton> {
   explicit TSpeedButton(QWidget* parent);
   bool Down() const { return isChecked(); }
   void SetDown(bool down) { setChecked(down); }
+  // The button's picture, its bottom-left colour see-through; drawn again at
+  // the scale the window shows the button at.
+  void SetGlyph(const TPicture& glyph);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TPicture glyph_;
 };
 
 class TTimer : public QTimer {
@@ -226,6 +290,15 @@ QImage TransparentCopy(const QImage& picture);
 // The "@2x" twin of a picture file (device pixel ratio 2) when the screen is
 // dense and the twin is there at twice the picture's size; else a null image.
 QImage SharpTwin(const std::string& fileName, const QImage& picture);
+
+// Device pixels per unit a painter draws at when the window shows the control
+// larger or smaller than designed; 0 when it draws at the device's own
+// density, which the twice-size twins serve.
+double ScaleBeyondDensity(const QPainter& painter);
+
+// Window pixels per designed pixel at which a control of a scaled client
+// area is shown (1 when it is not scaled); its coordinates stay as designed.
+double ShownScale(const QWidget* control);
 
 // Fonts named as the game's layout names them, mapped to what Linux has;
 // sizes in points at 96 dpi.

@@ -4,27 +4,135 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace platform {
 
-TMainForm::TMainForm() : client_(new QWidget) {
-  auto* area = new QScrollArea(this);
-  area->setFrameShape(QFrame::NoFrame);
+// The client area as the one item of a scene, the view scaled to fit it. The
+// controls keep their designed coordinates: the proxy hands each mouse event
+// to the control under it in those coordinates, and every control paints
+// through the view's transform (text at the scaled size, pictures drawn again
+// at the scale: TImage). A design that lays the controls out again at scaled
+// places would make every placement of the game (counters, frame, panel) a
+// conversion; this keeps them as they are.
+class TMainForm::ScaledView : public QGraphicsView {
+ public:
+  explicit ScaledView(QWidget* parent) : QGraphicsView(parent) {
+    setScene(&scene_);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    // The room beside a scaled client area is the window's own ground.
+    viewport()->setBackgroundRole(QPalette::Window);
+  }
+  void Embed(QWidget* client) {
+    proxy_ = scene_.addWidget(client);
+    Fit();
+  }
+  // Hands the client area back, unparented.
+  QWidget* Release() {
+    if (proxy_ == nullptr) return nullptr;
+    QWidget* client = proxy_->widget();
+    client->hide();
+    proxy_->setWidget(nullptr);
+    delete proxy_;
+    proxy_ = nullptr;
+    return client;
+  }
+  double Scale() const { return transform().m11(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  void Fit() {
+    if (proxy_ == nullptr) return;
+    const QRectF client = proxy_->geometry();
+    const double scale = std::min(viewport()->width() / client.width(), viewport()->height() / client.height());
+    setSceneRect(client);
+    setTransform(QTransform::fromScale(scale, scale));
+  }
+
+  QGraphicsScene scene_;
+  QGraphicsProxyWidget* proxy_ = nullptr;
+};
+
+TMainForm::TMainForm()
+    : client_(new QWidget), area_(new QScrollArea(this)), maxTrack_(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) {
+  area_->setFrameShape(QFrame::NoFrame);
   // The keyboard reaches the window itself: no control takes the focus.
-  area->setFocusPolicy(Qt::NoFocus);
+  area_->setFocusPolicy(Qt::NoFocus);
   client_->setFocusPolicy(Qt::NoFocus);
-  area->setWidget(client_);  // fixed size: scroll bars appear when the window is smaller
-  setCentralWidget(area);
+  area_->setWidget(client_);  // fixed size: scroll bars appear when the window is smaller
+  setCentralWidget(area_);
   SetMainWindow(this, client_);
+}
+
+// The view goes first: it hands the client area back to nobody, and the
+// client area goes with the window like every other child.
+TMainForm::~TMainForm() {
+  if (view_ != nullptr) {
+    if (QWidget* client = view_->Release()) client->setParent(this);
+    delete view_;
+  }
 }
 
 void TMainForm::SetClientSize(int width, int height) {
   client_->setFixedSize(width, height);
   FitClient();
+  ApplySizeLimits();
+}
+
+QSize TMainForm::DesignSize() const {
+  return QSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+}
+
+double TMainForm::ClientScale() const { return scalable_ && view_ != nullptr ? view_->Scale() : 1.0; }
+
+void TMainForm::SetScalable(bool scalable) {
+  if (scalable == scalable_) return;
+  scalable_ = scalable;
+  // The central widget in place goes back to being a hidden child.
+  QWidget* previous = takeCentralWidget();
+  previous->setParent(this);
+  previous->hide();
+  if (scalable) {
+    if (view_ == nullptr) view_ = new ScaledView(this);
+    area_->takeWidget();
+    view_->Embed(client_);
+    setCentralWidget(view_);
+  } else {
+    view_->Release();
+    area_->setWidget(client_);
+    setCentralWidget(area_);
+    if (isMaximized() || isFullScreen()) showNormal();
+  }
+  centralWidget()->show();  // it may have been hidden as the other one
+  ApplySizeLimits();
+  if (!scalable) resize(DesignSize());
+}
+
+void TMainForm::ApplySizeLimits() {
+  if (scalable_) {
+    setMinimumSize(DesignSize());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(maxTrack_);
+  }
 }
 
 // The window as designed shows the whole client area below the menu bar; it
@@ -38,7 +146,10 @@ void TMainForm::SetCaption(const std::string& caption) { setWindowTitle(QString:
 
 std::string TMainForm::Caption() const { return windowTitle().toStdString(); }
 
-void TMainForm::SetMaxTrackSize(int width, int height) { setMaximumSize(width, height); }
+void TMainForm::SetMaxTrackSize(int width, int height) {
+  maxTrack_ = QSize(width, height);
+  ApplySizeLimits();
+}
 
 QMenu* TMainForm::AddMenu(const std::string& caption, std::function<void()> onOpen) {
   QMenu* menu = menuBar()->addMenu(QString::fromStdString(caption));
@@ -53,6 +164,7 @@ QMenu* TMainForm::AddMenu(const std::string& caption, std::function<void()> onOp
     });
   });
   FitClient();
+  ApplySizeLimits();  // the menu bar is part of the designed size
   return menu;
 }
 

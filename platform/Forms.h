@@ -1,5 +1,6 @@
-// The main window frame: a fixed client area of absolutely placed controls in
-// a scrolling view, a menu bar, and an upper limit on the window's size.
+// The main window frame: a client area of absolutely placed controls, a menu
+// bar, and the window's size limits. The client area is shown as designed in
+// a scrolling view, or drawn scaled to fill the window.
 #pragma once
 
 #include <QAction>
@@ -9,20 +10,35 @@
 #include <functional>
 #include <string>
 
+class QScrollArea;
+
 namespace platform {
 
 class TMainForm : public QMainWindow {
  public:
   TMainForm();
+  ~TMainForm() override;
 
   // The client area all controls are placed on (coordinates as designed).
   QWidget* Client() const { return client_; }
   void SetClientSize(int width, int height);
   void SetCaption(const std::string& caption);
   std::string Caption() const;
-  // The largest size the window may be dragged to (outer size: menu bar and
-  // client area; the window system's frame comes on top).
+  // The largest size the window may be dragged to while the client area is
+  // not scaled (outer size: menu bar and client area; the window system's
+  // frame comes on top).
   void SetMaxTrackSize(int width, int height);
+
+  // On: the client area is drawn scaled to the window, the same in both
+  // directions and centred, its controls keeping their designed coordinates
+  // (input is mapped back to them); the designed size is the smallest. Off:
+  // the client area is shown as designed, within the size limit.
+  void SetScalable(bool scalable);
+  bool Scalable() const { return scalable_; }
+  // The window as designed: the client area below the menu bar.
+  QSize DesignSize() const;
+  // Window pixels per designed pixel of the client area as now shown.
+  double ClientScale() const;
 
   // Menu building: captions use & for the underlined letter, as designed.
   QMenu* AddMenu(const std::string& caption, std::function<void()> onOpen);
@@ -40,9 +56,16 @@ class TMainForm : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
+  class ScaledView;
+
   void FitClient();
+  void ApplySizeLimits();
 
   QWidget* client_;
+  QScrollArea* area_;
+  ScaledView* view_ = nullptr;
+  QSize maxTrack_;
+  bool scalable_ = false;
 };
 
 }  // namespace platform

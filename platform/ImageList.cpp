@@ -31,6 +31,9 @@ std::vector<QImage> CutStrip(QImage strip, QColor maskColor, int width, int heig
 
 bool TImageList::LoadStrip(const std::string& fileName, QColor maskColor) {
   const QString path = QString::fromStdString(fileName);
+  mask_ = maskColor;
+  stripDrawing_ = {};
+  scaledFrames_ = std::make_shared<std::map<double, std::vector<QImage>>>();
   if (Displayless()) {
     QImageReader reader(path);
     if (!reader.canRead()) return false;
@@ -50,6 +53,7 @@ bool TImageList::LoadStrip(const std::string& fileName, QColor maskColor) {
     for (QImage& frame : sharpFrames_) frame.setDevicePixelRatio(2);
     if (sharpFrames_.size() != frames_.size()) sharpFrames_.clear();
   }
+  stripDrawing_ = DrawingOf(fileName);
   return true;
 }
 
@@ -58,9 +62,35 @@ QImage TImageList::SharpFrame(int index) const {
   return sharpFrames_[static_cast<size_t>(index)];
 }
 
+TPicture TImageList::Picture(int index) const {
+  if (index < 0 || index >= Count()) return TPicture();
+  PictureDrawing drawing;
+  if (stripDrawing_) {
+    // The strip is drawn at a scale that makes a frame whole pixels wide, so
+    // it cuts into frames exactly.
+    drawing = [strip = stripDrawing_, frames = scaledFrames_, mask = mask_, width = width_, height = height_,
+               count = Count(), index](double scale) {
+      const int frameWidth = ScaledLength(width, scale);
+      const double exact = static_cast<double>(frameWidth) / width;
+      auto found = frames->find(exact);
+      if (found == frames->end()) {
+        if (frames->size() >= 8) frames->clear();
+        const QImage drawn = strip(exact);
+        std::vector<QImage> cut;
+        if (!drawn.isNull()) cut = CutStrip(drawn, mask, frameWidth, ScaledLength(height, exact));
+        if (static_cast<int>(cut.size()) != count) cut.clear();
+        for (QImage& frame : cut) frame.setDevicePixelRatio(1);
+        found = frames->emplace(exact, std::move(cut)).first;
+      }
+      return found->second.empty() ? QImage() : found->second[static_cast<size_t>(index)];
+    };
+  }
+  return TPicture(frames_[static_cast<size_t>(index)], SharpFrame(index), std::move(drawing));
+}
+
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
-  canvas.Draw(x, y, frames_[static_cast<size_t>(index)], SharpFrame(index));
+  canvas.Draw(x, y, Picture(index));
 }
 
 }  // namespace platform

@@ -43,7 +43,8 @@ struct SettingKey {
 
 constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 
-// Every key of "Skills", "Options" and "Display", in the order they are read and written.
+// Every key of "Skills", "Options" and "Display", in the order they are read
+// and written.
 // The ranges are what the dialogs produce; an edited file is clamped to them
 // (a die biased past 60 could leave a counter in its home column waiting for
 // an exact count that almost never comes, at 120 never).
@@ -78,6 +79,9 @@ const SettingKey Keys[] = {
     {"Display", "AnimateMoves", Kind::Truth, Field<&SettingsRecord::AnimateMoves>(), 1, 0, 1},
     {"Display", "ShowMoves", Kind::Truth, Field<&SettingsRecord::ShowMoves>(), 1, 0, 1},
     {"Display", "ScaleBoard", Kind::Truth, Field<&SettingsRecord::ScaleBoard>(), 1, 0, 1},
+    {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, 16384},
+    {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, 16384},
+    {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
 };
 
 // Cut to the field's width first, as the record would store it, then clamp:

@@ -41,6 +41,10 @@ struct SettingsRecord {
   uint8_t AnimateMoves = 0;  // counters travel their path square by square
   uint8_t ShowMoves = 0;     // a framed square's reachable squares and the suggested move are marked
   uint8_t ScaleBoard = 0;    // the board grows and shrinks with the window
+  // The window's size (0: as designed) and maximised state as last left.
+  int16_t WindowWidth = 0;
+  int16_t WindowHeight = 0;
+  uint8_t Maximized = 0;
 
   bool operator==(const SettingsRecord&) const = default;
 };

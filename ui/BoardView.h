@@ -95,6 +95,12 @@ class BoardView {
   // failure is shown.
   void LoadBoard(bool withNumbers);
 
+  // Window pixels per designed pixel the board is shown at: 1 as designed,
+  // more in a larger window. Places (cells, counters, frame) stay in designed
+  // pixels, as the window scales them when it paints; what is drawn on a
+  // control's canvas is drawn again at the scale.
+  double Scale() const { return platform::ShownScale(board_); }
+
   const Peg& Counter(int counter) const { return *pegs_[static_cast<size_t>(counter)]; }
   platform::TImage& Board() const { return *board_; }
   platform::TShape& Frame() const { return *frame_; }

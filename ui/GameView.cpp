@@ -191,9 +191,9 @@ QColor Greyed(const QColor& pixel) {
 
 // Greys the colour picture's area of a picture kept at `scale` device pixels
 // per unit.
-void GreyPicture(QImage& picture, int scale) {
-  const int width = std::min(ColorPictureWidth * scale, picture.width());
-  const int height = std::min(ColorPictureHeight * scale, picture.height());
+void GreyPicture(QImage& picture, double scale) {
+  const int width = std::min(platform::ScaledLength(ColorPictureWidth, scale), picture.width());
+  const int height = std::min(platform::ScaledLength(ColorPictureHeight, scale), picture.height());
   if (width == 0 || height == 0) return;
   const QColor background = picture.pixelColor(0, 0);
   for (int y = 0; y < height; ++y) {
@@ -219,17 +219,16 @@ PanelView::PanelView(const Controls& controls, std::function<const platform::TIm
 void PanelView::DrawColorPicture(platform::TCanvas& canvas, const GameState& game, int16_t colour) const {
   if (platform::Displayless()) return;
   // A counter's picture as the board shows it, round on the button face.
-  auto picture = [this](int16_t c) { return platform::TransparentCopy(counterPicture_(c).Picture()); };
-  auto sharp = [this](int16_t c) { return platform::TransparentCopy(counterPicture_(c).SharpPicture()); };
+  auto picture = [this](int16_t c) { return counterPicture_(c).Scalable().Changed(platform::TransparentCopy); };
   canvas.BrushColor = platform::ButtonFace();
   canvas.Brush = platform::TCanvas::BrushStyle::Solid;
   canvas.FillRect({0, 0, ColorPictureWidth, ColorPictureHeight});
-  canvas.Draw(0, 0, picture(colour), sharp(colour));
+  canvas.Draw(0, 0, picture(colour));
   const int16_t partner = Pegs::Partner(game, colour);
   if (game.DoubleMode) {
-    canvas.Draw(Pegs::PegSize, 0, picture(partner), sharp(partner));
+    canvas.Draw(Pegs::PegSize, 0, picture(partner));
   } else if (Pegs::TeamsActive(game)) {
-    canvas.StretchDraw({BadgeLeft, BadgeLeft, BadgeRight, BadgeRight}, picture(partner), sharp(partner));
+    canvas.StretchDraw({BadgeLeft, BadgeLeft, BadgeRight, BadgeRight}, picture(partner));
   }
 }
 
@@ -299,9 +298,7 @@ void PanelView::DrawWinners(const GameState& game, bool smartWinners) {
 
 void PanelView::GreyPlayerPicture() {
   if (platform::Displayless()) return;
-  platform::TCanvas& canvas = c_.CurPlayerImage->Canvas();
-  GreyPicture(canvas.Picture(), 1);
-  if (QImage* sharp = canvas.Sharp()) GreyPicture(*sharp, 2);
+  c_.CurPlayerImage->Canvas().ChangePixels(GreyPicture);
   c_.CurPlayerImage->Repaint();
 }
 

@@ -16,7 +16,8 @@ TRovuForm* RovuForm = nullptr;
 
 namespace {
 
-// The client area a 640 x 480 window leaves inside its frame and menu bar.
+// The client area as designed: what a 640 x 480 window leaves inside its
+// frame and menu bar, and the smallest the window shows it.
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 434;
 
@@ -31,7 +32,6 @@ TRovuForm::TRovuForm() {
   CreateControls();
   CreateMenus();
   SetClientSize(ClientWidth, ClientHeight);  // with the menu bar in place
-  SetMaxTrackSize(640, 480);
   ConnectInput();
   platform::SetMainWindow(this, Client());
   Interface::Timer = Timer;
@@ -62,6 +62,7 @@ void TRovuForm::FormCreate() {
     platform::MessageBox(*notice, "Warning", platform::MsgIcon::Warning);
   }
   TakeRulesFromSettings();
+  ApplyDisplaySettings();
   Dice::SeedRandom(Game, platform::GetTickCount());
 }
 
@@ -110,6 +111,7 @@ void TRovuForm::FormActivate() {
 void TRovuForm::FormDestroy() {
   Timer->SetEnabled(false);
   if (IniFile) {
+    KeepDisplaySettings();
     try {
       WriteSettings(*IniFile, SettingHooks());
     } catch (const platform::Error& error) {

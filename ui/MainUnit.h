@@ -105,6 +105,9 @@ class TRovuForm : public platform::TMainForm {
   void ShowNewGame();
   // The rules in force follow the settings, which the dialogs change.
   void TakeRulesFromSettings() { Game.Rules = RulesOf(Settings); }
+  // The board drawn as large as the window, or the window as designed at a
+  // fixed size ([Display] ScaleBoard): what the options' switch calls.
+  void SetBoardScaling(bool on);
   // How the window's players play a step.
   Interface::StepOptions StepOptions();
 
@@ -161,6 +164,9 @@ class TRovuForm : public platform::TMainForm {
   bool LoadPictures();
   void LoadDecorations();
   WindowSettingHooks SettingHooks();
+  // The window's size and scaling from the settings, and back.
+  void ApplyDisplaySettings();
+  void KeepDisplaySettings();
   // Shows a dialog with the automation held still meanwhile.
   void WithTimerPaused(const std::function<void()>& showDialog);
 

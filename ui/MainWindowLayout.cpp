@@ -1,13 +1,13 @@
 // The main window's controls and menus, placed as designed.
 #include "ui/MainUnit.h"
 
+#include "assets/Pictures.h"
 #include "platform/ProgramFolder.h"
 
 #include <QColor>
-#include <QIcon>
 #include <QPalette>
-#include <QBitmap>
-#include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,29 +41,20 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-struct Decoration {
-  QImage picture;
-  QImage sharp;  // null unless the screen is dense and the "@2x" twin is there
-};
-
 // Our own pictures (logo, switch glyph) are decoration: without them the
-// game still plays.
-Decoration OptionalPicture(const std::string& name) {
+// game still plays. The twin is null unless the screen is dense and the
+// "@2x" file is there.
+platform::TPicture OptionalPicture(const std::string& name) {
   const std::string fileName = PictureFolder() + name;
   const QImage picture(QString::fromStdString(fileName));
-  return {picture, platform::SharpTwin(fileName, picture)};
-}
-
-// The bottom-left colour is the glyph's see-through ground.
-QPixmap MaskedGlyph(const QImage& glyph) {
-  QPixmap pixmap = QPixmap::fromImage(glyph);  // keeps the twin's pixel ratio
-  pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyph.height() - 1)));
-  return pixmap;
+  return {picture, platform::SharpTwin(fileName, picture), platform::DrawingOf(fileName)};
 }
 
 }  // namespace
 
 void TRovuForm::CreateControls() {
+  // Shown larger than designed, the pictures are drawn again by the generator.
+  platform::SetPictureDrawer(Drawing::DrawAt);
   QWidget* client = Client();
   client->setFont(platform::MakeFont("Comic Sans MS", 8));
 
@@ -115,15 +106,9 @@ void TRovuForm::CreateControls() {
 // From the program's folder, which is known only once the window is being
 // created: never from wherever the program was started.
 void TRovuForm::LoadDecorations() {
-  const Decoration glyph = OptionalPicture("Automation.bmp");
-  if (!glyph.picture.isNull()) {
-    QIcon icon(MaskedGlyph(glyph.picture));
-    if (!glyph.sharp.isNull()) icon.addPixmap(MaskedGlyph(glyph.sharp));
-    Automation->setIcon(icon);
-    Automation->setIconSize(glyph.picture.size());
-  }
-  const Decoration logo = OptionalPicture("Logo.bmp");
-  if (!logo.picture.isNull()) Logo->SetPicture(logo.picture, logo.sharp);
+  Automation->SetGlyph(OptionalPicture("Automation.bmp"));
+  const platform::TPicture logo = OptionalPicture("Logo.bmp");
+  if (!logo.IsNull()) Logo->SetPicture(logo);
 }
 
 void TRovuForm::CreateWinnersPanel() {
@@ -181,4 +166,32 @@ void TRovuForm::CreateMenus() {
   TodaysTips = AddItem(HelpMenu, "&Today's Tip...", K(), [this] { TodaysTipsClick(); });
   AddSeparator(HelpMenu);
   About = AddItem(HelpMenu, "&About...", K(), [this] { AboutClick(); });
+}
+
+// Without scaling the designed size is also the largest: the window is as
+// designed, with nothing beside its client area. A stored size smaller than
+// designed (or none) gives the designed size.
+void TRovuForm::ApplyDisplaySettings() {
+  SetMaxTrackSize(DesignSize().width(), DesignSize().height());
+  SetScalable(Settings.ScaleBoard != 0);
+  if (!Scalable()) return;
+  resize(QSize(Settings.WindowWidth, Settings.WindowHeight).expandedTo(DesignSize()));
+  if (Settings.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// A window shown as designed keeps the size stored for when it scales again.
+void TRovuForm::KeepDisplaySettings() {
+  if (!Scalable()) return;
+  const bool maximized = isMaximized();
+  const QSize size = maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
+  if (!maximized || normalGeometry().isValid()) {
+    Settings.WindowWidth = static_cast<int16_t>(std::min(size.width(), 16384));
+    Settings.WindowHeight = static_cast<int16_t>(std::min(size.height(), 16384));
+  }
+  Settings.Maximized = maximized ? 1 : 0;
+}
+
+void TRovuForm::SetBoardScaling(bool on) {
+  Settings.ScaleBoard = on ? 1 : 0;
+  SetScalable(on);
 }

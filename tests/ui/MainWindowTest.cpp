@@ -254,10 +254,17 @@ TEST_F(MainWindow, EscStopsTheAutomation) {
   EXPECT_FALSE(form->Automation->Down());
 }
 
-TEST_F(MainWindow, TheWindowCanShrinkButNeverGrowPast640By480) {
-  EXPECT_EQ(form->maximumSize(), QSize(640, 480));
-  EXPECT_LE(form->width(), 640);
-  EXPECT_LE(form->height(), 480);
+// Scaled (as by default) the window grows from its designed size; shown as
+// designed it can shrink but never grow past it.
+TEST_F(MainWindow, TheDesignedSizeIsTheSmallestScaledAndTheLargestUnscaled) {
+  EXPECT_EQ(form->size(), form->DesignSize());
+  EXPECT_EQ(form->DesignSize().width(), 632);
+  EXPECT_LE(form->DesignSize().height(), 480);
+  EXPECT_EQ(form->minimumSize(), form->DesignSize());
+  EXPECT_EQ(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  form->SetBoardScaling(false);
+  EXPECT_EQ(form->minimumSize(), QSize(0, 0));
+  EXPECT_EQ(form->maximumSize(), form->DesignSize());
 }
 
 TEST_F(MainWindow, TheCreditOpensTheAboutBoxWithTheAutomationHeld) {
