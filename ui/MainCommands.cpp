@@ -223,7 +223,9 @@ void TRovuForm::GameOptionsClick() {
 }
 
 void TRovuForm::DisplayOptionsClick() {
-  if (DisplayForm->ShowModal() == platform::TModalResult::Ok) ShowGame();  // marks on or off at once
+  if (DisplayForm->ShowModal() != platform::TModalResult::Ok) return;
+  SetBoardScaling(Settings.ScaleBoard != 0);  // the board's size, the marks and the travels change at once
+  ShowGame();
 }
 
 void TRovuForm::MenuAutoClick() {
