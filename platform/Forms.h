@@ -34,10 +34,14 @@ class TMainForm : public QMainWindow {
   // menu items never arrive here.
   std::function<void(int key)> OnKeyDown;
   std::function<void()> OnActivate;
+  // Asked before the window closes (its close box, Alt+F4, close()); false
+  // keeps it open.
+  std::function<bool()> OnCloseQuery;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FitClient();
