@@ -179,7 +179,7 @@ void TDialog::done(int result) {
 void TDialog::CloseWith(TModalResult result) {
   result_ = result;
   const bool accepted = result == TModalResult::Ok || result == TModalResult::Yes;
-  QDialog::done(accepted ? QDialog::Accepted : QDialog::Rejected);
+  done(accepted ? QDialog::Accepted : QDialog::Rejected);  // through done: the place is kept on Ok too
 }
 
 // Esc and the close box end here.
