@@ -165,14 +165,8 @@ void TRovuForm::SaveAsClick() {
     platform::ShowError("Can't save game because game has not started.");
     return;
   }
-  const std::string previousFile = GameFileName;
-  const std::string previousCaption = Caption();
-  ShowGameFileName(*this, chosen->FileName);
-  if (!SaveGameFile(*this, chosen->FileName, false)) {
-    // Nothing was saved under the new name: the window goes on naming the old one.
-    GameFileName = previousFile;
-    SetCaption(previousCaption);
-  }
+  // The caption names the new file once it holds the game, not while a failure is reported.
+  if (SaveGameFile(*this, chosen->FileName, false)) ShowGameFileName(*this, chosen->FileName);
 }
 
 void TRovuForm::ResetGameClick() {
