@@ -64,6 +64,7 @@ void TRovuForm::ConnectInput() {
   };
   Timer->OnTimer = [this] { TimerTimer(); };
   OnKeyDown = [this](int key) { KeyDown(key); };
+  TakeBacks.OnChange = [this] { ShowGameCommands(); };
   OnActivate = [this] { FormActivate(); };
 }
 
@@ -334,6 +335,7 @@ void TRovuForm::ProcessClick(int x, int y) {
     Interface::EnableTimer(false);
     return;
   }
+  const TakeBackList::Step watched = TakeBacks.Watch(Game);
   // Only the timer: the Automation button stays as it is while the step runs.
   Timer->SetEnabled(false);
   TakeRulesFromSettings();

@@ -129,6 +129,7 @@ void TRovuForm::FormDestroy() {
 
 void TRovuForm::ShowGameCommands() {
   for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Game.GameInProgress);
+  TakeBack->setEnabled(TakeBacks.CanTakeBack(Game));
 }
 
 void TRovuForm::ShowGame() {
@@ -142,6 +143,7 @@ void TRovuForm::ShowGame() {
 }
 
 void TRovuForm::ShowNewGame() {
+  TakeBacks.Clear();  // nothing of another game can be taken back
   if (PanelView) PanelView->ShowStart(Game, Settings.SmartWinnersInfo != 0);
   ShowGame();
 }

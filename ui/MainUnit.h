@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
+#include "ui/TakeBack.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,6 +63,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* Load;
   QAction* Save;
   QAction* SaveAs;
+  QAction* TakeBack;
   QAction* ResetGame;
   QAction* ExitProg;
   QMenu* OptionsMenu;
@@ -82,6 +84,8 @@ class TRovuForm : public platform::TMainForm {
   GameState Game;
   // The file of the current saved game; empty when there is none.
   std::string GameFileName;
+  // The person's moves of the turn that can be taken back.
+  TakeBackList TakeBacks;
   // The settings file, open from start-up to program end; the new-game dialog
   // keeps its own section in it too.
   std::unique_ptr<platform::TIniFile> IniFile;
@@ -133,6 +137,7 @@ class TRovuForm : public platform::TMainForm {
   bool LoadFile(const std::string& fileName, bool rulesOnly);
   void SaveClick();
   void SaveAsClick();
+  void TakeBackClick();
   void ResetGameClick();
   void ExitProgClick();
   void ChangeTypeClick();
