@@ -64,6 +64,7 @@ void TRovuForm::ConnectInput() {
   };
   Timer->OnTimer = [this] { TimerTimer(); };
   OnKeyDown = [this](int key) { KeyDown(key); };
+  OnCloseQuery = [this] { return MaySetGameAside(); };
   TakeBacks.OnChange = [this] { ShowGameCommands(); };
   OnActivate = [this] { FormActivate(); };
 }
@@ -93,6 +94,7 @@ void TRovuForm::HelpMenuClick() { Interface::EnableTimer(false); }
 // --- Game menu ---------------------------------------------------------------
 
 void TRovuForm::NewGameClick() {
+  if (!MaySetGameAside()) return;
   StartGameForm->TypesOnly = false;
   if (StartGameForm->ShowModal() != platform::TModalResult::Ok) return;
   TakeRulesFromSettings();
@@ -101,6 +103,7 @@ void TRovuForm::NewGameClick() {
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
   SetCaption("Rovu - [New Game]");
+  SavedGame = Game;  // untouched, a new game needs no question
 }
 
 // --- Game files --------------------------------------------------------------
@@ -133,6 +136,7 @@ void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
 }  // namespace
 
 void TRovuForm::LoadClick() {
+  if (!MaySetGameAside()) return;
   const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
   if (!chosen) return;
   LoadFile(chosen->FileName, chosen->FilterIndex == RulesFilter);
@@ -175,6 +179,8 @@ void TRovuForm::ResetGameClick() {
                            platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
     return;
   }
+  // Asked once the player means to reset: a slip of Ctrl+R ends at the first question.
+  if (!MaySetGameAside()) return;
   SetCaption("Rovu");
   Interface::ResetGame(Game);
   if (PanelView) PanelView->Clear();

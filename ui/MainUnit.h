@@ -84,6 +84,8 @@ class TRovuForm : public platform::TMainForm {
   GameState Game;
   // The file of the current saved game; empty when there is none.
   std::string GameFileName;
+  // The game as it was last saved, loaded or set up, to tell whether it changed.
+  GameState SavedGame;
   // The person's moves of the turn that can be taken back.
   TakeBackList TakeBacks;
   // The settings file, open from start-up to program end; the new-game dialog
@@ -140,6 +142,11 @@ class TRovuForm : public platform::TMainForm {
   void TakeBackClick();
   void ResetGameClick();
   void ExitProgClick();
+  // A game in progress differs from the one last saved, loaded or set up.
+  bool GameChanged();
+  // Asks whether to save a changed game before it is set aside: true to go on
+  // (saved, or discarded), false to keep it (cancelled, or not saved).
+  bool MaySetGameAside();
   void ChangeTypeClick();
   void AutoDiceOptionsClick();
   void ComputersLevelClick();

@@ -294,6 +294,8 @@ TEST_F(MainWindow, ResetAsksFirstAndThenClearsTheGameButKeepsTheSettings) {
   form->SetCaption("Rovu - game.rov");
   form->GameFileName = "/games/game.rov";
   Settings.TotalPegs = 3;
+  form->TakeRulesFromSettings();
+  form->SavedGame = form->Game;  // as saved in game.rov: no question about saving
 
   Scripted.Answers = {platform::TModalResult::No, platform::TModalResult::Yes};
   form->ResetGame->trigger();
