@@ -42,6 +42,8 @@ class TMainForm : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab are keys of the game: no control takes the focus.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void FitClient();

@@ -267,6 +267,8 @@ void TRovuForm::AutomationClick() {
 void TRovuForm::KeyDown(int key) {
   if (key == Qt::Key_Escape) {
     Interface::EnableTimer(false);
+  } else if (Keyboard && Keyboard->KeyDown(key)) {
+    // a key of play by keyboard
   } else if (key == Qt::Key_Space && !spaceRunning_) {
     // A roll handles input itself; a second SPACE must not start another step.
     spaceRunning_ = true;

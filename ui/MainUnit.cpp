@@ -56,6 +56,7 @@ void TRovuForm::FormCreate() {
                                      {Winner1, Winner2, Winner3, Winner4}},
       [this](int16_t colour) -> const platform::TImage& { return BoardView->Counter(4 * colour); });
   PlayerType->SetCaption("");
+  Keyboard = std::make_unique<KeyboardPlay>(*this);
 
   IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
   if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
@@ -118,6 +119,7 @@ void TRovuForm::FormDestroy() {
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.
+  Keyboard.reset();
   PanelView.reset();
   ThrowsView.reset();
   DieView.reset();
@@ -138,6 +140,7 @@ void TRovuForm::ShowGame() {
     DieView->Show(Game);
     ThrowsView->Show(Game.ThrowsInHand);
     PanelView->Show(Game, Settings.SmartWinnersInfo != 0);
+    if (Keyboard) Keyboard->Show(Game);
   }
   ShowGameCommands();
 }

@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
+#include "ui/Keyboard.h"
 #include "ui/TakeBack.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ class TRovuForm : public platform::TMainForm {
   std::unique_ptr<Dice::DieView> DieView;
   std::unique_ptr<Dice::ThrowsView> ThrowsView;
   std::unique_ptr<Interface::PanelView> PanelView;
+  std::unique_ptr<KeyboardPlay> Keyboard;
 
   void FormCreate();
   void FormActivate();
