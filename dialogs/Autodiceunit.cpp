@@ -63,6 +63,7 @@ TAutoDice::TAutoDice(GameState& game) : Game(game) {
   Extend->setIcon(DownArrow());
   Extend->setIconSize(QSize(11, 12));
   Extend->SetHint("Show/hide more options");
+  Extend->setAccessibleName(QStringLiteral("More options"));  // it shows an arrow, no text
   Extend->OnClick = [this] { ExtendClick(); };
   Options = new platform::TGroupBox(this, "At Game Start");
   Options->SetBounds(8, 72, 169, 69);

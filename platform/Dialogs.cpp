@@ -30,12 +30,26 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   return QMessageBox::Information;
 }
 
+QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::SaveDiscardCancel:
+      return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+      break;
+  }
+  return QMessageBox::Ok;
+}
+
 TModalResult ShowRealMessageBox(const ShownMessage& message) {
-  const QMessageBox::StandardButtons buttons =
-      message.Buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
   QMessageBox box(ToQtIcon(message.Icon), QString::fromStdString(message.Caption),
-                  QString::fromStdString(message.Text), buttons, QApplication::activeWindow());
+                  QString::fromStdString(message.Text), ToQtButtons(message.Buttons), QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  if (message.Buttons == MsgButtons::SaveDiscardCancel) {
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+  }
   switch (box.exec()) {
     case QMessageBox::Yes:
       return TModalResult::Yes;
@@ -43,9 +57,23 @@ TModalResult ShowRealMessageBox(const ShownMessage& message) {
       return TModalResult::No;
     case QMessageBox::Ok:
       return TModalResult::Ok;
+    case QMessageBox::Save:
+      return TModalResult::Save;
+    case QMessageBox::Discard:
+      return TModalResult::Discard;
+    case QMessageBox::Cancel:
+      return TModalResult::Cancel;
     default:
-      // Esc or the close box: No for a question, Ok for a notice.
-      return message.Buttons == MsgButtons::YesNo ? TModalResult::No : TModalResult::Ok;
+      // The close box: No for a question, Cancel for the save question, Ok for a notice.
+      switch (message.Buttons) {
+        case MsgButtons::YesNo:
+          return TModalResult::No;
+        case MsgButtons::SaveDiscardCancel:
+          return TModalResult::Cancel;
+        case MsgButtons::Ok:
+          break;
+      }
+      return TModalResult::Ok;
   }
 }
 
@@ -151,7 +179,7 @@ void TDialog::done(int result) {
 void TDialog::CloseWith(TModalResult result) {
   result_ = result;
   const bool accepted = result == TModalResult::Ok || result == TModalResult::Yes;
-  QDialog::done(accepted ? QDialog::Accepted : QDialog::Rejected);
+  done(accepted ? QDialog::Accepted : QDialog::Rejected);  // through done: the place is kept on Ok too
 }
 
 // Esc and the close box end here.

@@ -12,8 +12,9 @@
 namespace platform {
 
 enum class MsgIcon { Stop, Warning, Question, Information };
-enum class MsgButtons { Ok, YesNo };
-enum class TModalResult { None, Ok, Cancel, Yes, No };
+// SaveDiscardCancel: whether to save a game before it is set aside.
+enum class MsgButtons { Ok, YesNo, SaveDiscardCancel };
+enum class TModalResult { None, Ok, Cancel, Yes, No, Save, Discard };
 
 struct ShownMessage {
   std::string Text;
@@ -22,7 +23,9 @@ struct ShownMessage {
   MsgButtons Buttons = MsgButtons::Ok;
 };
 
-// Shows a modal message box and returns the button pressed (Ok, Yes or No).
+// Shows a modal message box and returns the button pressed (Ok, Yes, No,
+// Save, Discard or Cancel). Esc and the close box give No to a Yes/No
+// question and Cancel to the three-button one.
 TModalResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                         MsgButtons buttons = MsgButtons::Ok);
 

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -182,6 +183,14 @@ void TMainForm::AddSeparator(QMenu* menu) { menu->addSeparator(); }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
   if (OnKeyDown) OnKeyDown(event->key());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (OnCloseQuery && !OnCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 bool TMainForm::event(QEvent* event) {

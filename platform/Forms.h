@@ -50,10 +50,16 @@ class TMainForm : public QMainWindow {
   // menu items never arrive here.
   std::function<void(int key)> OnKeyDown;
   std::function<void()> OnActivate;
+  // Asked before the window closes (its close box, Alt+F4, close()); false
+  // keeps it open.
+  std::function<bool()> OnCloseQuery;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab are keys of the game: no control takes the focus.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   class ScaledView;

@@ -27,6 +27,7 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
     platform::ShowError(Fileio::WriteDenied);
     return false;
   }
+  if (!rulesOnly) form.SavedGame = form.Game;
   return true;
 }
 
@@ -54,6 +55,7 @@ bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   if (!rulesOnly) {
     Fileio::RestoreGame(form.Game, *file);
     form.ShowNewGame();
+    form.SavedGame = form.Game;
   }
   return true;
 }

@@ -74,6 +74,8 @@ void TRovuForm::ConnectInput() {
     TimerTimer();
   };
   OnKeyDown = [this](int key) { KeyDown(key); };
+  OnCloseQuery = [this] { return MaySetGameAside(); };
+  TakeBacks.OnChange = [this] { ShowGameCommands(); };
   OnActivate = [this] { FormActivate(); };
 }
 
@@ -102,6 +104,7 @@ void TRovuForm::HelpMenuClick() { Interface::EnableTimer(false); }
 // --- Game menu ---------------------------------------------------------------
 
 void TRovuForm::NewGameClick() {
+  if (!MaySetGameAside()) return;
   StartGameForm->TypesOnly = false;
   if (StartGameForm->ShowModal() != platform::TModalResult::Ok) return;
   TakeRulesFromSettings();
@@ -110,6 +113,7 @@ void TRovuForm::NewGameClick() {
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
   SetCaption("Rovu - [New Game]");
+  SavedGame = Game;  // untouched, a new game needs no question
 }
 
 // --- Game files --------------------------------------------------------------
@@ -142,6 +146,7 @@ void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
 }  // namespace
 
 void TRovuForm::LoadClick() {
+  if (!MaySetGameAside()) return;
   const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
   if (!chosen) return;
   LoadFile(chosen->FileName, chosen->FilterIndex == RulesFilter);
@@ -175,14 +180,8 @@ void TRovuForm::SaveAsClick() {
     platform::ShowError("Can't save game because game has not started.");
     return;
   }
-  const std::string previousFile = GameFileName;
-  const std::string previousCaption = Caption();
-  ShowGameFileName(*this, chosen->FileName);
-  if (!SaveGameFile(*this, chosen->FileName, false)) {
-    // Nothing was saved under the new name: the window goes on naming the old one.
-    GameFileName = previousFile;
-    SetCaption(previousCaption);
-  }
+  // The caption names the new file once it holds the game, not while a failure is reported.
+  if (SaveGameFile(*this, chosen->FileName, false)) ShowGameFileName(*this, chosen->FileName);
 }
 
 void TRovuForm::ResetGameClick() {
@@ -190,6 +189,8 @@ void TRovuForm::ResetGameClick() {
                            platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
     return;
   }
+  // Asked once the player means to reset: a slip of Ctrl+R ends at the first question.
+  if (!MaySetGameAside()) return;
   SetCaption("Rovu");
   Interface::ResetGame(Game);
   if (PanelView) PanelView->Clear();
@@ -283,6 +284,8 @@ void TRovuForm::AutomationClick() {
 void TRovuForm::KeyDown(int key) {
   if (key == Qt::Key_Escape) {
     Interface::EnableTimer(false);
+  } else if (Keyboard && Keyboard->KeyDown(key)) {
+    // a key of play by keyboard
   } else if (key == Qt::Key_Space && !spaceRunning_) {
     // A roll handles input itself; a second SPACE must not start another step.
     spaceRunning_ = true;
@@ -359,6 +362,7 @@ void TRovuForm::ProcessClick(int x, int y) {
     Interface::EnableTimer(false);
     return;
   }
+  const TakeBackList::Step watched = TakeBacks.Watch(Game);
   // Only the timer: the Automation button stays as it is while the step runs.
   Timer->SetEnabled(false);
   TakeRulesFromSettings();

@@ -56,6 +56,7 @@ void TRovuForm::FormCreate() {
                                      {Winner1, Winner2, Winner3, Winner4}},
       [this](int16_t colour) -> const platform::TImage& { return BoardView->Counter(4 * colour); });
   PlayerType->SetCaption("");
+  Keyboard = std::make_unique<KeyboardPlay>(*this);
 
   IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
   if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
@@ -120,6 +121,7 @@ void TRovuForm::FormDestroy() {
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.
+  Keyboard.reset();
   PanelView.reset();
   ThrowsView.reset();
   DieView.reset();
@@ -131,6 +133,7 @@ void TRovuForm::FormDestroy() {
 
 void TRovuForm::ShowGameCommands() {
   for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Game.GameInProgress);
+  TakeBack->setEnabled(TakeBacks.CanTakeBack(Game));
 }
 
 void TRovuForm::ShowGame() {
@@ -139,11 +142,13 @@ void TRovuForm::ShowGame() {
     DieView->Show(Game);
     ThrowsView->Show(Game.ThrowsInHand);
     PanelView->Show(Game, Settings.SmartWinnersInfo != 0);
+    if (Keyboard) Keyboard->Show(Game);
   }
   ShowGameCommands();
 }
 
 void TRovuForm::ShowNewGame() {
+  TakeBacks.Clear();  // nothing of another game can be taken back
   if (PanelView) PanelView->ShowStart(Game, Settings.SmartWinnersInfo != 0);
   ShowGame();
 }

@@ -11,6 +11,8 @@
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
+#include "ui/Keyboard.h"
+#include "ui/TakeBack.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,6 +64,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* Load;
   QAction* Save;
   QAction* SaveAs;
+  QAction* TakeBack;
   QAction* ResetGame;
   QAction* ExitProg;
   QMenu* OptionsMenu;
@@ -83,6 +86,10 @@ class TRovuForm : public platform::TMainForm {
   GameState Game;
   // The file of the current saved game; empty when there is none.
   std::string GameFileName;
+  // The game as it was last saved, loaded or set up, to tell whether it changed.
+  GameState SavedGame;
+  // The person's moves of the turn that can be taken back.
+  TakeBackList TakeBacks;
   // The settings file, open from start-up to program end; the new-game dialog
   // keeps its own section in it too.
   std::unique_ptr<platform::TIniFile> IniFile;
@@ -116,6 +123,7 @@ class TRovuForm : public platform::TMainForm {
   std::unique_ptr<Dice::DieView> DieView;
   std::unique_ptr<Dice::ThrowsView> ThrowsView;
   std::unique_ptr<Interface::PanelView> PanelView;
+  std::unique_ptr<KeyboardPlay> Keyboard;
 
   void FormCreate();
   void FormActivate();
@@ -137,8 +145,14 @@ class TRovuForm : public platform::TMainForm {
   bool LoadFile(const std::string& fileName, bool rulesOnly);
   void SaveClick();
   void SaveAsClick();
+  void TakeBackClick();
   void ResetGameClick();
   void ExitProgClick();
+  // A game in progress differs from the one last saved, loaded or set up.
+  bool GameChanged();
+  // Asks whether to save a changed game before it is set aside: true to go on
+  // (saved, or discarded), false to keep it (cancelled, or not saved).
+  bool MaySetGameAside();
   void ChangeTypeClick();
   void AutoDiceOptionsClick();
   void ComputersLevelClick();

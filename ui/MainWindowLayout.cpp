@@ -136,6 +136,7 @@ void TRovuForm::CreateMenus() {
   SaveAs = AddItem(GameMenu, "Save &As...", K(Qt::CTRL | Qt::Key_A), [this] { SaveAsClick(); });
   GameMenu->setDefaultAction(SaveAs);
   AddSeparator(GameMenu);
+  TakeBack = AddItem(GameMenu, "&Take Back", K(Qt::CTRL | Qt::Key_Z), [this] { TakeBackClick(); });
   ResetGame = AddItem(GameMenu, "&Reset...", K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
   ExitProg = AddItem(GameMenu, "E&xit", K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,37 @@ TEST(Modal, RealDialogClosesWithItsButtonsOrEscape) {
   });
   EXPECT_EQ(dialog.ShowModal(), TModalResult::Cancel);
   EXPECT_EQ(dialog.activations, 2);
+}
+
+TEST(Messages, TheSaveQuestionHasThreeAnswers) {
+  support::ScriptedPlatform scripted;
+  const auto ask = [] {
+    return platform::MessageBox("Save?", "Save Game", platform::MsgIcon::Question,
+                                platform::MsgButtons::SaveDiscardCancel);
+  };
+  EXPECT_EQ(ask(), TModalResult::Discard) << "unscripted: go on, as before there was a question";
+  scripted.Answers = {TModalResult::Save, TModalResult::Cancel};
+  EXPECT_EQ(ask(), TModalResult::Save);
+  EXPECT_EQ(ask(), TModalResult::Cancel);
+  EXPECT_EQ(scripted.Messages().back().Buttons, platform::MsgButtons::SaveDiscardCancel);
+}
+
+TEST(Messages, TheRealSaveQuestionCancelsOnEscape) {
+  platform::script::Reset();
+  QString buttons;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    for (QAbstractButton* button : box->buttons()) buttons += QString::number(box->standardButton(button)) + ' ';
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &escape);
+  });
+  EXPECT_EQ(platform::MessageBox("Save?", "Save Game", platform::MsgIcon::Question,
+                                 platform::MsgButtons::SaveDiscardCancel),
+            TModalResult::Cancel);
+  for (const QMessageBox::StandardButton b : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}) {
+    EXPECT_TRUE(buttons.contains(QString::number(b))) << b;
+  }
 }
 
 // A name typed without extension gets that of the filter chosen with it.

@@ -15,7 +15,15 @@ ScriptedPlatform::ScriptedPlatform(uint32_t startTick) {
   script::UseDrivenClock(startTick);
   script::SetMessageResponder([this](const platform::ShownMessage& message) {
     if (Answers.empty()) {
-      return message.Buttons == platform::MsgButtons::YesNo ? platform::TModalResult::Yes : platform::TModalResult::Ok;
+      switch (message.Buttons) {
+        case platform::MsgButtons::YesNo:
+          return platform::TModalResult::Yes;
+        case platform::MsgButtons::SaveDiscardCancel:
+          return platform::TModalResult::Discard;
+        case platform::MsgButtons::Ok:
+          break;
+      }
+      return platform::TModalResult::Ok;
     }
     const platform::TModalResult answer = Answers.front();
     Answers.pop_front();

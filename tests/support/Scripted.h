@@ -19,7 +19,7 @@ class QWidget;
 namespace support {
 
 // While it lives: message boxes are recorded and answered from Answers (Ok,
-// or Yes for a question, once it is empty), file dialogs from FileAnswers
+// Yes for a question, Discard for the save question, once it is empty), file dialogs from FileAnswers
 // (cancelled once empty), modal dialogs by Driver (Cancel when unset), and
 // the clock stands at startTick until slept on. Its end restores the real
 // platform (real dialogs and clock, no records, no terminate request).

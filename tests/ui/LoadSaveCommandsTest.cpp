@@ -226,8 +226,14 @@ TEST_F(LoadSaveCommands, AFailedSaveAsKeepsTheWindowNamingTheOldFile) {
   ASSERT_EQ(form->Caption(), "Rovu - game.rov");
 
   Answer(PathOf("no such folder/other.rov"), Games);
+  std::string captionDuringBox;
+  platform::script::SetMessageResponder([&](const platform::ShownMessage&) {
+    captionDuringBox = form->Caption();
+    return platform::TModalResult::Ok;
+  });
   form->SaveAsClick();
   EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(captionDuringBox, "Rovu - game.rov") << "the failed name is never shown";
   EXPECT_EQ(form->Caption(), "Rovu - game.rov");
   EXPECT_EQ(form->GameFileName, game);
 }

@@ -147,6 +147,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
         {form->Save, "&Save", K(Qt::CTRL | Qt::Key_S)},
         {form->SaveAs, "Save &As...", K(Qt::CTRL | Qt::Key_A)},
         {nullptr, "", K()},
+        {form->TakeBack, "&Take Back", K(Qt::CTRL | Qt::Key_Z)},
         {form->ResetGame, "&Reset...", K(Qt::CTRL | Qt::Key_R)},
         {nullptr, "", K()},
         {form->ExitProg, "E&xit", K(Qt::ALT | Qt::Key_F4)}}},
@@ -301,6 +302,8 @@ TEST_F(MainWindow, ResetAsksFirstAndThenClearsTheGameButKeepsTheSettings) {
   form->SetCaption("Rovu - game.rov");
   form->GameFileName = "/games/game.rov";
   Settings.TotalPegs = 3;
+  form->TakeRulesFromSettings();
+  form->SavedGame = form->Game;  // as saved in game.rov: no question about saving
 
   Scripted.Answers = {platform::TModalResult::No, platform::TModalResult::Yes};
   form->ResetGame->trigger();
