@@ -325,7 +325,7 @@ TEST_F(ScaledWindow, SizeAndMaximisedStateComeBackFromTheirOwnSection) {
   form->resize(1000, 700);
   End();
   const std::string ini = ReadIni();
-  EXPECT_NE(ini.find("[Display]\nScaleBoard=1\nWindowWidth=1000\nWindowHeight=700\nMaximized=0\n"), std::string::npos)
+  EXPECT_NE(ini.find("ShowMoves=1\nScaleBoard=1\nWindowWidth=1000\nWindowHeight=700\nMaximized=0\n"), std::string::npos)
       << ini;
   EXPECT_NE(ini.find("[Options]\n"), std::string::npos);
   EXPECT_NE(ini.find("TipsAtStartup=0\n"), std::string::npos);
