@@ -5,11 +5,10 @@
 #include "dice/Dice.h"
 #include "platform/Dialogs.h"
 #include "platform/FileRead.h"
+#include "platform/FileWrite.h"
 #include "play/Interface.h"
 #include "rules/Moves.h"
 #include "settings/Settings.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -185,17 +184,10 @@ Bytes EncodeGameFile(bool rulesOnly) {
 }
 
 bool SaveGameFile(const std::string& fileName, bool rulesOnly) {
-  // Written beside the old file, which is replaced only by a complete new one.
-  // Unbuffered, so that a short write (a full disk) shows in the count written.
-  QSaveFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    platform::ShowError(WriteDenied);
-    return false;
-  }
+  // The old file is replaced only by a complete new one, whichever step fails.
   const Bytes bytes = EncodeGameFile(rulesOnly);
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
-    file.cancelWriting();
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!platform::WriteFileAtomically(fileName, text).Ok()) {
     platform::ShowError(WriteDenied);
     return false;
   }

@@ -6,6 +6,7 @@
 #include "dice/Dice.h"
 #include "files/Fileio.h"
 #include "files/HeadlessGame.h"
+#include "platform/Dialogs.h"
 #include "play/Interface.h"
 #include "rules/Moves.h"
 #include "settings/Settings.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -29,6 +31,11 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: make-saved-game FILE.rov\n");
     return 2;
   }
+  // No one sees a box here: a message is a failure, said on standard error.
+  platform::script::SetMessageResponder([](const platform::ShownMessage& message) -> platform::TModalResult {
+    std::fprintf(stderr, "make-saved-game: %s\n", message.Text.c_str());
+    std::exit(1);
+  });
   Settings = DefaultSettings();
   Fileio::HeadlessGame game;
   Pegs::PlayerTypes = {Pegs::Human, Pegs::Computer, Pegs::NotPlaying, Pegs::Computer};
@@ -46,6 +53,5 @@ int main(int argc, char* argv[]) {
   Dice::ThrowsInHand->Add(6);
   Dice::ThrowsInHand->Add(3);
   Dice::CancelThrows();
-  Fileio::SaveGameFile(argv[1], false);
-  return 0;
+  return Fileio::SaveGameFile(argv[1], false) ? 0 : 1;
 }
