@@ -1,12 +1,9 @@
 #include "platform/IniFile.h"
 
-#include "platform/Error.h"
 #include "platform/FileRead.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <cctype>
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -33,6 +30,18 @@ std::string Lower(std::string_view text) {
 }
 
 std::string KeyId(std::string_view section, std::string_view key) { return Lower(section) + '\n' + Lower(key); }
+
+// The part of a file's text that counts: up to the last whole line within
+// the cap (half a line must not read as a key), without a byte-order mark
+// left by an editor.
+std::string_view Readable(std::string_view text, bool truncated) {
+  if (truncated) {
+    const auto lastEnd = text.rfind('\n');
+    text = text.substr(0, lastEnd == npos ? 0 : lastEnd + 1);
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return text;
+}
 
 // "[Name]" with any spaces around; an unclosed bracket still opens a section.
 std::optional<std::string_view> SectionOf(std::string_view line) {
@@ -105,23 +114,9 @@ std::optional<int32_t> LeadingInteger(const std::string& text) {
 
 }  // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(); }
+// ---- the lines ----
 
-void TIniFile::Load() const {
-  lines_.clear();
-  const FileContents contents = ReadFileBounded(fileName_, MaxFileSize);
-  existed_ = contents.Status != ReadStatus::Missing;
-  stamp_ = contents.Stamp;
-  usable_ = contents.Status == ReadStatus::Ok || contents.Status == ReadStatus::Missing;
-  std::string_view text = contents.Bytes;
-  truncated_ = contents.Truncated;
-  if (truncated_) {
-    // Up to the last whole line: half a line must not read as a key.
-    const auto lastEnd = text.rfind('\n');
-    text = text.substr(0, lastEnd == npos ? 0 : lastEnd + 1);
-  }
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark left by an editor
-
+TIniFile::Lines::Lines(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     auto end = text.find('\n', start);
@@ -136,13 +131,7 @@ void TIniFile::Load() const {
 
 // Each name is found where a top-down search finds it: the first header of a
 // section, and a key within that first header's lines.
-// Outside an update, what another writer (an editor, a test) put in the file
-// since it was read is what reading sees; inside one, the writes pending.
-void TIniFile::ReloadIfChanged() const {
-  if (!updating_ && StampOf(fileName_) != stamp_) Load();
-}
-
-void TIniFile::Reindex() const {
+void TIniFile::Lines::Reindex() {
   sections_.clear();
   keys_.clear();
   std::string current;
@@ -157,38 +146,77 @@ void TIniFile::Reindex() const {
   }
 }
 
-std::size_t TIniFile::FindSection(const std::string& section) const {
-  const auto found = sections_.find(Lower(section));
-  return found == sections_.end() ? npos : found->second;
-}
-
-std::size_t TIniFile::FindKey(const std::string& section, const std::string& key) const {
-  ReloadIfChanged();
+std::optional<std::string> TIniFile::Lines::Get(const std::string& section, const std::string& key) const {
   const auto found = keys_.find(KeyId(section, key));
-  return found == keys_.end() ? npos : found->second;
+  if (found == keys_.end()) return std::nullopt;
+  return Unquote(KeyOf(lines_[found->second])->Value);
 }
 
-// Written beside the old file and renamed over it, so a failed write leaves
-// the old file whole. Lines end in "\n"; a file edited with "\r\n" reads the same.
-void TIniFile::Store() {
+bool TIniFile::Lines::Set(const std::string& section, const std::string& key, const std::string& value) {
+  const auto header = sections_.find(Lower(section));
+  if (header == sections_.end()) {
+    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+    sections_.emplace(Lower(section), lines_.size());
+    lines_.push_back('[' + section + ']');
+    keys_.emplace(KeyId(section, key), lines_.size());
+    lines_.push_back(key + '=' + value);
+    return true;
+  }
+  if (const auto found = keys_.find(KeyId(section, key)); found != keys_.end()) {
+    std::string& line = lines_[found->second];
+    std::string updated = std::string(KeyOf(line)->Key) + '=' + value;  // the file's spelling of the key
+    if (updated == line) return false;
+    line = std::move(updated);
+    return true;
+  }
+  // After the section's last line that is not blank, so the blank line
+  // before the next section stays where it is.
+  std::size_t insert = header->second + 1;
+  while (insert < lines_.size() && !SectionOf(lines_[insert])) ++insert;
+  while (insert > header->second + 1 && Trim(lines_[insert - 1]).empty()) --insert;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), key + '=' + value);
+  for (auto* index : {&sections_, &keys_}) {
+    for (auto& entry : *index) {
+      if (entry.second >= insert) ++entry.second;
+    }
+  }
+  keys_.emplace(KeyId(section, key), insert);
+  return true;
+}
+
+// Lines end in "\n"; a file edited with "\r\n" reads the same.
+std::string TIniFile::Lines::Text() const {
   std::string text;
   for (const auto& line : lines_) {
     text += line;
     text += '\n';
   }
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(fileName_)));
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) throw Error("Unable to write to " + fileName_);
-  stamp_ = StampOf(fileName_);
-  existed_ = true;
+  return text;
+}
+
+// ---- the file ----
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+  const FileContents contents = ReadFileBounded(fileName_, MaxFileSize);
+  usable_ = contents.Status == ReadStatus::Ok || contents.Status == ReadStatus::Missing;
+  SetText(contents.Bytes, contents.Truncated);
+}
+
+TIniFile TIniFile::FromText(std::string_view text, std::string fileName) {
+  TIniFile file;
+  file.fileName_ = std::move(fileName);
+  const bool truncated = text.size() > MaxFileSize;
+  file.SetText(text.substr(0, MaxFileSize), truncated);
+  return file;
+}
+
+void TIniFile::SetText(std::string_view text, bool truncated) {
+  truncated_ = truncated;
+  lines_ = Lines(Readable(text, truncated));
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
-  const std::size_t at = FindKey(section, key);
-  if (at == npos) return def;
-  return Unquote(KeyOf(lines_[at])->Value);
+  return lines_.Get(section, key).value_or(def);
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
@@ -199,69 +227,15 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::BeginUpdate() {
-  // The file as it is now: what others wrote since start-up is kept.
-  Load();
-  updating_ = true;
-  changed_ = false;
-}
-
-void TIniFile::CommitUpdate() {
-  updating_ = false;
-  if (!usable_) throw Error("Unable to write to " + fileName_);
-  // Rewriting values that are already there would only cost a sync to disk.
-  if (changed_ || !existed_) Store();
-}
-
-// Reads see the file as it is again, without the writes left out.
-void TIniFile::CancelUpdate() {
-  updating_ = false;
-  Load();
-}
-
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  if (!updating_) {
-    BeginUpdate();
-    WriteString(section, key, value);
-    CommitUpdate();
-    return;
+  const std::string id = KeyId(section, key);
+  readValues_.emplace(id, lines_.Get(section, key));  // only the first write finds the file's own value
+  if (const auto [at, first] = writtenAt_.emplace(id, written_.size()); first) {
+    written_.push_back({section, key, value});
+  } else {
+    written_[at->second].Value = value;
   }
-  // An existing file that cannot be read must not be replaced by the keys written.
-  if (!usable_) {
-    updating_ = false;
-    throw Error("Unable to write to " + fileName_);
-  }
-  const std::size_t header = FindSection(section);
-  if (header == npos) {
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-    sections_.emplace(Lower(section), lines_.size());
-    lines_.push_back('[' + section + ']');
-    keys_.emplace(KeyId(section, key), lines_.size());
-    lines_.push_back(key + '=' + value);
-    changed_ = true;
-    return;
-  }
-  if (const std::size_t at = FindKey(section, key); at != npos) {
-    std::string line = std::string(KeyOf(lines_[at])->Key) + '=' + value;
-    if (line != lines_[at]) {
-      lines_[at] = std::move(line);
-      changed_ = true;
-    }
-    return;
-  }
-  // After the section's last line that is not blank, so the blank line
-  // before the next section stays where it is.
-  std::size_t insert = header + 1;
-  while (insert < lines_.size() && !SectionOf(lines_[insert])) ++insert;
-  while (insert > header + 1 && Trim(lines_[insert - 1]).empty()) --insert;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), key + '=' + value);
-  for (auto* index : {&sections_, &keys_}) {
-    for (auto& entry : *index) {
-      if (entry.second >= insert) ++entry.second;
-    }
-  }
-  keys_.emplace(KeyId(section, key), insert);
-  changed_ = true;
+  lines_.Set(section, key, value);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
@@ -270,6 +244,60 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
 
 void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
   WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::MarkBaseline() {
+  for (const Written& w : written_) baseline_[KeyId(w.Section, w.Key)] = w.Value;
+  written_.clear();
+  writtenAt_.clear();
+}
+
+std::string TIniFile::Text() const { return lines_.Text(); }
+
+bool TIniFile::Merge(Lines& onDisk) const {
+  bool changed = false;
+  for (const Written& w : written_) {
+    const std::string id = KeyId(w.Section, w.Key);
+    const auto start = baseline_.find(id);
+    if (start != baseline_.end() && start->second == w.Value) {
+      // Unchanged by this run: what another writer put there since it was read stays.
+      const auto now = onDisk.Get(w.Section, w.Key);
+      if (now && now != readValues_.at(id)) continue;
+    }
+    changed = onDisk.Set(w.Section, w.Key, w.Value) || changed;
+  }
+  return changed;
+}
+
+std::string TIniFile::MergedOnto(std::string_view onDisk) const {
+  Lines merged(Readable(onDisk.substr(0, MaxFileSize), onDisk.size() > MaxFileSize));
+  Merge(merged);
+  return merged.Text();
+}
+
+WriteResult TIniFile::Commit() {
+  const FileContents disk = ReadFileBounded(fileName_, MaxFileSize);
+  // An existing file that cannot be read must not be replaced by the keys written.
+  if (disk.Status == ReadStatus::NotAFile || disk.Status == ReadStatus::Unreadable) {
+    return {disk.Error != 0 ? disk.Error : EIO, WriteStep::Create};
+  }
+  Lines merged(Readable(disk.Bytes, disk.Truncated));
+  const bool changed = Merge(merged) || (disk.Status == ReadStatus::Missing && !written_.empty());
+  // Rewriting values that are already there would only cost a sync to disk.
+  if (!changed) {
+    RemoveLeftovers(fileName_);
+    return {};
+  }
+  const std::string text = merged.Text();
+  const WriteResult result = WriteFileAtomically(fileName_, text);
+  if (!result.Ok()) return result;
+  usable_ = true;
+  SetText(text, false);
+  written_.clear();
+  writtenAt_.clear();
+  readValues_.clear();
+  baseline_.clear();
+  return result;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "settings/Settings.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 
 #include <algorithm>
@@ -159,21 +158,14 @@ SettingsRecord DefaultSettings() {
   return record;
 }
 
-void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks) {
-  if (file.Truncated()) platform::MessageBox(TruncatedNotice(file), "Warning", platform::MsgIcon::Warning);
+std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks) {
   ReadKeys(file, hooks);
+  if (file.Truncated()) return TruncatedNotice(file);
+  return std::nullopt;
 }
 
-// One rewrite of the file for the whole set, not one per key.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
-  file.BeginUpdate();
-  try {
-    for (const auto& key : Keys) WriteKey(file, key, hooks);
-  } catch (...) {
-    file.CancelUpdate();
-    throw;
-  }
-  file.CommitUpdate();
+  for (const auto& key : Keys) WriteKey(file, key, hooks);
 }
 
 void ReadSettingsFrom(const std::string& iniFileName) {

@@ -1,11 +1,13 @@
 // The player's persistent choices, one record for the whole program, filled
-// from "Rovu.ini" at start-up and written back at program end.
+// from "Rovu.ini" at start-up and written back at program end. No window
+// here: what the player must be told is handed back to the caller.
 #pragma once
 
 #include "platform/IniFile.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct SettingsRecord {
@@ -59,12 +61,11 @@ struct WindowSettingHooks {
 
 // Reads "Skills" then "Options" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
-// A file longer than a settings file can be was read only in part: a
-// warning box says so.
-void ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Writes every key of "Skills" then "Options", in the same order, as one
-// rewrite of the file; when it cannot be written, platform::Error is raised
-// and the file stays as it was.
+// A file longer than a settings file can be was read only in part: the
+// result is the notice that tells the player so.
+std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
+// Puts every key of "Skills" then "Options" into the file object, in the same
+// order; they reach the disk with the object's Commit.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 
 // For tools: fills Settings from the "Skills" and "Options" of the given

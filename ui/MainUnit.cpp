@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/FileWrite.h"
 #include "play/Interface.h"
 #include "platform/ProgramFolder.h"
 
@@ -59,7 +60,9 @@ void TRovuForm::FormCreate() {
   PlayerType->SetCaption("");
 
   IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
-  ReadSettings(*IniFile, SettingHooks());
+  if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
+    platform::MessageBox(*notice, "Warning", platform::MsgIcon::Warning);
+  }
   Dice::SetDieEnabled(false);
   Dice::SeedRandom(platform::GetTickCount());
 }
@@ -94,11 +97,7 @@ WindowSettingHooks TRovuForm::SettingHooks() {
   return hooks;
 }
 
-void TRovuForm::PrepareSettingsWrite() {
-  if (!IniFile || PrepareToWrite(IniFile->FileName())) return;
-  ReportUnsavedSettings("Unable to write to " + IniFile->FileName());
-  IniFile.reset();
-}
+void TRovuForm::StoreSettings() { WriteSettings(*IniFile, SettingHooks()); }
 
 void TRovuForm::FormActivate() {
   // Every closing dialog hands the activation back; the tips come only once.
@@ -110,11 +109,11 @@ void TRovuForm::FormActivate() {
 void TRovuForm::FormDestroy() {
   Timer->SetEnabled(false);
   if (IniFile) {
-    try {
-      WriteSettings(*IniFile, SettingHooks());
-    } catch (const platform::Error& error) {
-      ReportUnsavedSettings(error.what());  // the program still ends
-    }
+    StoreSettings();
+    PrepareToWrite(IniFile->FileName());
+    const platform::WriteResult written = IniFile->Commit();
+    // Said once, and the program still ends.
+    if (!written.Ok()) ReportUnsavedSettings("Unable to write to " + IniFile->FileName() + ": " + written.Cause() + ".");
     IniFile.reset();
   }
   delete Dice::ThrowsInHand;

@@ -36,6 +36,12 @@ bool CreateWindows() {
   OptionsForm = new TOptionsForm();
   AutoDice = new TAutoDice();
   TipsForm = new TTipsForm();
+  // The settings as this run starts with them, written as the end writes
+  // them: the end keeps what another copy of the game changed meanwhile in
+  // any key this run leaves as it was.
+  StartGameForm->StoreStartUp();
+  RovuForm->StoreSettings();
+  RovuForm->IniFile->MarkBaseline();
   return true;
 }
 
@@ -46,7 +52,6 @@ void DestroyWindows() {
   Destroy(AboutForm);
   Destroy(SetBR);
   Destroy(WhichColors);
-  if (RovuForm) RovuForm->PrepareSettingsWrite();  // before the first window writes
   Destroy(StartGameForm);
   Destroy(RovuForm);
 }

@@ -1,11 +1,13 @@
-// Feeds arbitrary text to the settings reader as "Rovu.ini": every setting
-// must come out inside the range the game can use, and what is written back
-// must read back the same.
+// Feeds arbitrary text to the settings reader as "Rovu.ini", from memory:
+// every setting must come out inside the range the game can use, what is
+// written back must read back the same, and the end's merge onto the file as
+// it was read must give exactly the text in memory.
 #include "FuzzSupport.h"
 
-#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "settings/Settings.h"
+
+#include <string_view>
 
 namespace {
 
@@ -27,22 +29,26 @@ void CheckRanges(const SettingsRecord& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::script::SetMessageResponder([](const platform::ShownMessage&) { return platform::TModalResult::Ok; });
-  platform::script::ClearShownMessages();
-  const std::string& name = fuzz::ScratchFile(".ini");
-  fuzz::WriteScratch(name, data, size);
-
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   Settings = {};
-  platform::TIniFile file(name);
-  ReadSettings(file, {});
+  platform::TIniFile file = platform::TIniFile::FromText(text);
+  const bool notice = ReadSettings(file, {}).has_value();
+  fuzz::Require(notice == (size > platform::TIniFile::MaxFileSize));
   CheckRanges(Settings);
   (void)file.ReadString("StartUp", "SingleState", "");
 
-  // Written into the same file (unknown lines kept), the settings read back unchanged.
+  // As a run of the game: the settings as they start, then a change, then the end.
   const SettingsRecord read = Settings;
   WriteSettings(file, {});
+  file.MarkBaseline();
+  Settings.TotalPegs = static_cast<int16_t>(read.TotalPegs % 4 + 1);
+  Settings.PegsOnStart = 0;
+  WriteSettings(file, {});
+  fuzz::Require(file.MergedOnto(text) == file.Text());
+
+  const SettingsRecord written = Settings;
   Settings = {};
-  ReadSettings(platform::TIniFile(name), {});
-  fuzz::Require(Settings == read);
+  ReadSettings(platform::TIniFile::FromText(file.Text()), {});
+  fuzz::Require(Settings == written);
   return 0;
 }

@@ -21,6 +21,8 @@
 #include <QIcon>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,11 +165,11 @@ TEST_F(Lifecycle, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) 
   ASSERT_TRUE(QDir(QString::fromStdString(Folder())).mkdir(QStringLiteral("Rovu.ini")));  // no file can go there
   ASSERT_TRUE(Start());
   End();
-  ASSERT_EQ(Scripted.Messages().size(), 1u);  // one writer's failure is enough to tell
-  for (const platform::ShownMessage& box : Scripted.Messages()) {
-    EXPECT_EQ(box.Caption, "Error");
-    EXPECT_NE(box.Text.find(IniName()), std::string::npos) << box.Text;
-  }
+  ASSERT_EQ(Scripted.Messages().size(), 1u);  // all sections go in one write, told once
+  const platform::ShownMessage& box = Scripted.Messages().front();
+  EXPECT_EQ(box.Caption, "Error");
+  EXPECT_EQ(box.Text, "Unable to write to " + IniName() + ": " + std::strerror(EISDIR) +
+                          ".\nThe settings of this run could not be saved.");
   EXPECT_EQ(RovuForm, nullptr);
 }
 
