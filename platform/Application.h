@@ -24,6 +24,10 @@ std::string ExeFolder();
 // `valueOf` (an option taking a value) wins; none found: the text as UTF-8.
 std::string ArgumentBytes(int argc, char** argv, const QString& argument, const QString& valueOf = {});
 
+// The full name of a file named relative to the current folder, by its
+// bytes (a name that is not UTF-8 has no QString to take it).
+std::string AbsoluteFileName(const std::string& fileName);
+
 // Handles every pending event of the application now.
 void ProcessMessages();
 

@@ -50,7 +50,7 @@ struct Decoration {
 // game still plays.
 Decoration OptionalPicture(const std::string& name) {
   const std::string fileName = PictureFolder() + name;
-  const QImage picture(QString::fromStdString(fileName));
+  const QImage picture = platform::LoadImageFile(fileName);
   return {picture, platform::SharpTwin(fileName, picture)};
 }
 

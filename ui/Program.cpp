@@ -11,7 +11,6 @@
 #include "ui/Startgameunit.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <exception>
@@ -57,10 +56,14 @@ void DestroyWindows() {
 }
 
 void OpenFromCommandLine(const std::string& fileName) {
-  const QFileInfo file(QString::fromStdString(fileName));
-  const bool rulesOnly = file.suffix().compare(QStringLiteral("rul"), Qt::CaseInsensitive) == 0;
-  // The full name, as a file dialog gives it: Save writes back to the same file.
-  RovuForm->LoadFile(file.absoluteFilePath().toStdString(), rulesOnly);
+  // The full name, as a file dialog gives it: Save writes back to the same
+  // file. By its bytes, which need not be UTF-8.
+  const std::string fullName = platform::AbsoluteFileName(fileName);
+  const std::string base = fullName.substr(fullName.rfind('/') + 1);
+  const size_t dot = base.rfind('.');
+  const bool rulesOnly = dot != std::string::npos &&
+                         QString::fromLatin1(base.substr(dot + 1)).compare(QStringLiteral("rul"), Qt::CaseInsensitive) == 0;
+  RovuForm->LoadFile(fullName, rulesOnly);
 }
 
 int RunProgram(const std::optional<std::string>& fileToOpen) {
