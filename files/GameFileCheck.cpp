@@ -182,8 +182,50 @@ bool MoverMatchesPlay(const GameFile& f) {
   return !f.DoubleMode || f.CurrentColor < PartnerOf(f.CurrentColor, f.TeamType);
 }
 
+// In the standings, itself or (in double mode) under its partner.
+bool Placed(const GameFile& f, int colour) {
+  const auto end = f.Winners.begin() + f.WinnerCount;
+  const auto listed = [&](int c) { return std::find(f.Winners.begin(), end, c) != end; };
+  return listed(colour) || (f.DoubleMode && listed(PartnerOf(colour, f.TeamType)));
+}
+
+bool HasCounterHome(const GameFile& f, int colour) {
+  const auto first = f.Positions.begin() + 4 * colour;
+  return std::find(first, first + 4, HomePosition) != first + 4;
+}
+
+// A colour neither in play nor placed never played: a new game took all its
+// counters off the board, and only its own moves bring one back, to the
+// centre either.
+bool OnlyStartedColoursHaveCounters(const GameFile& f) {
+  for (int c = 0; c < 4; ++c) {
+    if (Plays(f, c) || Placed(f, c)) continue;
+    const auto first = f.Positions.begin() + 4 * c;
+    if (!std::all_of(first, first + 4, [](uint8_t p) { return p == NoPosition; })) return false;
+  }
+  return true;
+}
+
+// A colour takes a place in a normal game only by bringing all its counters
+// home, so some are in the centre; in an elimination game one with none home
+// was knocked out, so another side has captured.
+bool PlacesWereEarned(const GameFile& f) {
+  for (int c = 0; c < 4; ++c) {
+    if (!Placed(f, c) || HasCounterHome(f, c)) continue;
+    if (f.GameType == 1) return false;
+    bool othersCaptured = false;
+    for (int o = 0; o < 4; ++o) {
+      const bool sameSide = o == c || (f.DoubleMode && o == PartnerOf(c, f.TeamType));
+      othersCaptured = othersCaptured || (!sameSide && f.KillCount[o] != 0);
+    }
+    if (!othersCaptured) return false;
+  }
+  return true;
+}
+
 bool PlayCanGoOn(const GameFile& f) {
-  return MoverMatchesPlay(f) && PlacesMatchPlay(f) && StandingsMatchPlay(f) && CountersMatchPlay(f);
+  return MoverMatchesPlay(f) && PlacesMatchPlay(f) && StandingsMatchPlay(f) && CountersMatchPlay(f) &&
+         OnlyStartedColoursHaveCounters(f) && PlacesWereEarned(f);
 }
 
 }  // namespace
