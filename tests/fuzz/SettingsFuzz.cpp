@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the settings reader as "Rovu.ini", from memory:
-// every setting must come out inside the range the game can use, what is
-// written back must read back the same, and the end's merge onto the file as
-// it was read must give exactly the text in memory.
+// every setting must come out inside the range the game can use, and only a
+// file past the size a settings file can have is read in part. (Writing
+// back has a fuzzer of its own, SettingsWriteFuzz.)
 #include "FuzzSupport.h"
 
 #include "platform/IniFile.h"
@@ -29,26 +29,11 @@ void CheckRanges(const SettingsRecord& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
   Settings = {};
-  platform::TIniFile file = platform::TIniFile::FromText(text);
+  const platform::TIniFile file = platform::TIniFile::FromText({reinterpret_cast<const char*>(data), size});
   const bool notice = ReadSettings(file, {}).has_value();
   fuzz::Require(notice == (size > platform::TIniFile::MaxFileSize));
   CheckRanges(Settings);
   (void)file.ReadString("StartUp", "SingleState", "");
-
-  // As a run of the game: the settings as they start, then a change, then the end.
-  const SettingsRecord read = Settings;
-  WriteSettings(file, {});
-  file.MarkBaseline();
-  Settings.TotalPegs = static_cast<int16_t>(read.TotalPegs % 4 + 1);
-  Settings.PegsOnStart = 0;
-  WriteSettings(file, {});
-  fuzz::Require(file.MergedOnto(text) == file.Text());
-
-  const SettingsRecord written = Settings;
-  Settings = {};
-  ReadSettings(platform::TIniFile::FromText(file.Text()), {});
-  fuzz::Require(Settings == written);
   return 0;
 }
