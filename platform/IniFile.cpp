@@ -294,15 +294,17 @@ std::size_t TIniFile::Lines::Put(std::string_view section, std::string_view key,
   changed = true;
   const uint64_t sectionHash = NameHash(section);
   if (const std::size_t found = FindKey(sectionHash, key); found != NoEntry) {
-    Key& at = keys_[found];
-    const std::string_view line = Line(at.Line);
-    if (at.KeyAt == 0 && line.size() == at.KeySize + 1 + value.size() && line[at.KeySize] == '=' &&
-        line.substr(at.KeySize + 1) == value) {
+    const std::string_view line = Line(keys_[found].Line);
+    const Key& was = keys_[found];
+    if (was.KeyAt == 0 && line.size() == was.KeySize + 1 + value.size() && line[was.KeySize] == '=' &&
+        line.substr(was.KeySize + 1) == value) {
       changed = false;
       return found;
     }
-    // The file's spelling of the key, copied out first: appending may move the buffer it lies in.
-    const std::string name(line.substr(at.KeyAt, at.KeySize));
+    // The file's spelling of the key, copied out first: making room may move the buffer it lies in.
+    const std::string name(line.substr(was.KeyAt, was.KeySize));
+    MakeRoom();
+    Key& at = keys_[found];
     const Span written = Append(name, value);
     lines_[at.Line].Start = written.Start;
     lines_[at.Line].Size = written.Size;
@@ -313,6 +315,7 @@ std::size_t TIniFile::Lines::Put(std::string_view section, std::string_view key,
     at.ValueSize = moved.ValueSize;
     return found;
   }
+  MakeRoom();
   std::size_t line = 0;
   uint32_t header = 0;
   if (const std::size_t found = FindSection(section); found != NoEntry) {
@@ -333,6 +336,16 @@ std::size_t TIniFile::Lines::Put(std::string_view section, std::string_view key,
   added.Header = header;
   AddKey(added);
   return keys_.size() - 1;
+}
+
+// A run writes a few dozen keys: room for all of them at once, where growing
+// by doubling would copy the file's lines over and over.
+void TIniFile::Lines::MakeRoom() {
+  constexpr std::size_t Keys = 48;
+  if (keys_.size() == keys_.capacity()) keys_.reserve(keys_.size() + Keys);
+  if (lines_.size() + 3 > lines_.capacity()) lines_.reserve(lines_.size() + 2 * Keys);
+  if (buffer_.size() + 256 > buffer_.capacity()) buffer_.reserve(buffer_.size() + 32 * Keys);
+  keyIndex_.Reserve(keys_.size() + Keys);
 }
 
 void TIniFile::Lines::Write(std::string_view section, std::string_view key, std::string_view value) {

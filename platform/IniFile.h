@@ -148,6 +148,7 @@ class TIniFile {
     std::size_t FindKey(uint64_t sectionHash, std::string_view key) const;  // in keys_, or NoEntry
     Key KeyEntry(uint64_t sectionHash, std::size_t line, std::string_view key, std::string_view value) const;
     void AddKey(const Key& key);
+    void MakeRoom();
     // Sets the key and gives its entry in keys_.
     std::size_t Put(std::string_view section, std::string_view key, std::string_view value, bool& changed);
 
