@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,13 +58,18 @@ std::string Target(const std::string& name) {
   return resolved;
 }
 
-// The old file's permissions, or what the umask gives a new file.
-mode_t ModeFor(const std::string& name) {
-  struct stat info {};
-  if (::stat(name.c_str(), &info) == 0) return info.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// A new name beside the file, made with the umask's permissions as any new
+// file; -1 (errno set) when none can be made there.
+int CreateTemporary(std::string& name, const std::string& target) {
+  static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + std::string(TempMark);
+    for (std::size_t i = 0; i < RandomLength; ++i) name += Letters[random() % Letters.size()];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 bool WriteAll(int fd, std::string_view bytes, int& error) {
@@ -101,14 +107,15 @@ std::string WriteResult::Cause() const { return Error == 0 ? std::string() : std
 WriteResult WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
   const std::string target = Target(fileName);
   RemoveLeftovers(target);
-  std::string temp = target + std::string(TempMark) + "XXXXXX";
+  std::string temp;
   int error = 0;
   if (Injected(WriteStep::Create, error)) return {error, WriteStep::Create};
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  int fd = CreateTemporary(temp, target);
   if (fd < 0) return {errno, WriteStep::Create};
   // Held until the file is closed: a cleaner in another copy of the program passes it by.
   ::flock(fd, LOCK_EX);
-  ::fchmod(fd, ModeFor(target));
+  // The old file's permissions go over to the new one.
+  if (struct stat old {}; ::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
   const auto abandon = [&](WriteStep step) {
     if (fd >= 0) ::close(fd);

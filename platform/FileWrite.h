@@ -1,7 +1,9 @@
 // Replacing a file whole: the new bytes go to a temporary file beside it,
 // are synced to disk and renamed over it, and the folder is synced so the
-// rename survives a crash. A failure at any step leaves the old file as it
-// was. Names are bytes (they need not be UTF-8); no Qt beyond the core.
+// rename survives a crash. A failure at any step up to the rename leaves the
+// old file as it was and no temporary; only the folder's sync comes after
+// it, and its failure (the new file stands, but may not outlive a crash) is
+// reported too. Names are bytes (they need not be UTF-8); no Qt at all.
 #pragma once
 
 #include <optional>

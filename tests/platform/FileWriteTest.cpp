@@ -59,7 +59,7 @@ class FileWriteTest : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
-TEST_F(FileWriteTest, ReplacesTheFileKeepingItsPermissions) {
+TEST_F(FileWriteTest, ReplacesAFileWithItsPermissionsAndMakesANewOneByTheUmask) {
   const std::string path = PathOf("game.rov");
   WriteText(path, "old contents");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
@@ -69,6 +69,13 @@ TEST_F(FileWriteTest, ReplacesTheFileKeepingItsPermissions) {
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), std::vector<std::string>{"game.rov"});
+
+  // A new file gets what the umask leaves, as any file made by the player's programs.
+  const mode_t mask = umask(027);
+  ASSERT_TRUE(platform::WriteFileAtomically(PathOf("new.rov"), "new").Ok());
+  umask(mask);
+  ASSERT_EQ(stat(PathOf("new.rov").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 // Each step as a full disk or a failing medium breaks it.
