@@ -5,15 +5,13 @@
 // Pure: no window, no message.
 #include "board/Board.h"
 #include "files/Fileio.h"
+#include "play/StateCheck.h"
 
 #include <algorithm>
 
 namespace Fileio {
 
 namespace {
-
-using Pegs::HomePosition;
-using Pegs::NoPosition;
 
 constexpr size_t ThrowCountOffset = 52;
 // As far as the options dialog biases the die. Beyond it a six comes so often
@@ -106,84 +104,19 @@ bool GameInRange(const GameFile& f) {
   return f.AutoThrow <= 15 && std::all_of(f.Throws.begin(), f.Throws.end(), isFace) && IsFlag(f.ThrowsPending);
 }
 
-// ---- the state as a whole ----
-// Each rule below holds after every step of legal play, so a file that breaks
-// one was not written by the game. What play can reach stays accepted: any
-// mix of colours on a track square (a move lands wherever its count ends and
-// captures only an exact match of counts off the stars, so stacks of
-// different sides build up and thin out again); any hand of up to 18 values,
-// sixes included, whatever the rules in the file (the options dialog may
-// change the bonus rules and the die between a throw and the save).
-
-bool InPlay(uint8_t position) { return position != HomePosition && position != NoPosition; }
-
-bool HasCounterInPlay(const GameFile& f, int colour) {
-  const auto first = f.Positions.begin() + 4 * colour;
-  return std::any_of(first, first + 4, InPlay);
-}
-
-bool Plays(const GameFile& f, int colour) { return f.PlayerTypes[static_cast<size_t>(colour)] != 0; }
-
-// The partner of a colour when Red's partner is `redPartner` (1..3): the
-// other two colours make the second pair, and the four indices add up to 6.
-int PartnerOf(int colour, int redPartner) {
-  if (colour == 0) return redPartner;
-  if (colour == redPartner) return 0;
-  return 6 - redPartner - colour;
-}
-
-// A colour leaves play only once none of its counters is left on the board
-// (the centre and off the board do not count), and one that never played has
-// none placed; a colour still playing has one on the board, or it would have
-// left play on the step that took its last one off (in double mode the pair
-// leaves together).
-bool CountersMatchPlay(const GameFile& f) {
-  for (int c = 0; c < 4; ++c) {
-    if (!Plays(f, c) && HasCounterInPlay(f, c)) return false;
-    if (Plays(f, c) && !HasCounterInPlay(f, c) && !(f.DoubleMode && HasCounterInPlay(f, PartnerOf(c, f.TeamType)))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Every place taken is out of play and listed once; in double mode a pair is
-// listed under its lower colour.
-bool StandingsMatchPlay(const GameFile& f) {
-  std::array<bool, 4> listed{};
-  for (size_t i = 0; i < f.WinnerCount; ++i) {
-    const int colour = f.Winners[i];
-    if (listed[static_cast<size_t>(colour)] || Plays(f, colour)) return false;
-    if (f.DoubleMode && PartnerOf(colour, f.TeamType) < colour) return false;
-    listed[static_cast<size_t>(colour)] = true;
-  }
-  return true;
-}
-
-// A game has one place per colour that started (per pair in double mode),
-// taken as each leaves play; with every place taken the game is over and
-// cannot be resumed.
-bool PlacesMatchPlay(const GameFile& f) {
-  if (f.WinnerCount >= f.PlayerCount) return false;
-  int playing = 0;
-  for (int c = 0; c < 4; ++c) playing += Plays(f, c) ? 1 : 0;
-  if (!f.DoubleMode) return f.PlayerCount == playing + f.WinnerCount;
-  // Both colours of a pair play, or neither does; all four start.
-  for (int c = 1; c < 4; ++c) {
-    if (Plays(f, c) != Plays(f, PartnerOf(c, f.TeamType))) return false;
-  }
-  return f.PlayerCount == 2 && playing / 2 + f.WinnerCount == 2;
-}
-
-// The turn goes only to a colour in play, and in double mode a side is always
-// named by its lower colour: any other colour to move never hands the turn on.
-bool MoverMatchesPlay(const GameFile& f) {
-  if (!Plays(f, f.CurrentColor)) return false;
-  return !f.DoubleMode || f.CurrentColor < PartnerOf(f.CurrentColor, f.TeamType);
-}
-
+// The game the file would resume, judged as self-play judges every step:
+// what play cannot reach, it cannot go on from either.
 bool PlayCanGoOn(const GameFile& f) {
-  return MoverMatchesPlay(f) && PlacesMatchPlay(f) && StandingsMatchPlay(f) && CountersMatchPlay(f);
+  GameState game;
+  game.Rules.GameType = static_cast<int8_t>(f.GameType);
+  game.Rules.ExtraThrows = static_cast<int8_t>(f.ExtraThrows);
+  game.Rules.Discard3Sixes = f.Discard3Sixes;
+  game.Rules.JumpDouble = f.JumpDouble;
+  game.Rules.IgnoreStars = static_cast<int8_t>(f.IgnoreStars);
+  game.Rules.KillForHome = f.KillForHome;
+  game.Rules.ProbOfSix = f.ProbOfSix;
+  RestoreGame(game, f);
+  return Interface::WhyUnreachable(game) == nullptr;
 }
 
 }  // namespace

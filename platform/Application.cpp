@@ -11,6 +11,10 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -41,9 +45,24 @@ class HintTimer : public QObject {
 
 }  // namespace
 
+// The bytes of the path, from the system: Qt's own answer is empty for a
+// folder whose name is not UTF-8.
 std::string ExeName() {
   if (exeNameOverride) return *exeNameOverride;
-  return QCoreApplication::applicationFilePath().toStdString();
+  std::string name(PATH_MAX, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", name.data(), name.size());
+  if (length <= 0 || static_cast<size_t>(length) >= name.size()) return QCoreApplication::applicationFilePath().toStdString();
+  name.resize(static_cast<size_t>(length));
+  return name;
+}
+
+std::string AbsoluteFileName(const std::string& fileName) {
+  if (fileName.empty() || fileName.front() == '/') return fileName;
+  char* current = ::getcwd(nullptr, 0);
+  if (!current) return fileName;
+  std::string folder(current);
+  std::free(current);
+  return (folder == "/" ? folder : folder + '/') + (fileName.starts_with("./") ? fileName.substr(2) : fileName);
 }
 
 std::string ExeFolder() {

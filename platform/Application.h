@@ -20,6 +20,10 @@ std::string ExeName();
 // The executable's folder with its trailing separator.
 std::string ExeFolder();
 
+// The full name of a file named relative to the current folder, by its
+// bytes (a name that is not UTF-8 has no QString to take it).
+std::string AbsoluteFileName(const std::string& fileName);
+
 // Handles every pending event of the application now.
 void ProcessMessages();
 

@@ -2,10 +2,10 @@
 
 #include "platform/Display.h"
 #include "platform/Error.h"
+#include "platform/FileRead.h"
 
 #include <QApplication>
-#include <QBitmap>
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsProxyWidget>
@@ -23,6 +23,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace platform {
@@ -328,12 +329,18 @@ TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {}
 
 namespace {
 
+// Far beyond any picture of the game; a larger file is not a picture of it.
+constexpr std::size_t MaxPictureSize = 64 << 20;
+
 QImage ReadBitmap(const std::string& fileName) {
-  QFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw Error("Cannot open file \"" + fileName + "\". " + file.errorString().toStdString() + ".");
+  const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
+  if (file.Status != ReadStatus::Ok) {
+    throw Error("Cannot open file \"" + fileName + "\". " + std::strerror(file.Error) + ".");
   }
-  QImageReader reader(&file, "BMP");
+  QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
   QImage picture;
   // Without a display the header is enough: a bitmap that would load still
   // loads, a broken one is still refused.
@@ -345,11 +352,25 @@ QImage ReadBitmap(const std::string& fileName) {
 
 }  // namespace
 
+QImage LoadImageFile(const std::string& fileName, const char* format) {
+  const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
+  if (file.Status != ReadStatus::Ok || file.Truncated) return QImage();
+  return QImage::fromData(reinterpret_cast<const uchar*>(file.Bytes.data()), static_cast<int>(file.Bytes.size()), format);
+}
+
+bool IsImageFile(const std::string& fileName) {
+  const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
+  if (file.Status != ReadStatus::Ok || file.Truncated) return false;
+  QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return QImageReader(&buffer).canRead();
+}
+
 QImage SharpTwin(const std::string& fileName, const QImage& picture) {
   if (PictureScale() < 2 || picture.isNull()) return QImage();
-  const QString path = QString::fromStdString(SharpFileName(fileName));
-  QImage sharp;
-  if (!QFile::exists(path) || !sharp.load(path, "BMP") || sharp.size() != picture.size() * 2) return QImage();
+  QImage sharp = LoadImageFile(SharpFileName(fileName), "BMP");
+  if (sharp.size() != picture.size() * 2) return QImage();
   sharp.setDevicePixelRatio(2);
   return sharp;
 }

@@ -287,6 +287,13 @@ class TTimer : public QTimer {
 // see-through, as a transparent picture is shown and drawn.
 QImage TransparentCopy(const QImage& picture);
 
+// A picture file read by the bytes of its name (which need not be UTF-8);
+// a null image when it cannot be read or is no picture. `format` as Qt names
+// it ("BMP"), or nothing to tell from the contents.
+QImage LoadImageFile(const std::string& fileName, const char* format = nullptr);
+// The file is a picture Qt can read; it is not decoded.
+bool IsImageFile(const std::string& fileName);
+
 // The "@2x" twin of a picture file (device pixel ratio 2) when the screen is
 // dense and the twin is there at twice the picture's size; else a null image.
 QImage SharpTwin(const std::string& fileName, const QImage& picture);

@@ -24,14 +24,16 @@ class Descriptor {
   int fd_;
 };
 
-// Reads up to `wanted` bytes, fewer only at the end of the file; the buffer
-// grows with what arrives, so a small file costs no more than its size.
-bool ReadUpTo(int fd, std::string& into, std::size_t wanted) {
-  constexpr std::size_t Chunk = 64 * 1024;
+// Reads up to `wanted` bytes, fewer only at the end of the file. The buffer
+// is sized from the file (one byte over, to see its end in the same pass) and
+// grows only for a file that grew while it was read.
+bool ReadUpTo(int fd, std::string& into, std::size_t wanted, std::size_t expected) {
+  std::size_t capacity = std::min(wanted, expected + 1);
   while (into.size() < wanted) {
     const std::size_t start = into.size();
-    into.resize(start + std::min(Chunk, wanted - start));
-    const ssize_t n = ::read(fd, into.data() + start, into.size() - start);
+    if (start == capacity) capacity = std::min(wanted, std::max<std::size_t>(2 * capacity, 4096));
+    into.resize(capacity);
+    const ssize_t n = ::read(fd, into.data() + start, capacity - start);
     if (n < 0 && errno == EINTR) {
       into.resize(start);
       continue;
@@ -43,19 +45,7 @@ bool ReadUpTo(int fd, std::string& into, std::size_t wanted) {
   return true;
 }
 
-FileStamp Stamp(const struct stat& info) {
-  return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-          static_cast<unsigned long long>(info.st_size),
-          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-}
-
 }  // namespace
-
-std::optional<FileStamp> StampOf(const std::string& fileName) {
-  struct stat info {};
-  if (::stat(fileName.c_str(), &info) != 0) return std::nullopt;
-  return Stamp(info);
-}
 
 FileContents ReadFileBounded(const std::string& fileName, std::size_t maxBytes) {
   FileContents result;
@@ -63,21 +53,24 @@ FileContents ReadFileBounded(const std::string& fileName, std::size_t maxBytes) 
   // is then checked on what was opened, not on the name.
   Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.Get() < 0) {
+    result.Error = errno;
     result.Status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
     return result;
   }
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) {
+    result.Error = errno;
     result.Status = ReadStatus::Unreadable;
     return result;
   }
-  result.Stamp = Stamp(info);
   if (!S_ISREG(info.st_mode)) {
+    result.Error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     result.Status = ReadStatus::NotAFile;
     return result;
   }
   // One byte past the limit tells a file of exactly that size from a longer one.
-  if (!ReadUpTo(fd.Get(), result.Bytes, maxBytes + 1)) {
+  if (!ReadUpTo(fd.Get(), result.Bytes, maxBytes + 1, static_cast<std::size_t>(info.st_size))) {
+    result.Error = errno;
     result.Bytes.clear();
     result.Status = ReadStatus::Unreadable;
     return result;

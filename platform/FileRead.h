@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -16,25 +15,15 @@ enum class ReadStatus {
   Unreadable,  // it exists but cannot be opened or read (permissions, name too long, ...)
 };
 
-// Which file a name led to, and which version of it: a rewrite in place
-// changes the size or time, a replacement the inode.
-struct FileStamp {
-  unsigned long long Device = 0, Inode = 0, Size = 0;
-  long long ModifiedNs = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
 struct FileContents {
   ReadStatus Status = ReadStatus::Missing;
-  std::optional<FileStamp> Stamp;  // of what was opened
   std::string Bytes;       // at most the limit asked for
   bool Truncated = false;  // the file held more than that
+  int Error = 0;           // why it is not Ok: an errno (EISDIR for a folder, EINVAL for another non-file)
 };
 
 // Opens without blocking, checks that the name is a regular file and reads
 // at most maxBytes of it.
 FileContents ReadFileBounded(const std::string& fileName, std::size_t maxBytes);
-// What the name leads to now; nothing when there is no such file.
-std::optional<FileStamp> StampOf(const std::string& fileName);
 
 }  // namespace platform

@@ -3,8 +3,6 @@
 #include "platform/Controls.h"
 #include "platform/Display.h"
 
-#include <QFile>
-#include <QImageReader>
 
 namespace platform {
 
@@ -30,25 +28,21 @@ std::vector<QImage> CutStrip(QImage strip, QColor maskColor, int width, int heig
 }  // namespace
 
 bool TImageList::LoadStrip(const std::string& fileName, QColor maskColor) {
-  const QString path = QString::fromStdString(fileName);
   mask_ = maskColor;
   stripDrawing_ = {};
   scaledFrames_ = std::make_shared<std::map<double, std::vector<QImage>>>();
   if (Displayless()) {
-    QImageReader reader(path);
-    if (!reader.canRead()) return false;
+    if (!IsImageFile(fileName)) return false;
     frames_.clear();
     sharpFrames_.clear();
     return true;
   }
-  QImage strip;
-  if (!strip.load(path)) return false;
-  frames_ = CutStrip(strip, maskColor, width_, height_);
+  const QImage strip = LoadImageFile(fileName);
+  if (strip.isNull()) return false;
   sharpFrames_.clear();
-  QImage sharpStrip;
-  const QString sharpPath = QString::fromStdString(SharpFileName(fileName));
-  if (PictureScale() > 1 && QFile::exists(sharpPath) && sharpStrip.load(sharpPath) &&
-      sharpStrip.size() == strip.size() * 2) {
+  frames_ = CutStrip(strip, maskColor, width_, height_);
+  const QImage sharpStrip = PictureScale() > 1 ? LoadImageFile(SharpFileName(fileName)) : QImage();
+  if (!sharpStrip.isNull() && sharpStrip.size() == strip.size() * 2) {
     sharpFrames_ = CutStrip(sharpStrip, maskColor, 2 * width_, 2 * height_);
     for (QImage& frame : sharpFrames_) frame.setDevicePixelRatio(2);
     if (sharpFrames_.size() != frames_.size()) sharpFrames_.clear();

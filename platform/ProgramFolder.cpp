@@ -1,44 +1,57 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::string ProgramFolder;
 
+// Every name here is bytes, as the system gives them: a folder whose name is
+// not UTF-8 has no QString that leads back to it.
 namespace {
 
-bool HasPictures(const QString& folder) { return QFileInfo(folder + QStringLiteral("Bitmaps")).isDir(); }
+bool IsFolder(const std::string& name) {
+  struct stat info {};
+  return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool HasPictures(const std::string& folder) { return IsFolder(folder + "Bitmaps"); }
+
+// Latin-1 maps every byte to one character and back, so Qt's lexical
+// clean-up leaves the bytes of the names as they are.
+std::string CleanPath(const std::string& path) {
+  return QDir::cleanPath(QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()))).toLatin1().toStdString();
+}
+
+std::string ConfigFolder() {
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return QFile::encodeName(config + QStringLiteral("/rovu/")).toStdString();
+}
 
 }  // namespace
 
 std::string DataFolder() {
-  const QString beside = QString::fromStdString(ProgramFolder);
-  if (beside.isEmpty() || HasPictures(beside)) return ProgramFolder;
+  if (ProgramFolder.empty() || HasPictures(ProgramFolder)) return ProgramFolder;
   // Lexically, so a program folder that is a link still finds its own share/.
-  const QString installed = QDir::cleanPath(beside + QStringLiteral("../share/rovu")) + QLatin1Char('/');
-  if (HasPictures(installed)) return installed.toStdString();
+  const std::string installed = CleanPath(ProgramFolder + "../share/rovu") + "/";
+  if (HasPictures(installed)) return installed;
   return ProgramFolder;
 }
 
 std::string PictureFolder() { return DataFolder() + "Bitmaps/"; }
 
 std::string SettingsFileName() {
-  const QFileInfo folder(QString::fromStdString(ProgramFolder.empty() ? std::string(".") : ProgramFolder));
+  const std::string folder = ProgramFolder.empty() ? std::string(".") : ProgramFolder;
   // An installed copy never writes into the programs' folder, even for a user who may.
   const bool selfContained = DataFolder() == ProgramFolder;
-  if (selfContained && folder.isDir() && folder.isWritable()) return ProgramFolder + "Rovu.ini";
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return (config + QStringLiteral("/rovu/Rovu.ini")).toStdString();
+  if (selfContained && IsFolder(folder) && ::access(folder.c_str(), W_OK) == 0) return ProgramFolder + "Rovu.ini";
+  return ConfigFolder() + "Rovu.ini";
 }
 
-bool PrepareToWrite(const std::string& fileName) {
-  const QString name = QString::fromStdString(fileName);
-  if (!QFileInfo(name).absoluteDir().mkpath(QStringLiteral("."))) return false;
-  // The settings are replaced through a file written beside them: try exactly that.
-  QSaveFile probe(name);
-  const bool writable = probe.open(QIODevice::WriteOnly);
-  probe.cancelWriting();
-  return writable;
+void PrepareToWrite(const std::string& fileName) {
+  const std::string config = ConfigFolder();
+  if (fileName.compare(0, config.size(), config) == 0) QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(config)));
 }

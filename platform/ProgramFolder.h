@@ -5,6 +5,7 @@
 #include <string>
 
 // The executable's folder with its trailing separator. Set at start-up.
+// Names here are bytes, and need not be UTF-8.
 extern std::string ProgramFolder;
 
 // The folder of the pictures and the tips, with its trailing separator:
@@ -23,6 +24,7 @@ std::string PictureFolder();
 // folder ($XDG_CONFIG_HOME, by default ~/.config).
 std::string SettingsFileName();
 
-// Makes the folder of a file to be written and tells whether the file can be
-// written there now (a file can be created and renamed over it).
-bool PrepareToWrite(const std::string& fileName);
+// Makes the configuration folder's "rovu" folder when the settings file
+// belongs there. The program's own folder is never made: moved or removed
+// while the program ran, it stays gone, and writing the settings fails.
+void PrepareToWrite(const std::string& fileName);

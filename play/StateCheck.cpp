@@ -87,6 +87,45 @@ bool MoverMatchesPlay(const GameState& game) {
   return !game.DoubleMode || game.CurrentColor < PartnerOf(game, game.CurrentColor);
 }
 
+// In the standings, itself or (in double mode) under its partner.
+bool Placed(const GameState& game, int colour) {
+  const auto end = game.Winners.begin() + std::clamp<int16_t>(game.WinnerCount, 0, 4);
+  const auto listed = [&](int c) { return std::find(game.Winners.begin(), end, c) != end; };
+  return listed(colour) || (game.DoubleMode && listed(PartnerOf(game, colour)));
+}
+
+bool HasCounterHome(const GameState& game, int colour) {
+  return game.Counters.CountAt(HomePosition, static_cast<int16_t>(colour)) > 0;
+}
+
+// A colour neither in play nor placed never played: a new game took all its
+// counters off the board, and only its own moves bring one back, to the
+// centre either.
+bool OnlyStartedColoursHaveCounters(const GameState& game) {
+  for (int c = 0; c < 4; ++c) {
+    if (Plays(game, c) || Placed(game, c)) continue;
+    if (game.Counters.CountInPlay(static_cast<int16_t>(c)) != 0) return false;
+  }
+  return true;
+}
+
+// A colour takes a place in a normal game only by bringing all its counters
+// home, so some are in the centre; in an elimination game one with none home
+// was knocked out, so another side has captured.
+bool PlacesWereEarned(const GameState& game) {
+  for (int c = 0; c < 4; ++c) {
+    if (!Placed(game, c) || HasCounterHome(game, c)) continue;
+    if (game.Rules.GameType == 1) return false;
+    bool othersCaptured = false;
+    for (int o = 0; o < 4; ++o) {
+      const bool sameSide = o == c || (game.DoubleMode && o == PartnerOf(game, c));
+      othersCaptured = othersCaptured || (!sameSide && game.KillCount[static_cast<size_t>(o)] != 0);
+    }
+    if (!othersCaptured) return false;
+  }
+  return true;
+}
+
 // At most one throw is due, and the hand holds what the die shows.
 bool HandInRange(const GameState& game) {
   const MovesList& hand = game.ThrowsInHand;
@@ -104,6 +143,8 @@ const char* WhyUnreachable(const GameState& game) {
   if (!PlacesMatchPlay(game)) return "the places do not match the colours in play";
   if (!StandingsMatchPlay(game)) return "the standings do not match the colours out of play";
   if (!CountersMatchPlay(game)) return "the counters do not match the colours in play";
+  if (!OnlyStartedColoursHaveCounters(game)) return "a colour that never played has a counter on the board";
+  if (!PlacesWereEarned(game)) return "a colour holds a place it did not earn";
   if (!HandInRange(game)) return "the hand or the throws due are out of range";
   return nullptr;
 }

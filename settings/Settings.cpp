@@ -171,16 +171,8 @@ std::optional<std::string> ReadSettings(const platform::TIniFile& file, const Wi
   return std::nullopt;
 }
 
-// One rewrite of the file for the whole set, not one per key.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
-  file.BeginUpdate();
-  try {
-    for (const auto& key : Keys) WriteKey(file, key, hooks);
-  } catch (...) {
-    file.CancelUpdate();
-    throw;
-  }
-  file.CommitUpdate();
+  for (const auto& key : Keys) WriteKey(file, key, hooks);
 }
 
 void ReadSettingsFrom(const std::string& iniFileName) {

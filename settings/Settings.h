@@ -1,5 +1,6 @@
 // The player's persistent choices, one record for the whole program, filled
-// from "Rovu.ini" at start-up and written back at program end.
+// from "Rovu.ini" at start-up and written back at program end. No window
+// here: what the player must be told is handed back to the caller.
 #pragma once
 
 #include "board/GameState.h"
@@ -73,9 +74,8 @@ struct WindowSettingHooks {
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.
 std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Writes every key of "Skills", "Options" then "Display", in the same order, as one
-// rewrite of the file; when it cannot be written, platform::Error is raised
-// and the file stays as it was.
+// Puts every key of "Skills", "Options" then "Display" into the file object, in
+// the same order; they reach the disk with the object's Commit.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 
 // For tools: fills Settings from the "Skills" and "Options" of the given

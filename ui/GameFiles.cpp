@@ -2,28 +2,21 @@
 
 #include "files/Fileio.h"
 #include "platform/Dialogs.h"
+#include "platform/FileWrite.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/MainUnit.h"
 
-#include <QSaveFile>
 
 bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
-  // Written beside the old file, which is replaced only by a complete new one.
-  // Unbuffered, so that a short write (a full disk) shows in the count written.
-  QSaveFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    platform::ShowError(Fileio::WriteDenied);
-    return false;
-  }
   form.TakeRulesFromSettings();
   int invalid = 0;
   const Fileio::Bytes bytes =
       rulesOnly ? Fileio::EncodeRulesFile(RulesOf(Settings), &invalid) : Fileio::EncodeGameFile(form.Game, &invalid);
   for (int i = 0; i < invalid; ++i) platform::ShowError(Fileio::InvalidNumber);
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
-    file.cancelWriting();
+  // The old file is replaced only by a complete new one, whichever step fails.
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!platform::WriteFileAtomically(fileName, text).Ok()) {
     platform::ShowError(Fileio::WriteDenied);
     return false;
   }

@@ -9,7 +9,9 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/FileWrite.h"
 #include "platform/ProgramFolder.h"
+#include "play/Interface.h"
 #include "ui/Automation.h"
 
 TRovuForm* RovuForm = nullptr;
@@ -96,11 +98,7 @@ WindowSettingHooks TRovuForm::SettingHooks() {
   return hooks;
 }
 
-void TRovuForm::PrepareSettingsWrite() {
-  if (!IniFile || PrepareToWrite(IniFile->FileName())) return;
-  ReportUnsavedSettings("Unable to write to " + IniFile->FileName());
-  IniFile.reset();
-}
+void TRovuForm::StoreSettings() { WriteSettings(*IniFile, SettingHooks()); }
 
 void TRovuForm::FormActivate() {
   // Every closing dialog hands the activation back; the tips come only once.
@@ -113,11 +111,11 @@ void TRovuForm::FormDestroy() {
   Timer->SetEnabled(false);
   if (IniFile) {
     KeepDisplaySettings();
-    try {
-      WriteSettings(*IniFile, SettingHooks());
-    } catch (const platform::Error& error) {
-      ReportUnsavedSettings(error.what());  // the program still ends
-    }
+    StoreSettings();
+    PrepareToWrite(IniFile->FileName());
+    const platform::WriteResult written = IniFile->Commit();
+    // Said once, and the program still ends.
+    if (!written.Ok()) ReportUnsavedSettings("Unable to write to " + IniFile->FileName() + ": " + written.Cause() + ".");
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.

@@ -128,10 +128,9 @@ class TRovuForm : public platform::TMainForm {
   void FormCreate();
   void FormActivate();
   void FormDestroy();
-  // Runs before the first window writes its settings at program end: when the
-  // settings file cannot be written, the player is told once and no window
-  // writes (IniFile is released).
-  void PrepareSettingsWrite();
+  // Puts "Skills", "Options" and "Display" into IniFile, in memory; FormDestroy writes
+  // them to disk with the new-game dialog's section, in one go.
+  void StoreSettings();
 
   // Menu opening.
   void GameMenuClick();

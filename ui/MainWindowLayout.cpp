@@ -46,7 +46,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 // "@2x" file is there.
 platform::TPicture OptionalPicture(const std::string& name) {
   const std::string fileName = PictureFolder() + name;
-  const QImage picture(QString::fromStdString(fileName));
+  const QImage picture = platform::LoadImageFile(fileName);
   return {picture, platform::SharpTwin(fileName, picture), platform::DrawingOf(fileName)};
 }
 

@@ -12,7 +12,6 @@
 #include "ui/Startgameunit.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <exception>
@@ -38,6 +37,12 @@ bool CreateWindows() {
   AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
   DisplayForm = new TDisplayForm();
+  // The settings as this run starts with them, written as the end writes
+  // them: the end keeps what another copy of the game changed meanwhile in
+  // any key this run leaves as it was.
+  StartGameForm->StoreStartUp();
+  RovuForm->StoreSettings();
+  RovuForm->IniFile->MarkBaseline();
   return true;
 }
 
@@ -49,16 +54,19 @@ void DestroyWindows() {
   Destroy(AboutForm);
   Destroy(SetBR);
   Destroy(WhichColors);
-  if (RovuForm) RovuForm->PrepareSettingsWrite();  // before the first window writes
   Destroy(StartGameForm);
   Destroy(RovuForm);
 }
 
 void OpenFromCommandLine(const std::string& fileName) {
-  const QFileInfo file(QString::fromStdString(fileName));
-  const bool rulesOnly = file.suffix().compare(QStringLiteral("rul"), Qt::CaseInsensitive) == 0;
-  // The full name, as a file dialog gives it: Save writes back to the same file.
-  RovuForm->LoadFile(file.absoluteFilePath().toStdString(), rulesOnly);
+  // The full name, as a file dialog gives it: Save writes back to the same
+  // file. By its bytes, which need not be UTF-8.
+  const std::string fullName = platform::AbsoluteFileName(fileName);
+  const std::string base = fullName.substr(fullName.rfind('/') + 1);
+  const size_t dot = base.rfind('.');
+  const bool rulesOnly = dot != std::string::npos &&
+                         QString::fromLatin1(base.substr(dot + 1)).compare(QStringLiteral("rul"), Qt::CaseInsensitive) == 0;
+  RovuForm->LoadFile(fullName, rulesOnly);
 }
 
 int RunProgram(const std::optional<std::string>& fileToOpen) {

@@ -1,7 +1,6 @@
 #include "ui/Startgameunit.h"
 
 #include "board/Teams.h"
-#include "platform/Error.h"
 #include "platform/IniFile.h"
 #include "ui/MainUnit.h"
 
@@ -289,14 +288,12 @@ int32_t TStartGameForm::DoubleState() const {
          (DoublePlayer2->ItemIndex() == 1 ? 8 : 0);
 }
 
-void TStartGameForm::FormDestroy() {
+void TStartGameForm::FormDestroy() { StoreStartUp(); }
+
+void TStartGameForm::StoreStartUp() {
   platform::TIniFile* file = SettingsFile();
   if (!file) return;
-  try {
-    file->WriteBool(Section, "Mode", GameModes->ActivePage() == Mode2);
-    file->WriteInteger(Section, "SingleState", SingleState());
-    file->WriteInteger(Section, "DoubleState", DoubleState());
-  } catch (const platform::Error& error) {
-    platform::ShowError(error.what());  // the program still ends
-  }
+  file->WriteBool(Section, "Mode", GameModes->ActivePage() == Mode2);
+  file->WriteInteger(Section, "SingleState", SingleState());
+  file->WriteInteger(Section, "DoubleState", DoubleState());
 }

@@ -57,6 +57,9 @@ class TStartGameForm : public platform::TDialog {
   void FormCreate();
   void FormActivate() override;
   void FormDestroy();
+  // Puts the "StartUp" section into the main window's settings file, which
+  // writes it to disk with the rest at program end.
+  void StoreStartUp();
   void ManageClick();
   void PlayingClick(int16_t color);
   void DoubleGroupChange(platform::TComboBox* changed);

@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/FileWrite.h"
 #include "ui/Program.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ bool AsksOnlyForText(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::IgnoreFileSizeSignal();
   if (AsksOnlyForText(argc, argv)) {
     QCoreApplication application(argc, argv);
     NameTheApplication();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A file named on the command line, as the desktop's "open with" passes it: a
-# saved game comes up in progress with its name in the caption; a corrupt one
-# shows Load's message and leaves the program at its normal start. Also the
-# command line's own --version and --help.
+# saved game comes up in progress with its name in the caption, also when
+# its name and the program's folder are not UTF-8; a corrupt one shows Load's
+# message and leaves the program at its normal start. Also the command
+# line's own --version and --help.
 # Usage: open.sh <folder of the built program>
 # With ROVU_SCREENSHOTS set to a folder, the opened game's screen is kept there.
 set -euo pipefail
@@ -70,6 +71,18 @@ if [[ -n "${ROVU_SCREENSHOTS:-}" ]]; then cp "$work/opened.png" "$ROVU_SCREENSHO
 stop
 echo "ok: the saved game opens in progress"
 
+# --- Names that are not UTF-8 ---------------------------------------------
+# A copy in a folder named in Latin-1 starts, and opens a game named so too.
+latin1=$(printf '\351t\351')
+mkdir -p "$work/$latin1"
+cp -r "$work/game/." "$work/$latin1/"
+cp "$work/game.rov" "$work/$latin1.rov"
+(cd "$work" && exec "./$latin1/rovu" "$latin1.rov") & pid=$!
+wait_for_window 'Rovu - .*t.*\.rov'
+has_window "Error" && fail "a message came up"
+stop
+echo "ok: Latin-1 names of the program's folder and of the game"
+
 # --- A corrupt file: Load's message, then the normal start ------------------
 printf 'Rovu31 is not quite the signature' >"$work/bad.rov"
 (cd "$work" && exec game/rovu bad.rov) & pid=$!
@@ -90,4 +103,4 @@ has_window "Rovu" || fail "the main window went with the message"
 windows | grep -q '"Rovu - ' && fail "the corrupt file named the window"
 stop
 echo "ok: a corrupt file is refused"
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

@@ -69,6 +69,20 @@ std::function<void(GameState&)> Then(Steps... steps) {
 }
 
 const auto ToMove = [](int16_t colour) { return [colour](GameState& game) { game.CurrentColor = colour; }; };
+const auto Elimination = [](GameState& game) { game.Rules.GameType = 2; };
+const auto Kills = [](std::array<int16_t, 4> counts) { return [counts](GameState& game) { game.KillCount = counts; }; };
+// Yellow, which never played in ThreeColours, in the first place of four.
+const auto YellowPlacedFirst = [](GameState& game) {
+  game.PlayerCount = 4;
+  game.WinnerCount = 1;
+  game.Winners = {Yellow, 0, 0, 0};
+};
+// TwoPlacesTaken with Yellow's place left out: still one place per colour.
+const auto YellowLeftOutOfTheStandings = [](GameState& game) {
+  game.PlayerCount = 3;
+  game.WinnerCount = 1;
+  game.Winners = {Red, 0, 0, 0};
+};
 const auto Counters = [](int16_t colour, std::array<int16_t, 4> positions) {
   return [=](GameState& game) { PutAll(game, colour, positions); };
 };
@@ -120,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"FinishedWithCounterInHomeColumn",
                  false,
                  Then(TwoPlacesTaken, Counters(Red, {HomePosition, HomePosition, HomePosition, Pegs::HomeCell(Red, 4)}))},
+        Position{"NeverPlayedWithCounterInCentre",
+                 false,
+                 Then(ThreeColours, Counters(Yellow, {NoPosition, NoPosition, NoPosition, HomePosition}))},
         // Counters of the colours in play.
         Position{"MoverWithLastCounterOnBoard", true, Then(ThreeColours, Counters(Green, {HomePosition, HomePosition, NoPosition, 30}))},
         Position{"MoverWithNoCounterOnBoard",
@@ -159,6 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                         g.WinnerCount = 4;
                         g.Winners = {Red, Yellow, Blue, Green};
                       })},
+        Position{"FinishedMissingFromTheStandings", false, Then(TwoPlacesTaken, YellowLeftOutOfTheStandings)},
+        Position{"NeverPlayedPlaced", false, Then(ThreeColours, YellowPlacedFirst)},
+        Position{"PlacedWithACounterHome",
+                 true,
+                 Then(ThreeColours, YellowPlacedFirst, Counters(Yellow, {HomePosition, HomePosition, HomePosition, HomePosition}))},
+        Position{"EliminationPlacedWithNoneHomeAndNoCapture", false, Then(ThreeColours, Elimination, YellowPlacedFirst)},
+        Position{"EliminationKnockedOutByACapture",
+                 true,
+                 Then(ThreeColours, Elimination, YellowPlacedFirst, Kills({0, 1, 0, 0}))},
+        Position{"EliminationKnockedOutCapturingOnlyItself",
+                 false,
+                 Then(ThreeColours, Elimination, YellowPlacedFirst, Kills({0, 0, 1, 0}))},
         Position{"MorePlacesThanColours", false, Then(ThreeColours, [](GameState& g) { g.PlayerCount = 4; })},
         Position{"FewerPlacesThanColours", false, Then(ThreeColours, [](GameState& g) { g.PlayerCount = 2; })},
         Position{"DoublePairOutAndListed",

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     file.close();
     platform::TIniFile ini(path);
     WriteSettings(ini, {});
-    return true;
+    return ini.Commit().Ok();
   };
   Settings = DefaultSettings();
   ok &= writeIni("settings/fresh.ini", "");

@@ -1,11 +1,13 @@
-// Feeds arbitrary text to the settings reader as "Rovu.ini": every setting
-// must come out inside the range the game can use, and what is written back
-// must read back the same.
+// Feeds arbitrary text to the settings reader as "Rovu.ini", from memory:
+// every setting must come out inside the range the game can use, and only a
+// file past the size a settings file can have is read in part. (Writing
+// back has a fuzzer of its own, SettingsWriteFuzz.)
 #include "FuzzSupport.h"
 
-#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "settings/Settings.h"
+
+#include <string_view>
 
 namespace {
 
@@ -27,22 +29,11 @@ void CheckRanges(const SettingsRecord& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::script::SetMessageResponder([](const platform::ShownMessage&) { return platform::TModalResult::Ok; });
-  platform::script::ClearShownMessages();
-  const std::string& name = fuzz::ScratchFile(".ini");
-  fuzz::WriteScratch(name, data, size);
-
   Settings = {};
-  platform::TIniFile file(name);
-  ReadSettings(file, {});
+  const platform::TIniFile file = platform::TIniFile::FromText({reinterpret_cast<const char*>(data), size});
+  const bool notice = ReadSettings(file, {}).has_value();
+  fuzz::Require(notice == (size > platform::TIniFile::MaxFileSize));
   CheckRanges(Settings);
   (void)file.ReadString("StartUp", "SingleState", "");
-
-  // Written into the same file (unknown lines kept), the settings read back unchanged.
-  const SettingsRecord read = Settings;
-  WriteSettings(file, {});
-  Settings = {};
-  ReadSettings(platform::TIniFile(name), {});
-  fuzz::Require(Settings == read);
   return 0;
 }

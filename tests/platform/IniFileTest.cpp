@@ -1,15 +1,15 @@
-#include "platform/Error.h"
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileDevice>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +90,7 @@ TEST_F(IniFileTest, TruthValuesAreIntegersAndAreWrittenAsOneOrZero) {
 
   file.WriteBool("Options", "A", file.ReadBool("Options", "A", false));
   file.WriteBool("Options", "B", false);
+  ASSERT_TRUE(file.Commit().Ok());
   EXPECT_EQ(ReadText(file.FileName()), "[Options]\nA=1\nB=0\nC=yes\n");
 }
 
@@ -116,6 +117,7 @@ TEST_F(IniFileTest, WritesKeepOrderCommentsAndUnknownKeys) {
   file.WriteInteger("Options", "TotalPegs", -2);    // last in its section
   file.WriteInteger("Skills", "Red", 1000);         // new section at the end
   file.WriteString("startup", "Mode", "0");
+  ASSERT_TRUE(file.Commit().Ok());
   EXPECT_EQ(ReadText(file.FileName()),
             "; kept\n"
             "[StartUp]\n"
@@ -134,14 +136,32 @@ TEST_F(IniFileTest, WritesKeepOrderCommentsAndUnknownKeys) {
             "Red=1000\n");
 }
 
-TEST_F(IniFileTest, FirstWriteCreatesTheFile) {
+// Writes wait in memory; the commit writes them all, creating the file.
+TEST_F(IniFileTest, NothingReachesTheDiskBeforeTheCommit) {
   platform::TIniFile file(PathOf("Rovu.ini"));
   file.WriteInteger("StartUp", "SingleState", 185);
   file.WriteBool("Skills", "Red", true);
+  EXPECT_EQ(file.ReadInteger("StartUp", "SingleState", 0), 185);
+  EXPECT_EQ(ReadText(file.FileName()), "<missing>");
+  ASSERT_TRUE(file.Commit().Ok());
   EXPECT_EQ(ReadText(file.FileName()), "[StartUp]\nSingleState=185\n\n[Skills]\nRed=1\n");
 }
 
-TEST_F(IniFileTest, FailedWriteRaisesErrorNamingTheFileAndKeepsTheOldFile) {
+// A commit that would change nothing leaves the file alone: the same inode,
+// not even a rewrite of the same bytes.
+TEST_F(IniFileTest, ACommitThatChangesNothingDoesNotWrite) {
+  auto file = FileWith("[Options]\r\nTotalPegs=2\r\n");
+  struct stat before {};
+  ASSERT_EQ(stat(file.FileName().c_str(), &before), 0);
+  file.WriteInteger("Options", "TotalPegs", 2);
+  ASSERT_TRUE(file.Commit().Ok());
+  struct stat after {};
+  ASSERT_EQ(stat(file.FileName().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadText(file.FileName()), "[Options]\r\nTotalPegs=2\r\n");
+}
+
+TEST_F(IniFileTest, AFailedCommitSaysWhyAndKeepsTheOldFile) {
   const std::string old = "[Options]\nTotalPegs=2\n";
 
   // A folder that is a plain file: nothing can be created in it.
@@ -152,29 +172,30 @@ TEST_F(IniFileTest, FailedWriteRaisesErrorNamingTheFileAndKeepsTheOldFile) {
   const std::string longName = PathOf(std::string(250, 'r'));
   WriteText(longName, old);
 
-  // A read-only folder (the superuser may write there anyway; that row is then skipped).
-  ASSERT_TRUE(QDir(QString::fromStdString(PathOf(""))).mkdir("locked"));
-  const std::string inLocked = PathOf("locked/Rovu.ini");
-  WriteText(inLocked, old);
-  QFile::setPermissions(QString::fromStdString(PathOf("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool lockedHolds = access(PathOf("locked").c_str(), W_OK) != 0;
+  // A folder gone since the file was read.
+  ASSERT_TRUE(QDir(QString::fromStdString(PathOf(""))).mkdir("gone"));
+  const std::string inGone = PathOf("gone/Rovu.ini");
 
-  for (const auto& path : {inPlainFile, longName, inLocked}) {
-    if (path == inLocked && !lockedHolds) continue;
-    SCOPED_TRACE(path);
-    const bool existed = ReadText(path) == old;
-    platform::TIniFile file(path);
-    try {
-      file.WriteInteger("Options", "TotalPegs", 4);
-      ADD_FAILURE() << "no error raised";
-    } catch (const platform::Error& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+  const struct {
+    std::string Path;
+    int Error;
+  } cases[] = {{inPlainFile, ENOTDIR}, {longName, ENAMETOOLONG}, {inGone, ENOENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    const bool existed = ReadText(c.Path) == old;
+    platform::TIniFile file(c.Path);
+    file.WriteInteger("Options", "TotalPegs", 4);
+    if (c.Path == inGone) {
+      ASSERT_TRUE(QDir(QString::fromStdString(PathOf("gone"))).removeRecursively());
     }
+    const platform::WriteResult result = file.Commit();
+    EXPECT_EQ(result.Error, c.Error) << result.Cause();
+    EXPECT_EQ(result.Cause(), std::strerror(c.Error));
     if (existed) {
-      EXPECT_EQ(ReadText(path), old);
+      EXPECT_EQ(ReadText(c.Path), old);
     }
   }
-  QFile::setPermissions(QString::fromStdString(PathOf("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_FALSE(QDir(QString::fromStdString(PathOf("gone"))).exists());  // not made again
 }
 
 // Reading is one pass over the file, whatever the number of keys asked for.
@@ -205,6 +226,7 @@ TEST_F(IniFileTest, ALongerFileIsReadUpToTheCap) {
   EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 4), 4);
 
   file.WriteInteger("Skills", "Red", 8);
+  ASSERT_TRUE(file.Commit().Ok());
   const std::string written = ReadText(file.FileName());
   EXPECT_LE(written.size(), platform::TIniFile::MaxFileSize);
   EXPECT_EQ(written.rfind("[Skills]\nRed=8\n[Padding]\n", 0), 0u);
@@ -213,7 +235,7 @@ TEST_F(IniFileTest, ALongerFileIsReadUpToTheCap) {
 }
 
 // A folder, a FIFO or a device under the file's name is not waited on: it
-// reads as empty, and writing raises the error instead of replacing it.
+// reads as empty, and the commit fails instead of replacing it.
 TEST_F(IniFileTest, ANameThatIsNoFileReadsEmptyAndIsNotWritten) {
   ASSERT_TRUE(QDir(QString::fromStdString(PathOf(""))).mkdir("folder.ini"));
   ASSERT_EQ(mkfifo(PathOf("fifo.ini").c_str(), 0600), 0);
@@ -222,7 +244,8 @@ TEST_F(IniFileTest, ANameThatIsNoFileReadsEmptyAndIsNotWritten) {
     platform::TIniFile file(path);
     EXPECT_FALSE(file.Usable());
     EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 3), 3);
-    EXPECT_THROW(file.WriteInteger("Options", "TotalPegs", 4), platform::Error);
+    file.WriteInteger("Options", "TotalPegs", 4);
+    EXPECT_FALSE(file.Commit().Ok());
   }
   struct stat info {};
   ASSERT_EQ(stat(PathOf("fifo.ini").c_str(), &info), 0);
@@ -230,31 +253,62 @@ TEST_F(IniFileTest, ANameThatIsNoFileReadsEmptyAndIsNotWritten) {
   EXPECT_TRUE(platform::TIniFile(PathOf("missing.ini")).Usable());
 }
 
-// Read once, but not kept past a change made by another writer.
-TEST_F(IniFileTest, ReadsFollowTheFileOnDisk) {
+// Read once: what another writer does afterwards is not seen until the
+// commit, which merges onto it.
+TEST_F(IniFileTest, ReadsComeFromTheFileAsItWasOpened) {
   const auto file = FileWith("[Options]\nTotalPegs=2\n");
+  WriteText(file.FileName(), "[Options]\nTotalPegs=3\n");
   EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 2);
-  WriteText(file.FileName(), "[Options]\nPegsOnStart=1\nTotalPegs=3\n");
-  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 3);
-  QFile::remove(QString::fromStdString(file.FileName()));
-  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 0);
+  EXPECT_EQ(platform::TIniFile::FromText("[Options]\nTotalPegs=3\n").ReadInteger("Options", "TotalPegs", 0), 3);
 }
 
-// The writes of an update reach the disk together, or not at all.
-TEST_F(IniFileTest, AnUpdateIsOneRewrite) {
-  auto file = FileWith("[Options]\nTotalPegs=2\n");
-  file.BeginUpdate();
-  file.WriteInteger("Options", "TotalPegs", 3);
-  file.WriteInteger("Skills", "Red", 5);
-  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nTotalPegs=2\n");
-  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 0), 3);
-  file.CommitUpdate();
-  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nTotalPegs=3\n\n[Skills]\nRed=5\n");
+// Two copies of the game on one file, each starting from what it read: the
+// keys one changed reach the file whichever commits last; a key both changed
+// holds the last one's value; a key neither changed keeps a third writer's.
+TEST_F(IniFileTest, CommitsMergeOntoTheFileAsItIsNow) {
+  const std::string start = "[Options]\nA=1\nB=1\nC=0x01\nD=1\n; mine\n";
+  for (bool firstEndsFirst : {true, false}) {
+    SCOPED_TRACE(firstEndsFirst);
+    WriteText(PathOf("Rovu.ini"), start);
+    platform::TIniFile copies[] = {platform::TIniFile(PathOf("Rovu.ini")), platform::TIniFile(PathOf("Rovu.ini"))};
+    for (auto& copy : copies) {
+      for (const char* key : {"A", "B", "C", "D"}) copy.WriteInteger("Options", key, copy.ReadInteger("Options", key, 0));
+      copy.MarkBaseline();
+    }
+    // The first changes A and D, the second B and D; neither touches C.
+    const std::pair<int32_t, int32_t> changes[] = {{2, 1}, {1, 3}};
+    for (int i = 0; i < 2; ++i) {
+      copies[i].WriteInteger("Options", "A", changes[i].first);
+      copies[i].WriteInteger("Options", "B", changes[i].second);
+      copies[i].WriteInteger("Options", "C", 1);
+      copies[i].WriteInteger("Options", "D", 10 + i);
+    }
+    WriteText(PathOf("Rovu.ini"), "[Options]\nA=1\nB=1\nC=7\nD=1\n; mine\nNew=x\n");  // an editor meanwhile
+    const int first = firstEndsFirst ? 0 : 1;
+    ASSERT_TRUE(copies[first].Commit().Ok());
+    ASSERT_TRUE(copies[1 - first].Commit().Ok());
+    const std::string d = std::to_string(10 + (1 - first));
+    EXPECT_EQ(ReadText(PathOf("Rovu.ini")), "[Options]\nA=2\nB=3\nC=7\nD=" + d + "\n; mine\nNew=x\n");
+  }
+}
 
-  file.BeginUpdate();
-  file.WriteInteger("Options", "TotalPegs", 1);
-  file.CancelUpdate();
-  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nTotalPegs=3\n\n[Skills]\nRed=5\n");
+// Alone on the file, the merge writes every key written, as if no one else
+// were there: the values this run started with in their plain form too.
+TEST_F(IniFileTest, AloneOnTheFileEveryKeyWrittenIsWritten) {
+  auto file = FileWith("[Options]\nC=0x01\n");
+  file.WriteInteger("Options", "C", 1);
+  file.WriteInteger("Options", "E", 5);
+  file.MarkBaseline();
+  file.WriteInteger("Options", "C", 1);
+  file.WriteInteger("Options", "E", 5);
+  EXPECT_EQ(file.MergedOnto("[Options]\nC=0x01\n"), file.Text());
+  ASSERT_TRUE(file.Commit().Ok());
+  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nC=1\nE=5\n");
+  // A file removed meanwhile comes back whole.
+  QFile::remove(QString::fromStdString(file.FileName()));
+  file.WriteInteger("Options", "E", 5);
+  ASSERT_TRUE(file.Commit().Ok());
+  EXPECT_EQ(ReadText(file.FileName()), "[Options]\nE=5\n");
 }
 
 }  // namespace

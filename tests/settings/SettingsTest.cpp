@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,7 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
 
   file.WriteInteger("StartUp", "Mode", 0);  // the new-game dialog writes its section first
   WriteSettings(file, window_.Hooks());
+  ASSERT_TRUE(file.Commit().Ok());
   EXPECT_EQ(FileText(),
             "[StartUp]\nMode=0\n\n"
             "[Skills]\nRed=1000\nGreen=1000\nYellow=1000\nBlue=1000\n\n"
@@ -214,9 +216,10 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   Settings = changed;
   platform::TIniFile file(IniPath());
   WriteSettings(file, window_.Hooks());
+  ASSERT_TRUE(file.Commit().Ok());
 
   Settings = {};
-  ReadSettings(file, window_.Hooks());
+  ReadSettings(platform::TIniFile(IniPath()), window_.Hooks());
   EXPECT_EQ(Settings, changed);
 }
 
@@ -231,18 +234,51 @@ TEST_F(SettingsTest, ToolsReadAndWriteWithoutAWindow) {
   EXPECT_EQ(file.ReadInteger("Options", "AutoInterval", 0), 1234);
 }
 
-// The whole set is one rewrite: a failure half-way leaves the file as it was.
+// Nothing reaches the disk before the commit, which writes the whole set at
+// once: a failure half-way through leaves the file as it was.
 TEST_F(SettingsTest, WritingIsOneRewriteOrNone) {
   const std::string old = "[Skills]\nRed=5\n; kept\n[Other]\nZ=1\n";
   auto file = FileWith(old);
   Settings = ExpectedDefaults();
-  WindowSettingHooks hooks = window_.Hooks();
-  hooks.Interval = []() -> uint32_t { throw platform::Error("Unable to write to Rovu.ini"); };  // after a dozen keys
-  EXPECT_THROW(WriteSettings(file, hooks), platform::Error);
-  EXPECT_EQ(FileText(), old);
-
   WriteSettings(file, window_.Hooks());
+  EXPECT_EQ(FileText(), old);
+  ASSERT_TRUE(file.Commit().Ok());
   EXPECT_EQ(FileText().rfind("[Skills]\nRed=1000\n; kept\nGreen=1000\nYellow=1000\nBlue=1000\n[Other]\nZ=1\n\n[Options]\n", 0), 0u);
+}
+
+// Two runs of the game on one file: each writes what it changed onto what
+// the other left, whichever ends first. A value this run read in another
+// spelling (0x0F) and never changed is no change of its own.
+TEST_F(SettingsTest, TwoRunsKeepEachOthersChanges) {
+  const std::string start = "[Options]\nExtraThrows=0x0F\n";
+  for (bool firstEndsFirst : {true, false}) {
+    SCOPED_TRACE(firstEndsFirst);
+    FileWith(start);
+    std::vector<platform::TIniFile> runs;
+    for (int i = 0; i < 2; ++i) {
+      runs.emplace_back(IniPath());
+      ReadSettings(runs.back(), {});
+      WriteSettings(runs.back(), {});
+      runs.back().MarkBaseline();
+    }
+    Settings.Skills[0] = 111;  // the first run's change
+    WriteSettings(runs[0], {});
+    Settings.Skills[0] = 1000;
+    Settings.TotalPegs = 2;  // the second run's
+    WriteSettings(runs[1], {});
+    {
+      auto editor = platform::TIniFile(IniPath());  // and an editor's, meanwhile
+      editor.WriteInteger("Options", "ExtraThrows", 3);
+      ASSERT_TRUE(editor.Commit().Ok());
+    }
+    ASSERT_TRUE(runs[firstEndsFirst ? 0 : 1].Commit().Ok());
+    ASSERT_TRUE(runs[firstEndsFirst ? 1 : 0].Commit().Ok());
+    Settings = {};
+    ReadSettings(platform::TIniFile(IniPath()), {});
+    EXPECT_EQ(Settings.Skills[0], 111);
+    EXPECT_EQ(Settings.TotalPegs, 2);
+    EXPECT_EQ(Settings.ExtraThrows, 3);
+  }
 }
 
 // A tool told to read a settings file that is there but is no readable file

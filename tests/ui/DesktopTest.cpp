@@ -17,7 +17,9 @@
 #include <QFile>
 
 #include <cstddef>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -123,6 +125,7 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
   WriteFile(Folder() + "game.rov", asBytes(game));
   WriteFile(Folder() + "two.RUL", asBytes(rules));
   WriteFile(Folder() + "broken.rov", "not a game at all");
+  std::ofstream(Folder() + "\xE9t\xE9.rov", std::ios::binary) << asBytes(game).toStdString();  // a Latin-1 name
 
   struct Case {
     std::string Argument;  // as typed, relative to the current folder
@@ -137,6 +140,8 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
       {"broken.rov", "Rovu", false, 4,
        {"Specified file is not a Rovu file or its format is not compatible with current version."}},
       {"missing.rov", "Rovu", false, 4, {"Read access to specified file denied."}},
+      // The caption shows what it can of a name that is not UTF-8; the file is found by its bytes.
+      {"./\xE9t\xE9.rov", QString::fromStdString("Rovu - \xE9t\xE9.rov").toStdString(), true, 4, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Argument);
@@ -146,7 +151,8 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
     ASSERT_TRUE(Start());
     OpenFromCommandLine(c.Argument);
     EXPECT_EQ(RovuForm->Caption(), c.Caption);
-    EXPECT_EQ(RovuForm->GameFileName, c.GameLoaded ? Folder() + c.Argument : std::string());
+    const std::string name = c.Argument.starts_with("./") ? c.Argument.substr(2) : c.Argument;
+    EXPECT_EQ(RovuForm->GameFileName, c.GameLoaded ? Folder() + name : std::string());
     EXPECT_EQ(RovuForm->Game.GameInProgress, c.GameLoaded);
     EXPECT_EQ(Settings.TotalPegs, c.TotalPegs);
     const std::vector<std::string> after = Scripted.MessageTexts();
@@ -154,4 +160,5 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
               c.Messages);
     End();
   }
+  unlink((Folder() + "\xE9t\xE9.rov").c_str());  // Qt cannot name it to remove it
 }

@@ -17,11 +17,18 @@
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -162,12 +169,37 @@ TEST_F(Lifecycle, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) 
   ASSERT_TRUE(QDir(QString::fromStdString(Folder())).mkdir(QStringLiteral("Rovu.ini")));  // no file can go there
   ASSERT_TRUE(Start());
   End();
-  ASSERT_EQ(Scripted.Messages().size(), 1u);  // one writer's failure is enough to tell
-  for (const platform::ShownMessage& box : Scripted.Messages()) {
-    EXPECT_EQ(box.Caption, "Error");
-    EXPECT_NE(box.Text.find(IniName()), std::string::npos) << box.Text;
-  }
+  ASSERT_EQ(Scripted.Messages().size(), 1u);  // all sections go in one write, told once
+  const platform::ShownMessage& box = Scripted.Messages().front();
+  EXPECT_EQ(box.Caption, "Error");
+  EXPECT_EQ(box.Text, "Unable to write to " + IniName() + ": " + std::strerror(EISDIR) +
+                          ".\nThe settings of this run could not be saved.");
   EXPECT_EQ(RovuForm, nullptr);
+}
+
+// A folder whose name is not UTF-8 (Latin-1 here) holds the program as any
+// other: its pictures, its tips and its settings are found and written.
+TEST_F(Lifecycle, AProgramFolderNamedInLatin1Starts) {
+  const std::string folder = Folder() + "\xE9t\xE9/";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string built = QCoreApplication::applicationDirPath().toStdString() + "/";
+  for (const char* name : {"Bitmaps", "RovuTips.tip"}) {
+    ASSERT_EQ(symlink((built + name).c_str(), (folder + name).c_str()), 0);
+  }
+  std::ofstream(folder + "Rovu.ini") << "[Options]\nTipsAtStartup=0\nTotalPegs=3\n";
+  platform::script::SetExeName(folder + "rovu");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Settings.TotalPegs, 3);
+  EXPECT_FALSE(TipsForm->TipsList.empty());
+  RovuForm->ShowNumbers->trigger();
+  End();
+  EXPECT_TRUE(Scripted.Messages().empty()) << Scripted.MessageTexts().front();
+  std::ifstream written(folder + "Rovu.ini");
+  const std::string text{std::istreambuf_iterator<char>(written), {}};
+  EXPECT_NE(text.find("Enumerate=1"), std::string::npos) << text;
+  // Qt cannot name these to remove them.
+  for (const char* name : {"Bitmaps", "RovuTips.tip", "Rovu.ini"}) unlink((folder + name).c_str());
+  EXPECT_EQ(rmdir(folder.c_str()), 0);
 }
 
 // Started from another folder (as from the repository's root), every picture

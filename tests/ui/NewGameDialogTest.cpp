@@ -58,6 +58,7 @@ class NewGameDialog : public ProgramFixture {
   // A dialog created afresh from these lines, as at the next start-up.
   void CreateAfresh(const std::string& startUp = {}) {
     WriteIni("[StartUp]\n" + startUp);
+    RovuForm->IniFile = std::make_unique<platform::TIniFile>(IniName());  // read at start-up only
     fresh = std::make_unique<TStartGameForm>(RovuForm->Game);
     dialog = fresh.get();
   }
