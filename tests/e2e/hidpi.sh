@@ -76,7 +76,7 @@ shoot() {
     # For the picture: a new game with the suggested players and automatic
     # throws, counters out.
     local window
-    window=$(xdotool search --name '^Rovu$' | head -1)
+    window=$(xdotool search --onlyvisible --name '^Rovu$' | head -1)
     xdotool windowfocus --sync "$window" key F2 2>/dev/null || true
     sleep 1.5
     xdotool key Return

@@ -108,7 +108,7 @@ before=$(ls -A "$usr/games")
 
 wait_for() {  # the window with this exact title, up to 30 s
   for _ in $(seq 150); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1) && [[ -n "$id" ]] && return 0
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [[ -n "$id" ]] && return 0
     kill -0 "$pid" 2>/dev/null || fail "rovu ended before showing \"$1\""
     sleep 0.2
   done
@@ -120,7 +120,7 @@ press() {  # keys to the window with this title
   sleep 0.3
   xdotool key "${@:2}"
 }
-gone() { ! xdotool search --name "^$1\$" >/dev/null 2>&1; }
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # Presses the keys until the window has gone (a busy machine may lose one).
 press_until_gone() {
   for _ in 1 2 3; do
