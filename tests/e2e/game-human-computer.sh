@@ -18,14 +18,7 @@ install_copy "$work/game" "$(fast_rules_ini Playing=0 '[Display]' AnimateMoves=1
 start_rovu "$work/game"
 mkdir -p "$work/saves"
 
-key F2
-wait_for_window '^Select Game Type$' >/dev/null
-key Return
-wait_for_no_window '^Select Game Type$'
-expect_caption "Rovu - [New Game]"
-key ctrl+a
-answer_file_dialog "Save As" "$work/saves/start.rov"
-expect_caption "Rovu - start.rov"
+new_game_saved_as "$work/saves/start.rov"
 read_state "$work/saves/start.rov"
 ((current == 0 && pending == 1 && types[0] == 1 && types[2] == 2)) || fail "Red should throw first"
 

@@ -19,14 +19,7 @@ start_rovu "$work/game"
 mkdir -p "$work/saves"
 game=$work/saves/game.rov
 
-key F2
-wait_for_window '^Select Game Type$' >/dev/null
-key Return
-wait_for_no_window '^Select Game Type$'
-expect_caption "Rovu - [New Game]"
-key ctrl+a
-answer_file_dialog "Save As" "$game"
-expect_caption "Rovu - game.rov"
+new_game_saved_as "$game"
 
 # The left edge of square 7's cell, where the focus frame's border lies when
 # the focus is on 7, as a hash of its pixels.

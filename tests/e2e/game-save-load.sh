@@ -12,10 +12,7 @@ start_rovu "$work/game"
 mkdir -p "$work/saves"
 game=$work/saves/game.rov
 
-key F2
-wait_for_window '^Select Game Type$' >/dev/null
-key Return
-wait_for_no_window '^Select Game Type$'
+new_game
 # A few steps, until values are in hand: rolls by SPACE, the computer's moves too.
 for ((i = 0; i < 40; ++i)); do
   key space

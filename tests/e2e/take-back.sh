@@ -14,13 +14,7 @@ start_rovu "$work/game"
 mkdir -p "$work/saves"
 game=$work/saves/game.rov
 
-key F2
-wait_for_window '^Select Game Type$' >/dev/null
-key Return
-wait_for_no_window '^Select Game Type$'
-key ctrl+a
-answer_file_dialog "Save As" "$game"
-expect_caption "Rovu - game.rov"
+new_game_saved_as "$game"
 
 # Until Red (the person) holds a value it can move with.
 for ((steps = 0; ; ++steps)); do

@@ -121,6 +121,23 @@ click() {  # x y
 }
 key() { xdotool key --clearmodifiers "$@"; }
 
+# Starts a new game with the players the new-game dialog suggests.
+new_game() {
+  key F2
+  wait_for_window '^Select Game Type$' >/dev/null
+  key Return
+  wait_for_no_window '^Select Game Type$'
+}
+
+# A new game, saved at once under the given name (Save As).
+new_game_saved_as() {  # file
+  new_game
+  expect_caption "Rovu - [New Game]"
+  key ctrl+a
+  answer_file_dialog "Save As" "$1"
+  expect_caption "Rovu - ${1##*/}"
+}
+
 # Types a file name into the open or save dialog that is showing and accepts it.
 answer_file_dialog() {  # title path
   local dialog
