@@ -173,7 +173,9 @@ TIniFile::Lines::Lines(std::string_view text) {
   lines_.reserve(count);
   keys_.reserve(count);
   keyIndex_.Reserve(count);
-  std::optional<uint64_t> section;  // the hash of the first header above, if the one above is a first
+  // The hash of the first header above, if the one above is a first.
+  uint64_t section = 0;
+  bool inSection = false;
   uint32_t header = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -187,18 +189,16 @@ TIniFile::Lines::Lines(std::string_view text) {
     if (const auto name = SectionOf(trimmed)) {
       section = NameHash(*name);
       header = static_cast<uint32_t>(FindSection(*name));
-      if (header != NoEntry) {
-        section.reset();  // a later header of a name: its keys are not found
-        continue;
-      }
+      inSection = header == NoEntry;  // a later header of a name: its keys are not found
+      if (!inSection) continue;
       header = static_cast<uint32_t>(sections_.size());
       sections_.push_back({line, line});
-      sectionIndex_.Add(*section, header);
-    } else if (section && !trimmed.empty()) {
+      sectionIndex_.Add(section, header);
+    } else if (inSection && !trimmed.empty()) {
       sections_[header].Tail = line;
       const auto entry = KeyOf(trimmed);
-      if (!entry || FindKey(*section, entry->Key) != NoEntry) continue;
-      Key key = KeyEntry(*section, line, entry->Key, entry->Value);
+      if (!entry || FindKey(section, entry->Key) != NoEntry) continue;
+      Key key = KeyEntry(section, line, entry->Key, entry->Value);
       key.Header = sections_[header].Line;
       key.ReadAt = lines_[line].Start + key.ValueAt;
       key.ReadSize = key.ValueSize;
