@@ -55,14 +55,15 @@ uint64_t NameHash(std::string_view section) { return AddToHash(0xcbf29ce48422232
 uint64_t KeyHash(uint64_t sectionHash, std::string_view key) { return AddToHash((sectionHash ^ '\n') * HashPrime, key); }
 
 // The part of a file's text that counts: up to the last whole line within
-// the cap (half a line must not read as a key), without a byte-order mark
-// left by an editor.
+// the cap (half a line must not read as a key), without the byte-order marks
+// left by editors (all of them: the text is written back without them, and
+// must mean the same read again).
 std::string_view Readable(std::string_view text, bool truncated) {
   if (truncated) {
     const auto lastEnd = text.rfind('\n');
     text = text.substr(0, lastEnd == npos ? 0 : lastEnd + 1);
   }
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   return text;
 }
 

@@ -100,6 +100,16 @@ TEST_F(IniFileTest, NamesCompareWithoutCaseAndSpacesAroundThemDoNotCount) {
   EXPECT_EQ(file.ReadInteger("skills", "Red", 1000), 12);
 }
 
+// Written back without the marks, a file must still open with the header it
+// opened with when read.
+TEST_F(IniFileTest, ByteOrderMarksBeforeTheFirstHeaderAreNotPartOfIt) {
+  for (const char* marks : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+    const auto file = FileWith(std::string(marks) + "[Skills]\nBlue=3\n[Skills]\nBlue=5\n");
+    EXPECT_EQ(file.ReadInteger("Skills", "Blue", 1000), 3);
+    EXPECT_EQ(platform::TIniFile::FromText(file.Text()).ReadInteger("Skills", "Blue", 1000), 3);
+  }
+}
+
 TEST_F(IniFileTest, WritesKeepOrderCommentsAndUnknownKeys) {
   auto file = FileWith(
       "; kept\n"
