@@ -1,6 +1,5 @@
 #include "dialogs/Gameoptions.h"
 
-#include "ui/Automation.h"
 #include "settings/Settings.h"
 
 #include <QPalette>
@@ -82,7 +81,8 @@ std::string BiasText(int p) {
   return std::to_string(a) + " six" + (a > 1 ? "es" : "") + " out of " + std::to_string(b) + " throws.";
 }
 
-TOptionsForm::TOptionsForm(const GameState& game) : Game(game) {
+TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
+    : Game(game), Interval(std::move(interval)) {
   SetCaption("Game Options");
   SetClientSize(381, 312);
   setFont(MakeFont("Comic Sans MS", 8));
@@ -245,7 +245,7 @@ void TOptionsForm::RestoreClick() {
   CheckJump->SetChecked(Settings.JumpDouble != 0);
   CheckWStars->SetChecked(Settings.IgnoreStars & 1);
   CheckBStars->SetChecked(Settings.IgnoreStars / 2 != 0);
-  UpDown3->SetPosition(static_cast<int>(Interface::AutoInterval() / 10));
+  UpDown3->SetPosition(static_cast<int>(Interval.Get() / 10));
   CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
   AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
   cbKillForHome->SetChecked(Settings.KillForHome != 0);
@@ -290,7 +290,7 @@ void TOptionsForm::OkButtonClick() {
   Settings.GameType = RadioNormal->Checked() ? 1 : 2;
   Settings.JumpDouble = CheckJump->Checked() ? 1 : 0;
   Settings.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
-  Interface::SetAutoInterval(static_cast<uint32_t>(UpDown3->Position() * 10));
+  Interval.Set(static_cast<uint32_t>(UpDown3->Position() * 10));
   Settings.AutoComputer = CheckAutoComp->Checked() ? 1 : 0;
   Settings.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
   Settings.KillForHome = cbKillForHome->Checked() ? 1 : 0;

@@ -9,14 +9,24 @@
 #include "platform/Dialogs.h"
 #include "platform/StdControls.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+
+// The automation's interval in milliseconds lives with the main window's
+// timer; the dialog shows and sets it through these.
+struct AutomationInterval {
+  std::function<uint32_t()> Get;
+  std::function<void(uint32_t)> Set;
+};
 
 class TOptionsForm : public platform::TDialog {
  public:
   // The aim of `game` cannot change while it runs.
-  explicit TOptionsForm(const GameState& game);
+  TOptionsForm(const GameState& game, AutomationInterval interval);
 
   const GameState& Game;
+  const AutomationInterval Interval;
 
   platform::TGroupBox* GroupAim;
   platform::TRadioButton* RadioNormal;

@@ -1,13 +1,14 @@
 #include "ui/Program.h"
 
 #include "dialogs/Aboutunit.h"
+#include "dialogs/Askwhichcolors.h"
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "platform/Application.h"
-#include "dialogs/Askwhichcolors.h"
+#include "ui/Automation.h"
 #include "ui/MainUnit.h"
 #include "ui/Startgameunit.h"
 
@@ -33,7 +34,7 @@ bool CreateWindows() {
   WhichColors = new TWhichColors();
   SetBR = new TSetBR();
   AboutForm = new TAboutForm();
-  OptionsForm = new TOptionsForm(RovuForm->Game);
+  OptionsForm = new TOptionsForm(RovuForm->Game, {Interface::AutoInterval, Interface::SetAutoInterval});
   AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
   DisplayForm = new TDisplayForm();
