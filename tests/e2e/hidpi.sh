@@ -10,9 +10,10 @@ bin=$(cd "${1:?usage: hidpi.sh <bin-dir> [<picture-dir>]}" && pwd)
 out=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
+source "$(dirname "$0")/support/xserver.sh"
 if [[ "${3:-}" != --inside ]]; then
   [[ -z "$out" ]] || out=$(mkdir -p "$out" && cd "$out" && pwd)
-  exec xvfb-run -a -s "-screen 0 1400x1000x24" bash "$here" "$bin" "$out" --inside
+  exec xvfb-run -a -n "$(xvfb_number "$0")" -s "-screen 0 1400x1000x24" bash "$here" "$bin" "$out" --inside
 fi
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
@@ -39,9 +40,11 @@ printf '[Options]\nTipsAtStartup=0\n' >"$work/game/Rovu.ini"
 
 # The window's client area as "WxH+X+Y", once it is up.
 window_geometry() {
-  local info
+  local info id
   for _ in $(seq 150); do
-    if info=$(xwininfo -name Rovu 2>/dev/null); then
+    # The visible one: the toolkit's unmapped leader window bears the title too.
+    if id=$(xdotool search --onlyvisible --name '^Rovu$' 2>/dev/null | head -1) && [[ -n "$id" ]] &&
+      info=$(xwininfo -id "$id" 2>/dev/null); then
       local x y w h
       x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
       y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")

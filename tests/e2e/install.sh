@@ -11,9 +11,10 @@ bin=$(cd "${1:?usage: install.sh <bin-dir>}" && pwd)
 build=$(dirname "$bin")
 here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
+source "$(dirname "$0")/support/xserver.sh"
 if [[ "${2:-}" != --inside ]]; then
   # -ac: the program may run as another user, who has no key to the display.
-  exec xvfb-run -a -s "-screen 0 800x600x24 -ac" bash "$here" "$bin" --inside
+  exec xvfb-run -a -n "$(xvfb_number "$0")" -s "-screen 0 800x600x24 -ac" bash "$here" "$bin" --inside
 fi
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0

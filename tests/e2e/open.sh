@@ -11,8 +11,9 @@ set -euo pipefail
 bin=$(cd "${1:?usage: open.sh <bin-dir>}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
+source "$(dirname "$0")/support/xserver.sh"
 if [[ "${2:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$here" "$bin" --inside
+  exec xvfb-run -a -n "$(xvfb_number "$0")" -s "-screen 0 800x600x24" bash "$here" "$bin" --inside
 fi
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
@@ -63,9 +64,14 @@ printf '[Options]\nTipsAtStartup=0\n' >"$work/game/Rovu.ini"
 # --- A saved game, named relative to the current folder ---------------------
 (cd "$work" && exec game/rovu game.rov) & pid=$!
 wait_for_window "Rovu - game.rov"
-sleep 0.5
-import -window root "$work/opened.png"
-colours=$(convert "$work/opened.png" -format %k info:)
+# Painted once the board's many colours are on the screen (a busy machine
+# may take a while after the window is mapped).
+for _ in $(seq 25); do
+  sleep 0.4
+  import -window root "$work/opened.png"
+  colours=$(convert "$work/opened.png" -format %k info:)
+  ((colours > 50)) && break
+done
 ((colours > 50)) || fail "the screen shows only $colours colours"
 if [[ -n "${ROVU_SCREENSHOTS:-}" ]]; then cp "$work/opened.png" "$ROVU_SCREENSHOTS/opened-from-the-command-line.png"; fi
 stop

@@ -8,8 +8,9 @@ set -euo pipefail
 bin=$(cd "${1:?usage: startup.sh <bin-dir>}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
+source "$(dirname "$0")/support/xserver.sh"
 if [[ "${2:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$here" "$bin" --inside
+  exec xvfb-run -a -n "$(xvfb_number "$0")" -s "-screen 0 800x600x24" bash "$here" "$bin" --inside
 fi
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0

@@ -3,8 +3,9 @@
 # Source it first thing from a script started as: script.sh <bin-dir> [args...].
 # It runs the script again under a virtual X server, as
 # script.sh <bin-dir> --inside [args...], and there sets bin to <bin-dir>.
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 if [[ "${2:-}" != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "${1:?usage: $(basename "$0") <bin-dir> [args...]}" --inside "${@:2}"
+  exec xvfb-run -a -n "$(xvfb_number "$0")" -s "-screen 0 1024x768x24" bash "$0" "${1:?usage: $(basename "$0") <bin-dir> [args...]}" --inside "${@:2}"
 fi
 bin=$(cd "$1" && pwd)
 
