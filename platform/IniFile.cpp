@@ -183,7 +183,9 @@ TIniFile::Lines::Lines(std::string_view text) {
     auto end = text.find('\n', start);
     if (end == npos) end = text.size();
     std::size_t size = end - start;
-    if (size > 0 && text[end - 1] == '\r') --size;
+    // Every carriage return before the line feed: written back, the line ends
+    // in "\n" alone and must mean the same read again.
+    while (size > 0 && text[start + size - 1] == '\r') --size;
     const auto line = static_cast<uint32_t>(Link({static_cast<uint32_t>(start), static_cast<uint32_t>(size)}));
     const std::string_view trimmed = Trim(text.substr(start, size));
     start = end + 1;

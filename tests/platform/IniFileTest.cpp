@@ -110,6 +110,14 @@ TEST_F(IniFileTest, ByteOrderMarksBeforeTheFirstHeaderAreNotPartOfIt) {
   }
 }
 
+// Read again, a file written back means what it meant: a header or a value
+// followed by stray carriage returns is the header or value without them.
+TEST_F(IniFileTest, CarriageReturnsBeforeALineEndAreNotPartOfTheLine) {
+  const auto file = FileWith("[Options\r\r\nTotalPegs=3\r\r\r\n[Options]\nTotalPegs=2\n");
+  EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 4), 3);
+  EXPECT_EQ(platform::TIniFile::FromText(file.Text()).ReadInteger("Options", "TotalPegs", 4), 3);
+}
+
 TEST_F(IniFileTest, WritesKeepOrderCommentsAndUnknownKeys) {
   auto file = FileWith(
       "; kept\n"
