@@ -84,9 +84,6 @@ struct GameFile {
 // cannot go on from (the colour to move out of play, a finished game, places
 // that do not match the colours in play, ...). Needs no window.
 std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rulesOnly);
-inline bool CheckGameFile(std::span<const uint8_t> bytes, bool rulesOnly) {
-  return DecodeGameFile(bytes, rulesOnly).has_value();
-}
 
 // The bytes of a file to decode: nothing when it cannot be read. Nothing past
 // the longest file the game writes is read; a longer file keeps one byte

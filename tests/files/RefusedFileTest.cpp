@@ -43,7 +43,7 @@ TEST_P(RefusedFile, IsRefusedAndChangesNothing) {
   Bytes bytes = ValidFile(GetParam().RulesOnly);
   const std::string path = PathOf("file");
   WriteBytes(path, bytes);
-  ASSERT_TRUE(Fileio::CheckGameFile(bytes, GetParam().RulesOnly)) << "the uncorrupted file loads";
+  ASSERT_TRUE(Fileio::DecodeGameFile(bytes, GetParam().RulesOnly).has_value()) << "the uncorrupted file loads";
 
   GetParam().Change(bytes);
   WriteBytes(path, bytes);
