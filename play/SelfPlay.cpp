@@ -5,6 +5,8 @@
 #include "play/StateCheck.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -241,11 +243,42 @@ GameState StartGame(const GameSetup& setup) {
   return game;
 }
 
+int ThinkTimes::BucketOf(uint64_t ns) {
+  return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(std::max<uint64_t>(ns, 1)))));
+}
+
+void ThinkTimes::Add(uint64_t ns) {
+  ++Buckets[BucketOf(ns)];
+  ++Decisions;
+  MaxNs = std::max(MaxNs, ns);
+}
+
+void ThinkTimes::Merge(const ThinkTimes& other) {
+  for (const auto& [bucket, count] : other.Buckets) Buckets[bucket] += count;
+  Decisions += other.Decisions;
+  MaxNs = std::max(MaxNs, other.MaxNs);
+}
+
+double ThinkTimes::QuantileMs(double q) const {
+  if (Decisions == 0) return 0;
+  const auto rank = static_cast<uint64_t>(std::ceil(q * static_cast<double>(Decisions)));
+  uint64_t seen = 0;
+  for (const auto& [bucket, count] : Buckets) {
+    seen += count;
+    if (seen >= rank) {
+      const double edge = std::exp2(static_cast<double>(bucket + 1) / 16.0);
+      return std::min(edge, static_cast<double>(MaxNs)) / 1e6;
+    }
+  }
+  return static_cast<double>(MaxNs) / 1e6;
+}
+
 GameResult PlayGame(const GameSetup& setup) {
   GameState game = StartGame(setup);
   Interface::StepOptions options;
   options.Skills = setup.Skills;
   options.Policies = setup.Policies;
+  options.Expert = setup.Expert;
   const Checker checker(setup, game);
   const uint64_t bound = setup.MaxSteps != 0 ? setup.MaxSteps : StepBound(setup.Rules);
 
@@ -263,7 +296,15 @@ GameResult PlayGame(const GameSetup& setup) {
       break;
     }
     if (setup.Check) before = game;
+    // A decision: a computer chooses a move, or finds none and passes.
+    const bool decides = game.Die.ThrowsPending == 0 && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
+    const size_t policy = static_cast<size_t>(setup.Policies[static_cast<size_t>(game.CurrentColor)]);
+    const auto start = std::chrono::steady_clock::now();
     const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
+    if (decides) {
+      const auto took = std::chrono::steady_clock::now() - start;
+      result.Think[policy].Add(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
+    }
     ++result.Steps;
     if (report.Thrown) ++result.Throws;
     if (report.MovedAny()) ++result.Moves;

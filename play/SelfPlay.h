@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace SelfPlay {
@@ -22,6 +23,7 @@ struct GameSetup {
   int16_t TeamType = Pegs::NoTeam;  // Red's partner, or NoTeam
   bool DoubleMode = false;
   std::array<Interface::Policy, 4> Policies = {};
+  Interface::ExpertChooser Expert;  // plays the Expert policy's colours
   uint32_t Seed = 1;
   // Check the game's invariants after every step.
   bool Check = false;
@@ -29,6 +31,24 @@ struct GameSetup {
   // from the die's chance of a six.
   uint64_t MaxSteps = 0;
 };
+
+// The times of a policy's decisions, kept as counts in buckets a sixteenth
+// of an octave of nanoseconds wide, so that the games of many shards add up
+// to the same quantiles.
+struct ThinkTimes {
+  std::map<int, uint64_t> Buckets;
+  uint64_t Decisions = 0;
+  uint64_t MaxNs = 0;
+
+  void Add(uint64_t ns);
+  void Merge(const ThinkTimes& other);
+  // The q-quantile in milliseconds, at the bucket's upper edge (the largest
+  // time exactly).
+  double QuantileMs(double q) const;
+  static int BucketOf(uint64_t ns);
+};
+
+constexpr size_t PolicyCount = 3;
 
 enum class Outcome {
   Finished,         // every place taken
@@ -47,6 +67,9 @@ struct GameResult {
   int16_t WinnerCount = 0;
   std::array<int16_t, 4> Winners = {};  // the first WinnerCount are valid
   std::string Fault;                    // what broke, and at which move
+  // Per policy: the time of every computer decision (choosing a move or
+  // passing) in the game.
+  std::array<ThinkTimes, PolicyCount> Think{};
 };
 
 const char* OutcomeName(Outcome outcome);

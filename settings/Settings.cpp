@@ -31,6 +31,12 @@ constexpr FieldAccess Skill() {
           [](SettingsRecord& r, int32_t v) { r.Skills[Colour] = static_cast<int16_t>(v); }};
 }
 
+template <int Colour>
+constexpr FieldAccess ExpertChosen() {
+  return {[](const SettingsRecord& r) -> int32_t { return r.Expert[Colour]; },
+          [](SettingsRecord& r, int32_t v) { r.Expert[Colour] = static_cast<uint8_t>(v); }};
+}
+
 struct SettingKey {
   const char* Section;
   const char* Name;
@@ -43,7 +49,7 @@ struct SettingKey {
 
 constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 
-// Every key of "Skills", "Options" and "Display", in the order they are read
+// Every key of "Skills", "Options", "Display" and "Expert", in the order they are read
 // and written.
 // The ranges are what the dialogs produce; an edited file is clamped to them
 // (a die biased past 60 could leave a counter in its home column waiting for
@@ -82,6 +88,10 @@ const SettingKey Keys[] = {
     {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, 16384},
     {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, 16384},
     {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
+    {"Expert", "Red", Kind::Truth, ExpertChosen<0>(), 0, 0, 1},
+    {"Expert", "Green", Kind::Truth, ExpertChosen<1>(), 0, 0, 1},
+    {"Expert", "Yellow", Kind::Truth, ExpertChosen<2>(), 0, 0, 1},
+    {"Expert", "Blue", Kind::Truth, ExpertChosen<3>(), 0, 0, 1},
 };
 
 // Cut to the field's width first, as the record would store it, then clamp:

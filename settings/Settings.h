@@ -47,6 +47,9 @@ struct SettingsRecord {
   int16_t WindowHeight = 0;
   uint8_t Maximized = 0;
 
+  // Section "Expert": the colour plays as the Expert, beyond its Skills.
+  uint8_t Expert[4] = {};
+
   bool operator==(const SettingsRecord&) const = default;
 };
 
@@ -69,12 +72,12 @@ struct WindowSettingHooks {
   std::function<uint32_t()> Interval;
 };
 
-// Reads "Skills", "Options" then "Display" in the order of the file; values out of the
+// Reads "Skills", "Options", "Display" then "Expert" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.
 std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Puts every key of "Skills", "Options" then "Display" into the file object, in
+// Puts every key of "Skills", "Options", "Display" then "Expert" into the file object, in
 // the same order; they reach the disk with the object's Commit.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 

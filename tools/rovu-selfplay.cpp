@@ -7,6 +7,7 @@
 // --merge adds the JSON lines of the shards up into the summary of the whole
 // series, so any split of one series plays the same games and gives the same
 // totals.
+#include "expert/Expert.h"
 #include "files/Fileio.h"
 #include "platform/Error.h"
 #include "play/SelfPlay.h"
@@ -163,18 +164,20 @@ void ParseSkills(const QString& text, std::array<int16_t, 4>& skills) {
   }
 }
 
-void ParsePolicies(const QString& text, std::array<Policy, 4>& policies) {
-  const QStringList parts = PerColour(text, "policy");
-  for (size_t c = 0; c < 4; ++c) {
-    const QString& part = parts[static_cast<qsizetype>(c)];
-    if (part == "eval") {
-      policies[c] = Policy::Strength;
-    } else if (part == "random") {
-      policies[c] = Policy::UniformRandom;
-    } else {
-      throw UsageError("--policy: eval or random, not \"" + part.toStdString() + "\"");
-    }
+constexpr std::array<const char*, SelfPlay::PolicyCount> PolicyNames = {"eval", "random", "expert"};
+
+const char* PolicyName(Policy policy) { return PolicyNames[static_cast<size_t>(policy)]; }
+
+Policy PolicyNamed(const QString& name) {
+  for (size_t p = 0; p < PolicyNames.size(); ++p) {
+    if (name == PolicyNames[p]) return static_cast<Policy>(p);
   }
+  throw UsageError("--policies: eval, random or expert, not \"" + name.toStdString() + "\"");
+}
+
+void ParsePolicies(const QString& text, std::array<Policy, 4>& policies) {
+  const QStringList parts = PerColour(text, "policies");
+  for (size_t c = 0; c < 4; ++c) policies[c] = PolicyNamed(parts[static_cast<qsizetype>(c)]);
 }
 
 void ParseShard(const QString& text, Options& options) {
@@ -217,7 +220,9 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption players("players", "Colours in play: RGYB (default), any two or three of them, or teams as R+Y,G+B.", "COLOURS");
   const QCommandLineOption doubleMode("double", "Double mode: one player per team (needs teams).");
   const QCommandLineOption skills("skills", "Tolerance 0..1900 per colour, as R,G,Y,B, or one for all.", "LIST");
-  const QCommandLineOption policy("policy", "eval (the game's choice within its strength) or random (any legal move), for all or as R,G,Y,B.", "LIST");
+  const QCommandLineOption policy(QStringList{"policies", "policy"},
+                                  "eval (the game's choice within its strength), random (any legal move) or expert (thinks over the dice to come), for all or as R,G,Y,B.",
+                                  "LIST");
   const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths from its seed.");
   const QCommandLineOption rotate("rotate", "Game i turns the colours' strengths and policies round by i seats, so every seat plays every strength.");
   const QCommandLineOption jobs("jobs", "Threads playing games side by side (default: one per core).", "N");
@@ -295,9 +300,14 @@ QString PlayersText(const SelfPlay::GameSetup& setup) {
 
 SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
   const uint32_t seed = SelfPlay::GameSeed(o.Seed, index);
-  if (o.RandomRules) return SelfPlay::RandomSetup(seed, o.Base);
+  if (o.RandomRules) {
+    SelfPlay::GameSetup setup = SelfPlay::RandomSetup(seed, o.Base);
+    setup.Expert = Expert::Chooser();
+    return setup;
+  }
   SelfPlay::GameSetup setup = o.Base;
   setup.Seed = seed;
+  setup.Expert = Expert::Chooser();
   if (o.Rotate) {
     const size_t turn = index % 4;
     for (size_t c = 0; c < 4; ++c) {
@@ -314,7 +324,7 @@ QJsonObject ToJson(const GameRecord& game) {
   QJsonArray policies;
   for (size_t c = 0; c < 4; ++c) {
     skills.append(game.Setup.Skills[c]);
-    policies.append(game.Setup.Policies[c] == Policy::Strength ? "eval" : "random");
+    policies.append(PolicyName(game.Setup.Policies[c]));
   }
   QJsonArray winners;
   for (int16_t i = 0; i < game.Result.WinnerCount; ++i) winners.append(game.Result.Winners[static_cast<size_t>(i)]);
@@ -343,6 +353,15 @@ QJsonObject ToJson(const GameRecord& game) {
                             {"TotalPegs", r.TotalPegs}}},
   };
   if (!game.Result.Fault.empty()) object["fault"] = QString::fromStdString(game.Result.Fault);
+  QJsonObject think;
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    const SelfPlay::ThinkTimes& times = game.Result.Think[p];
+    if (times.Decisions == 0) continue;
+    QJsonArray buckets;
+    for (const auto& [bucket, count] : times.Buckets) buckets.append(QJsonArray{bucket, static_cast<qint64>(count)});
+    think[PolicyNames[p]] = QJsonObject{{"max_ns", static_cast<qint64>(times.MaxNs)}, {"buckets", buckets}};
+  }
+  object["think"] = think;
   return object;
 }
 
@@ -373,7 +392,18 @@ GameRecord FromJson(const QJsonObject& object) {
   const QJsonArray policies = object["policies"].toArray();
   for (size_t c = 0; c < 4; ++c) {
     game.Setup.Skills[c] = static_cast<int16_t>(skills[static_cast<qsizetype>(c)].toInt());
-    game.Setup.Policies[c] = policies[static_cast<qsizetype>(c)].toString() == "random" ? Policy::UniformRandom : Policy::Strength;
+    game.Setup.Policies[c] = PolicyNamed(policies[static_cast<qsizetype>(c)].toString());
+  }
+  const QJsonObject think = object["think"].toObject();
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    const QJsonObject times = think[PolicyNames[p]].toObject();
+    SelfPlay::ThinkTimes& into = game.Result.Think[p];
+    into.MaxNs = static_cast<uint64_t>(times["max_ns"].toInteger());
+    for (const QJsonValue& pair : times["buckets"].toArray()) {
+      const auto count = static_cast<uint64_t>(pair.toArray()[1].toInteger());
+      into.Buckets[pair.toArray()[0].toInt()] += count;
+      into.Decisions += count;
+    }
   }
   game.Result.Fault = object["fault"].toString().toStdString();
   return game;
@@ -404,6 +434,8 @@ struct Totals {
   std::map<Outcome, uint64_t> Outcomes;
   std::array<Tally, 4> Colours;
   std::map<int, Tally> Strengths;  // by Skills; -1 for the random policy
+  std::array<Tally, SelfPlay::PolicyCount> Policies;
+  std::array<SelfPlay::ThinkTimes, SelfPlay::PolicyCount> Think;
   double Seconds = 0;
 
   void Add(const GameRecord& game) {
@@ -413,6 +445,7 @@ struct Totals {
     Turns += game.Result.Turns;
     Steps += game.Result.Steps;
     ++Outcomes[game.Result.Result];
+    for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) Think[p].Merge(game.Result.Think[p]);
     if (game.Result.Result != Outcome::Finished) return;
     const int16_t first = game.Result.WinnerCount > 0 ? game.Result.Winners[0] : int16_t{-1};
     for (int16_t c = 0; c < 4; ++c) {
@@ -424,7 +457,12 @@ struct Totals {
       Tally& colour = Colours[static_cast<size_t>(c)];
       ++colour.Seats;
       colour.Firsts += won ? 1 : 0;
-      const int key = game.Setup.Policies[static_cast<size_t>(c)] == Policy::UniformRandom ? -1 : game.Setup.Skills[static_cast<size_t>(c)];
+      const Policy policy = game.Setup.Policies[static_cast<size_t>(c)];
+      Tally& played = Policies[static_cast<size_t>(policy)];
+      ++played.Seats;
+      played.Firsts += won ? 1 : 0;
+      if (policy == Policy::Expert) continue;  // the Expert plays at no strength of the list
+      const int key = policy == Policy::UniformRandom ? -1 : game.Setup.Skills[static_cast<size_t>(c)];
       Tally& strength = Strengths[key];
       ++strength.Seats;
       strength.Firsts += won ? 1 : 0;
@@ -492,6 +530,17 @@ QJsonObject SummaryJson(const Totals& t) {
   }
   QJsonObject strengths;
   for (const auto& [label, tally] : StrengthRows(t)) strengths[QString::fromStdString(label)] = TallyJson(tally);
+  QJsonObject policies;
+  QJsonObject think;
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    if (t.Policies[p].Seats != 0) policies[PolicyNames[p]] = TallyJson(t.Policies[p]);
+    const SelfPlay::ThinkTimes& times = t.Think[p];
+    if (times.Decisions == 0) continue;
+    think[PolicyNames[p]] = QJsonObject{{"decisions", static_cast<qint64>(times.Decisions)},
+                                        {"p50", times.QuantileMs(0.5)},
+                                        {"p99", times.QuantileMs(0.99)},
+                                        {"max", static_cast<double>(times.MaxNs) / 1e6}};
+  }
   auto count = [&t](Outcome o) { return static_cast<qint64>(t.Outcomes.count(o) != 0 ? t.Outcomes.at(o) : 0); };
   return {{"games", static_cast<qint64>(t.Games)},
           {"moves", static_cast<qint64>(t.Moves)},
@@ -506,7 +555,9 @@ QJsonObject SummaryJson(const Totals& t) {
           {"broken_invariants", count(Outcome::BrokenInvariant)},
           {"first_places", firsts},
           {"colours", colours},
-          {"strengths", strengths}};
+          {"strengths", strengths},
+          {"policies", policies},
+          {"think_ms", think}};
 }
 
 std::string Percent(double share) {
@@ -545,6 +596,18 @@ void PrintSummary(const Totals& t) {
   }
   std::cout << "  strength (Skills)\n";
   for (const auto& [label, tally] : StrengthRows(t)) PrintTallyRow(label, tally);
+  std::cout << "  policy\n";
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    if (t.Policies[p].Seats != 0) PrintTallyRow(PolicyNames[p], t.Policies[p]);
+  }
+  std::cout << "think time per decision (ms):  p50      p99      max\n";
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    const SelfPlay::ThinkTimes& times = t.Think[p];
+    if (times.Decisions == 0) continue;
+    std::snprintf(line, sizeof line, "  %-26s %8.3f %8.3f %8.3f\n", PolicyNames[p], times.QuantileMs(0.5),
+                  times.QuantileMs(0.99), static_cast<double>(times.MaxNs) / 1e6);
+    std::cout << line;
+  }
 }
 
 // ---- Progress ----------------------------------------------------------

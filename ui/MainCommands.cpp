@@ -11,6 +11,7 @@
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
+#include "expert/Expert.h"
 #include "files/Fileio.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -250,7 +251,9 @@ void TRovuForm::DumbWListClick() {
 
 void TRovuForm::SuggestClick() {
   TakeRulesFromSettings();
-  const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
+  const bool expert = Settings.Expert[static_cast<size_t>(Game.CurrentColor)] != 0;
+  const Interface::Suggestion suggestion =
+      Interface::GiveSuggestion(Game, !ShowNumbers->isChecked(), expert ? Expert::Chooser() : Interface::ExpertChooser{});
   if (const auto move = Pegs::SuggestedMove(Game, suggestion); move && BoardView) BoardView->MarkSuggestion(Game, *move);
   platform::MessageBox(suggestion.Text, "Suggestion", platform::MsgIcon::Information);
 }
@@ -310,7 +313,11 @@ void TRovuForm::ThrowsPictureClick(platform::TMouseButton button, int x, int y) 
 
 Interface::StepOptions TRovuForm::StepOptions() {
   Interface::StepOptions options;
-  for (size_t c = 0; c < 4; ++c) options.Skills[c] = Settings.Skills[c];
+  for (size_t c = 0; c < 4; ++c) {
+    options.Skills[c] = Settings.Skills[c];
+    if (Settings.Expert[c] != 0) options.Policies[c] = Interface::Policy::Expert;
+  }
+  options.Expert = Expert::Chooser();
   options.AutoHuman = Settings.AutoHuman != 0;
   options.AskSplit = [this](const Interface::SplitQuestion& question) { return AskColourSplit(question); };
   return options;
