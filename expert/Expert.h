@@ -20,6 +20,9 @@ struct Limits {
   int32_t Candidates = 3;       // the best scored moves considered
   int32_t Margin = 2000;        // within this of the best score
   int32_t Samples = 64;         // rounds of dice per candidate
+  // Larger hands play the base move: every step of their rest scores a long
+  // look-ahead, and a handful of samples costs seconds.
+  int16_t MostValues = 3;
   int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
   int64_t MillisecondBudget = 150;  // a guard for a slow machine: past it the samples so far decide
   double Clear = 2.0;           // standard errors a gain must exceed
