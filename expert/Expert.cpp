@@ -91,19 +91,26 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
   const Interface::StepOptions options = SampleOptions();
   const int16_t side = Interface::ScoredColour(game);
   const uint64_t key = PositionKey(game);
-  std::vector<double> sum(k, 0.0);
+  std::vector<double> sum(k, 0.0);  // of each candidate's gain over the base
   std::vector<double> squares(k, 0.0);
   int64_t steps = 0;
   int32_t samples = 0;
-  while (samples < limits.Samples && steps < limits.StepBudget) {
-    if (limits.MillisecondBudget > 0 && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limits.MillisecondBudget)) break;
+  const auto late = [&] {
+    return limits.MillisecondBudget > 0 &&
+           std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limits.MillisecondBudget);
+  };
+  std::vector<double> values(k, 0.0);
+  bool overTime = false;
+  while (samples < limits.Samples && steps < limits.StepBudget && !overTime) {
     const uint64_t seed = Mix(key + static_cast<uint64_t>(samples));
-    double baseValue = 0;
-    for (size_t c = 0; c < k; ++c) {
+    for (size_t c = 0; c < k && !overTime; ++c) {
       const auto i = static_cast<size_t>(candidates[c]);
-      const double value = Sample(game, moves.Moves[i], moves.MoveThrow[i], seed, side, options, steps);
-      if (c == 0) baseValue = value;
-      const double gain = value - baseValue;
+      values[c] = Sample(game, moves.Moves[i], moves.MoveThrow[i], seed, side, options, steps);
+      overTime = late();
+    }
+    if (overTime) break;  // a round cut short compares nothing
+    for (size_t c = 1; c < k; ++c) {
+      const double gain = values[c] - values[0];
       sum[c] += gain;
       squares[c] += gain * gain;
     }

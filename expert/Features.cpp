@@ -11,6 +11,7 @@ using namespace Pegs;
 const std::array<const char*, FeatureCount> FeatureNames = {
     "race",     "race_squared", "yard",       "column", "home",    "threatened",
     "at_stake", "far_threat",   "attacks",    "needs_kill", "to_move", "on_star",
+    "expected_loss", "expected_gain", "no_kill_yet",
 };
 
 namespace {
@@ -26,6 +27,14 @@ bool Racing(const GameState& game, int16_t colour) {
 int16_t SideToMove(const GameState& game) {
   const int16_t c = game.CurrentColor;
   return game.DoubleMode != 0 ? std::min(c, Partner(game, c)) : c;
+}
+
+// The chance that one throw, or a six and another, carries a counter `d`
+// squares on (a rough die: the bonus throws and the bias left out).
+double HitChance(int16_t d) {
+  if (d >= 1 && d <= 6) return 1.0 / 6;
+  if (d >= 7 && d <= 12) return 1.0 / 36;
+  return 0;
 }
 
 // Steps from an attacker on track square `from` forward to track square `to`
@@ -83,6 +92,7 @@ Features SideFeatures(const GameState& game, int16_t side) {
       // Who could hit this counter, and whom it could hit.
       bool near = false;
       bool far = false;
+      double escapes = 1;  // the chance that no attacker hits it
       for (int e = 0; e < CounterTable::Size; ++e) {
         const auto enemy = static_cast<int16_t>(e / 4);
         const int16_t q = counters.Position(e);
@@ -90,9 +100,12 @@ Features SideFeatures(const GameState& game, int16_t side) {
         const int16_t behind = Reach(q, enemy, p);
         if (!safe && behind >= 1 && behind <= 6) near = true;
         if (!safe && behind >= 7 && behind <= 12) far = true;
+        if (!safe) escapes *= 1 - HitChance(behind);
         const int16_t ahead = Reach(p, colour, q);
         if ((stars >> q & 1) == 0 && ahead >= 1 && ahead <= 6) f[8] += 1;
+        if ((stars >> q & 1) == 0) f[13] += HitChance(ahead) * Progress(q, enemy) / Lap;
       }
+      f[12] += (1 - escapes) * Progress(p, colour) / Lap;
       if (near) {
         f[5] += 1;
         f[6] += Progress(p, colour) / Lap;
@@ -101,7 +114,10 @@ Features SideFeatures(const GameState& game, int16_t side) {
       }
     }
   }
-  if (game.Rules.KillForHome != 0 && kills == 0) f[9] = notHome;
+  if (game.Rules.KillForHome != 0 && kills == 0) {
+    f[9] = notHome;
+    f[14] = 1;
+  }
   f[10] = SideToMove(game) == side ? 1 : 0;
   return f;
 }

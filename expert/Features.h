@@ -10,7 +10,7 @@
 
 namespace Expert {
 
-constexpr int FeatureCount = 12;
+constexpr int FeatureCount = 15;
 extern const std::array<const char*, FeatureCount> FeatureNames;
 
 using Features = std::array<double, FeatureCount>;

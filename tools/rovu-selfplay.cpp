@@ -78,6 +78,7 @@ struct Options {
   uint64_t Seed = 1;
   SelfPlay::GameSetup Base;
   bool RandomRules = false;
+  bool FixedSkills = false;  // with RandomRules: --skills instead of drawn strengths
   bool Rotate = false;
   bool Json = false;
   int Jobs = 1;
@@ -223,7 +224,7 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption policy(QStringList{"policies", "policy"},
                                   "eval (the game's choice within its strength), random (any legal move) or expert (thinks over the dice to come), for all or as R,G,Y,B.",
                                   "LIST");
-  const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths from its seed.");
+  const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths (unless --skills) from its seed.");
   const QCommandLineOption rotate("rotate", "Game i turns the colours' strengths and policies round by i seats, so every seat plays every strength.");
   const QCommandLineOption jobs("jobs", "Threads playing games side by side (default: one per core).", "N");
   const QCommandLineOption shard("shard", "Play only part I of N of the series (its games i with i mod N = I - 1).", "I/N");
@@ -267,8 +268,9 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(policy)) ParsePolicies(parser.value(policy), o.Base.Policies);
   o.RandomRules = parser.isSet(randomRules);
   o.Rotate = parser.isSet(rotate);
-  if (o.RandomRules && (parser.isSet(players) || parser.isSet(doubleMode) || parser.isSet(skills) || o.Rotate)) {
-    throw UsageError("--random-rules draws players and strengths itself: no --players, --double, --skills or --rotate");
+  o.FixedSkills = parser.isSet(skills);
+  if (o.RandomRules && (parser.isSet(players) || parser.isSet(doubleMode) || o.Rotate)) {
+    throw UsageError("--random-rules draws players itself: no --players, --double or --rotate");
   }
   o.Jobs = parser.isSet(jobs) ? static_cast<int>(std::min<uint64_t>(ParseCount(parser.value(jobs), "jobs", 1), 256))
                               : std::max(1, QThread::idealThreadCount());
@@ -302,6 +304,7 @@ SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
   const uint32_t seed = SelfPlay::GameSeed(o.Seed, index);
   if (o.RandomRules) {
     SelfPlay::GameSetup setup = SelfPlay::RandomSetup(seed, o.Base);
+    if (o.FixedSkills) setup.Skills = o.Base.Skills;
     setup.Expert = Expert::Chooser();
     return setup;
   }

@@ -147,10 +147,13 @@ TEST_F(ExpertChoice, FirstPlaceChancesFollowTheRace) {
   NewGame({C, N, C, N});
   PutAll(R, {Centre, Centre, Centre, 55});  // one counter two cells from the centre
   PutAll(Y, {Yard, Yard, Yard, 30});
+  const double noKill = Expert::FirstPlaceChance(Game, R);  // the kill rule keeps it out of the centre
+  Game.KillCount[R] = 1;
   const double red = Expert::FirstPlaceChance(Game, R);
   const double yellow = Expert::FirstPlaceChance(Game, Y);
   EXPECT_NEAR(red + yellow, 1.0, 1e-12);
   EXPECT_GT(red, 0.9);
+  EXPECT_GT(red, noKill);
   Game.WinnerCount = 1;
   Game.Winners[0] = Y;
   EXPECT_EQ(Expert::FirstPlaceChance(Game, Y), 1.0);
