@@ -26,12 +26,20 @@ class FlatMemo {
     Put(key, value);
   }
 
+  // After a heavy search the array is given back: a small search probing an
+  // array of tens of megabytes would wait on memory at nearly every probe.
   void Clear() {
+    const bool oversized = slots_.size() > KeptSlots && count_ < slots_.size() / 16;
     count_ = 0;
+    if (oversized) {
+      Release();
+      return;
+    }
     if (++generation_ != 0) return;
-    slots_.clear();  // the stamps have gone all the way round: start afresh
-    generation_ = 1;
+    Release();  // the stamps have gone all the way round: start afresh
   }
+
+  size_t Capacity() const { return slots_.size(); }
 
  private:
   struct Slot {
@@ -39,6 +47,18 @@ class FlatMemo {
     Value Stored{};
     uint32_t Generation = 0;  // the slot is in use when it equals generation_
   };
+
+ public:
+  static constexpr size_t SlotBytes = sizeof(Slot);
+  // An array this large (a megabyte of 16-byte slots) stays between searches.
+  static constexpr size_t KeptSlots = size_t{1} << 16;
+
+ private:
+  void Release() {
+    std::vector<Slot>().swap(slots_);
+    mask_ = 0;
+    generation_ = 1;
+  }
 
   void Put(const Key& key, const Value& value) {
     size_t i = Hash{}(key) & mask_;
