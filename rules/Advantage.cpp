@@ -104,13 +104,14 @@ struct Evaluator::Search {
 
   // Results already worked out for this move list: boards reached again in
   // another order with the same values left are searched once.
+  // `depth` is that of the move made on the board (1 for a scored move).
   LookAheadKey KeyOfBoard(uint8_t open, int16_t depth, int16_t numPegs) const {
     const uint64_t colour = LookAheadKey::ColourField(SortedPositions(Work.Counters, Colour));
     const uint64_t partner =
         Work.DoubleMode == 1 ? LookAheadKey::ColourField(SortedPositions(Work.Counters, Partner)) : 0;
     // Each move of a line closes one value, so the depth is the values closed
     // but for the first move, which leaves a value held twice open.
-    const int beyond = depth - 1 - (Distinct - std::popcount(open));
+    const int beyond = depth - (Distinct - std::popcount(open));
     assert(beyond == 0 || beyond == 1);
     return LookAheadKey::Of(colour, partner, open, numPegs == 2, beyond == 1);
   }

@@ -14,9 +14,19 @@ int16_t SixFactorFor(int16_t probOfSix) {
   return probOfSix > 0 ? static_cast<int16_t>(9000 / probOfSix - 100) : int16_t{10000};
 }
 
-namespace {
-
-using Pegs::Progress;
+// The round-up reciprocal with a shift of 32 + ceil(log2 divisor): its error
+// stays below one part in 2^32 of the quotient, so every numerator below 2^32
+// gives the truncated quotient (and the product of one below Numerators fits
+// 64 bits).
+Reciprocal Reciprocal::Of(int32_t divisor) {
+  assert(divisor >= 1);
+  const auto d = static_cast<uint64_t>(divisor);
+  const auto log = static_cast<uint32_t>(std::bit_width(d - 1));  // ceil(log2 d)
+  Reciprocal r;
+  r.Shift = 32 + log;
+  r.Multiplier = ((uint64_t{1} << r.Shift) + d - 1) / d;
+  return r;
+}
 
 // Worked in 64 bits, the results fit 32.
 SixDivisors WorkOutDivisors(int16_t sixFactor) {
@@ -33,9 +43,15 @@ SixDivisors WorkOutDivisors(int16_t sixFactor) {
     assert(behind != 0 && ahead != 0);  // only a ProbOfSix far outside the settings' range
     divisors.Behind[m] = static_cast<int32_t>(behind);
     divisors.Ahead[m] = static_cast<int32_t>(ahead);
+    divisors.ByBehind[m] = Reciprocal::Of(-divisors.Behind[m]);
+    divisors.ByAhead[m] = Reciprocal::Of(divisors.Ahead[m]);
   }
   return divisors;
 }
+
+namespace {
+
+using Pegs::Progress;
 
 // Worked out once per six factor (and thread) rather than for every square rated.
 const SixDivisors& DivisorsFor(int16_t sixFactor) {
@@ -119,7 +135,9 @@ class SquareRating {
     return i > 25 ? i - Pegs::TrackLength : i < -26 ? i + Pegs::TrackLength : i;
   }
 
-  int32_t HomeStretchTerm(int16_t colour, int32_t d) const { return homeStretch30_[static_cast<size_t>(colour)] / d; }
+  int32_t HomeStretchTerm(int16_t colour, const Reciprocal& by) const {
+    return by.Divide(homeStretch30_[static_cast<size_t>(colour)]);
+  }
 
   // An opposing start square just behind, with counters still in its yard.
   int32_t EntryThreat(int16_t q, int i) const {
@@ -140,14 +158,15 @@ class SquareRating {
 
   // Opponents behind: the danger they pose to the counters at stake on p.
   int32_t DangerBehind(int16_t q, int i, int32_t opp) const {
-    const int32_t d = divisors_.Behind[static_cast<size_t>(-((i + 1) / 6))];
+    // The divisor is negative: each quotient is the one by its magnitude, negated.
+    const Reciprocal& by = divisors_.ByBehind[static_cast<size_t>(-((i + 1) / 6))];
     const bool star = starHere_;
     const int32_t t = star ? opp : ownHere_ + (arriving_ ? num_ : 0);
-    int32_t r = (15 * t * (progressHere_ + t * (i + 25) + 15)) / d + HomeStretchTerm(col_, d);
+    int32_t r = -by.Divide(15 * t * (progressHere_ + t * (i + 25) + 15)) - HomeStretchTerm(col_, by);
     if (star) {
       r = (-2 * r) / 5;
       for (int16_t b = 0; b < 4; ++b) {
-        if (Opposes(b)) r += CountAt(q, b) * HomeStretchTerm(b, d);
+        if (Opposes(b)) r -= CountAt(q, b) * HomeStretchTerm(b, by);
       }
     } else if (t >= 2) {
       r = WithDoubles(r, t, OpposingDoubleOn(q));
@@ -173,7 +192,7 @@ class SquareRating {
 
   // Opponents at or ahead: the chances against them.
   int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
-    const int32_t d = divisors_.Ahead[static_cast<size_t>((i + 3) / 6)];
+    const Reciprocal& by = divisors_.ByAhead[static_cast<size_t>((i + 3) / 6)];
     const bool lastTwo = g_.PlayerCount - g_.WinnerCount == 2;
     const int32_t ownHome = sideHome_[static_cast<size_t>(col_)];
     int32_t r = 0;
@@ -184,7 +203,7 @@ class SquareRating {
       if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
       const int32_t theirHome = sideHome_[static_cast<size_t>(b)];
       if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-      r += count * (HomeStretchTerm(b, d) + ((ByGameType(w) + (25 - i) * opp) * 15 + 225) / d);
+      r += count * (HomeStretchTerm(b, by) + by.Divide((ByGameType(w) + (25 - i) * opp) * 15 + 225));
     }
     if (opp == 2 && num_ == 2) {
       r = 2 * r;
