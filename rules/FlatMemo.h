@@ -26,17 +26,18 @@ class FlatMemo {
     Put(key, value);
   }
 
-  // After a heavy search the array is given back: a small search probing an
-  // array of tens of megabytes would wait on memory at nearly every probe.
+  // After a heavy search the array shrinks back, once a search has used a
+  // small part of it: small searches probing megabytes would wait on memory
+  // at nearly every probe, where a few cached pages serve them.
   void Clear() {
-    const bool oversized = slots_.size() > KeptSlots && count_ < slots_.size() / 16;
+    if (count_ != 0) lastUse_ = count_;
     count_ = 0;
-    if (oversized) {
-      Release();
+    if (slots_.size() > KeptSlots && 16 * lastUse_ < slots_.size()) {
+      Allocate(KeptSlots);
       return;
     }
     if (++generation_ != 0) return;
-    Release();  // the stamps have gone all the way round: start afresh
+    Allocate(slots_.size());  // the stamps have gone all the way round: start afresh
   }
 
   size_t Capacity() const { return slots_.size(); }
@@ -50,13 +51,15 @@ class FlatMemo {
 
  public:
   static constexpr size_t SlotBytes = sizeof(Slot);
-  // An array this large (a megabyte of 16-byte slots) stays between searches.
-  static constexpr size_t KeptSlots = size_t{1} << 16;
+  // An array this large stays between searches: every search of ordinary
+  // play fits it.
+  static constexpr size_t KeptSlots = 4096;
 
  private:
-  void Release() {
-    std::vector<Slot>().swap(slots_);
-    mask_ = 0;
+  // A fresh array's zeros are all free.
+  void Allocate(size_t slots) {
+    std::vector<Slot>(slots).swap(slots_);
+    mask_ = slots_.empty() ? 0 : slots_.size() - 1;
     generation_ = 1;
   }
 
@@ -82,6 +85,7 @@ class FlatMemo {
   std::vector<Slot> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
+  size_t lastUse_ = 0;  // entries of the last search that made any
   uint32_t generation_ = 1;
 };
 
