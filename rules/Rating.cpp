@@ -80,8 +80,10 @@ int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 // the total is the one adding them counter by counter gives).
 class SquareRating {
  public:
-  SquareRating(const GameState& game, const BoardFacts& facts, int16_t p, int16_t col, int16_t num, bool arriving)
-      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(*facts.Divisors),
+  SquareRating(const GameState& game, const BoardFacts& facts, uint64_t opponentSquares, int16_t p, int16_t col,
+               int16_t num, bool arriving)
+      : g_(game), opponentSquares_(opponentSquares), p_(p), col_(col), num_(num), arriving_(arriving),
+        divisors_(*facts.Divisors),
         sideHome_(facts.SideHome), homeStretch30_(facts.HomeStretch30), gameType_(facts.GameType),
         stars_(facts.Stars) {
     for (int16_t c = 0; c < 4; ++c) {
@@ -108,13 +110,13 @@ class SquareRating {
         if (i < 0) total -= EntryThreat(start, i);
       }
     }
-    for (uint64_t squares = g_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    // Only the square 26 behind lies out of reach both ways.
+    const int far = p_ < 26 ? p_ + 26 : p_ - 26;
+    for (uint64_t squares = opponentSquares_ & ~(uint64_t{1} << far); squares != 0; squares &= squares - 1) {
       const auto q = static_cast<int16_t>(std::countr_zero(squares));
       const int i = Offset(q);
-      if (i < -25) continue;
       // The opponents' bytes added up: no count exceeds 4, so no byte carries.
       const auto opp = static_cast<int32_t>(((g_.Counters.PackedCountsAt(q) & opponentBytes_) * 0x01010101U) >> 24);
-      if (opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
     if (total < 0 && gameType_ == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
@@ -232,6 +234,7 @@ class SquareRating {
   }
 
   const GameState& g_;
+  uint64_t opponentSquares_;  // bit q: track square q holds an opponent
   int16_t p_;
   int16_t col_;
   int32_t num_;
@@ -316,8 +319,25 @@ BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
   facts_.Divisors = &DivisorsFor(SixFactorFor(game.Rules.ProbOfSix));
 }
 
-int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const {
-  return SquareRating(game_, facts_, position, colour, numPegs, arriving).Rate();
+int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  return SquareRating(game_, facts_, OpponentSquares(colour), position, colour, numPegs, arriving).Rate();
+}
+
+uint64_t BoardRatings::OpponentSquares(int16_t colour) {
+  const auto c = static_cast<size_t>(colour);
+  if ((opponentSquaresKnown_ >> c & 1) != 0) return opponentSquares_[c];
+  uint32_t opposing = 0;
+  for (int16_t other = 0; other < 4; ++other) {
+    if (!Pegs::SameSide(game_, other, colour)) opposing |= uint32_t{0xFF} << (8 * other);
+  }
+  uint64_t found = 0;
+  for (uint64_t squares = game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    const int q = std::countr_zero(squares);
+    found |= uint64_t{(game_.Counters.PackedCountsAt(static_cast<int16_t>(q)) & opposing) != 0} << q;
+  }
+  opponentSquares_[c] = found;
+  opponentSquaresKnown_ = static_cast<uint8_t>(opponentSquaresKnown_ | 1u << c);
+  return found;
 }
 
 // Up to two squares, a byte each (square + 1, and the side's colour first on

@@ -136,7 +136,10 @@ class BoardRatings {
  private:
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
-  int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const;
+  int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
+  // Bit q: track square q holds a counter of the colour's opponents (worked
+  // out once per colour).
+  uint64_t OpponentSquares(int16_t colour);
   // The squares where col's side stands first on a lone opponent, packed for
   // a key (worked out once per side).
   uint32_t SideFirstOnLoneOpponents(int16_t col);
@@ -151,6 +154,8 @@ class BoardRatings {
   std::array<uint64_t, 2> firstColours_{};
   int16_t sharedFor_ = -1;
   uint32_t shared_ = 0;
+  std::array<uint64_t, 4> opponentSquares_{};
+  uint8_t opponentSquaresKnown_ = 0;  // bit c: opponentSquares_[c] worked out
 };
 
 // A move's or a square's rating on the board as it stands, worked out afresh.
