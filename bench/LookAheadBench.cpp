@@ -4,6 +4,8 @@
 // reach is six distinct values in double mode with all eight counters of the
 // pair on the track among opponents: HeaviestHand lists 64 moves. The
 // Expert's decision on the same positions: the scoring, then its samples.
+#include "HeaviestHand.h"
+
 #include "board/Pegs.h"
 #include "expert/Expert.h"
 #include "play/AllMoves.h"
@@ -72,12 +74,21 @@ GameState SetUp(const Position& position, bool pairs) {
   return game;
 }
 
+}  // namespace
+
+GameState HeaviestHandGame() { return SetUp(HeaviestHand, true); }
+
+namespace {
+
+// Each position with an evaluator of its own: tables another benchmark grew
+// do not slow this one.
 void ScoreAllMoves(benchmark::State& state, const Position* position, bool pairs) {
   const GameState game = SetUp(*position, pairs);
   Interface::AllMoves moves;
+  Moves::Evaluator evaluator;
   int32_t count = 0;
   for (auto _ : state) {
-    count = Interface::GetAllMoves(game, moves);
+    count = Interface::GetAllMoves(game, moves, evaluator);
     benchmark::DoNotOptimize(moves);
   }
   state.counters["moves"] = count;
