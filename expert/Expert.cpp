@@ -3,15 +3,18 @@
 #include "dice/Dice.h"
 #include "expert/Features.h"
 #include "play/Interface.h"
+#include "play/SelfPlay.h"
 
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Expert {
 
 using namespace Pegs;
+using SelfPlay::Mix;
 
 namespace {
 
@@ -20,13 +23,6 @@ namespace {
 constexpr int64_t SampleStepBound = 4000;
 // Samples before a gain may count as clear.
 constexpr int32_t FewestSamples = 8;
-
-uint64_t Mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
 
 // The seed of the samples: every fact of the position and the game's
 // generator state, so that each decision of a game gets its own dice.
@@ -45,11 +41,14 @@ Interface::StepOptions SampleOptions() {
   return options;
 }
 
+using Clock = std::chrono::steady_clock;
+
 // Makes the candidate on a copy whose dice are the sample's, plays on until
 // the side is to throw again or a place is taken, and gives the side's chance
-// of first place there.
-double Sample(const GameState& game, const MoveRecord& move, uint8_t throwIndex, uint64_t seed, int16_t side,
-              const Interface::StepOptions& options, int64_t& steps) {
+// of first place there; nothing once the deadline has passed.
+std::optional<double> Sample(const GameState& game, const MoveRecord& move, uint8_t throwIndex, uint64_t seed,
+                             int16_t side, const Interface::StepOptions& options, Clock::time_point deadline,
+                             int64_t& steps) {
   GameState copy = game;
   for (uint8_t& type : copy.PlayerTypes) {
     if (type == Human) type = Computer;  // a suggestion for a human thinks the same way
@@ -60,6 +59,7 @@ double Sample(const GameState& game, const MoveRecord& move, uint8_t throwIndex,
   Dice::Select(copy.ThrowsInHand, throwIndex);
   const int16_t placed = copy.WinnerCount;
   for (int64_t taken = 0; copy.GameInProgress && taken < SampleStepBound; ++taken) {
+    if (Clock::now() >= deadline) return std::nullopt;
     const Interface::StepReport report = Interface::AdvanceGame(copy, NoPosition, options);
     ++steps;
     if (copy.WinnerCount != placed || (report.TurnHanded && copy.CurrentColor == side)) break;
@@ -87,7 +87,9 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
   const size_t k = candidates.size();
   if (k < 2) return base;
 
-  const auto start = std::chrono::steady_clock::now();
+  const Clock::time_point deadline = limits.MillisecondBudget > 0
+                                        ? Clock::now() + std::chrono::milliseconds(limits.MillisecondBudget)
+                                        : Clock::time_point::max();
   const Interface::StepOptions options = SampleOptions();
   const int16_t side = Interface::ScoredColour(game);
   const uint64_t key = PositionKey(game);
@@ -95,18 +97,15 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
   std::vector<double> squares(k, 0.0);
   int64_t steps = 0;
   int32_t samples = 0;
-  const auto late = [&] {
-    return limits.MillisecondBudget > 0 &&
-           std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limits.MillisecondBudget);
-  };
   std::vector<double> values(k, 0.0);
   bool overTime = false;
   while (samples < limits.Samples && steps < limits.StepBudget && !overTime) {
     const uint64_t seed = Mix(key + static_cast<uint64_t>(samples));
     for (size_t c = 0; c < k && !overTime; ++c) {
       const auto i = static_cast<size_t>(candidates[c]);
-      values[c] = Sample(game, moves.Moves[i], moves.MoveThrow[i], seed, side, options, steps);
-      overTime = late();
+      const std::optional<double> value = Sample(game, moves.Moves[i], moves.MoveThrow[i], seed, side, options, deadline, steps);
+      overTime = !value;
+      values[c] = value.value_or(0);
     }
     if (overTime) break;  // a round cut short compares nothing
     for (size_t c = 1; c < k; ++c) {

@@ -18,15 +18,6 @@ namespace {
 
 constexpr int8_t NormalGame = 1;
 
-// SplitMix64: a well-mixed 64-bit step, so neighbouring indexes give
-// unrelated seeds.
-uint64_t Mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
 class Draws {
  public:
   explicit Draws(uint64_t seed) : state_(seed) {}
@@ -221,6 +212,13 @@ class Checker {
 };
 
 }  // namespace
+
+uint64_t Mix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {

@@ -80,6 +80,10 @@ GameState StartGame(const GameSetup& setup);
 // Plays one game to its end (or its bound, or the first broken invariant).
 GameResult PlayGame(const GameSetup& setup);
 
+// SplitMix64: a well-mixed 64-bit step, so neighbouring indexes give
+// unrelated seeds.
+uint64_t Mix(uint64_t x);
+
 // The seed of game `index` of a series: depends on the series' seed and the
 // index only, so a series splits over threads and machines unchanged.
 uint32_t GameSeed(uint64_t seriesSeed, uint64_t index);
