@@ -21,6 +21,11 @@ class FlatMemo {
     }
   }
 
+  // Starts loading the slot where a Find of `key` begins.
+  void Prefetch(const Key& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash{}(key) & mask_]);
+  }
+
   void Insert(const Key& key, const Value& value) {
     if (2 * (count_ + 1) > slots_.size()) Grow();
     Put(key, value);
