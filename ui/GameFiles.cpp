@@ -1,5 +1,6 @@
 #include "ui/GameFiles.h"
 
+#include "files/FileMessages.h"
 #include "files/Fileio.h"
 #include "platform/Dialogs.h"
 #include "platform/FileWrite.h"
@@ -7,8 +8,23 @@
 #include "settings/Settings.h"
 #include "ui/MainUnit.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+std::string Tr(const std::string& text) { return QCoreApplication::translate("Fileio", text.c_str()).toStdString(); }
+
+}  // namespace
 
 bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
+  // Every way to a save ends here: a game that is over would overwrite a
+  // good file with one that cannot be loaded.
+  if (!rulesOnly) {
+    if (const std::optional<std::string> why = Fileio::WhyNotSavable(form.Game)) {
+      platform::ShowError(Tr(*why));
+      return false;
+    }
+  }
   form.TakeRulesFromSettings();
   int invalid = 0;
   const Fileio::Bytes bytes =
@@ -16,8 +32,8 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   for (int i = 0; i < invalid; ++i) platform::ShowError(Fileio::InvalidNumber);
   // The old file is replaced only by a complete new one, whichever step fails.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!platform::WriteFileAtomically(fileName, text).Ok()) {
-    platform::ShowError(Fileio::WriteDenied);
+  if (const platform::WriteResult written = platform::WriteFileAtomically(fileName, text); !written.Ok()) {
+    platform::ShowError(Fileio::WriteFailure(fileName, written));
     return false;
   }
   if (!rulesOnly) form.SavedGame = form.Game;
@@ -25,9 +41,10 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
 }
 
 bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
-  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName);
+  platform::FileContents failure;
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName, &failure);
   if (!bytes) {
-    platform::ShowError(Fileio::ReadDenied);
+    platform::ShowError(Fileio::ReadFailure(fileName, failure));
     return false;
   }
   // Checked whole before anything is applied: a refused file changes nothing.

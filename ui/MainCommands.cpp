@@ -11,6 +11,7 @@
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
+#include "files/FileMessages.h"
 #include "files/Fileio.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -140,7 +141,7 @@ void DropLeftoverReleases() {
 // The window's caption names the saved game it shows.
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
-  form.SetCaption("Rovu - " + std::filesystem::path(fileName).filename().string());
+  form.SetCaption("Rovu - " + Fileio::ShownName(std::filesystem::path(fileName).filename().string()));
 }
 
 }  // namespace
@@ -149,7 +150,7 @@ void TRovuForm::LoadClick() {
   if (!MaySetGameAside()) return;
   const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
   if (!chosen) return;
-  LoadFile(chosen->FileName, chosen->FilterIndex == RulesFilter);
+  LoadFile(chosen->FileName, Fileio::NamesRulesFile(chosen->FileName, chosen->FilterIndex == RulesFilter));
 }
 
 bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
@@ -159,29 +160,24 @@ bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
   return true;
 }
 
-void TRovuForm::SaveClick() {
-  if (GameFileName.empty()) {
-    SaveAsClick();
-  } else {
-    SaveGameFile(*this, GameFileName, false);
-  }
+bool TRovuForm::SaveClick() {
+  if (GameFileName.empty()) return SaveAsClick();
+  return SaveGameFile(*this, GameFileName, false);
 }
 
-void TRovuForm::SaveAsClick() {
+bool TRovuForm::SaveAsClick() {
   const std::optional<platform::FileDialogAnswer> chosen =
       ChooseGameFile(true, Game.GameInProgress ? GamesFilter : RulesFilter);
-  if (!chosen) return;
-  const bool rulesOnly = chosen->FilterIndex == RulesFilter;
-  if (rulesOnly) {
+  if (!chosen) return false;
+  // The name says what is written; the filter only what a bare name becomes.
+  if (Fileio::NamesRulesFile(chosen->FileName, chosen->FilterIndex == RulesFilter)) {
     SaveGameFile(*this, chosen->FileName, true);
-    return;
-  }
-  if (!Game.GameInProgress) {
-    platform::ShowError("Can't save game because game has not started.");
-    return;
+    return false;
   }
   // The caption names the new file once it holds the game, not while a failure is reported.
-  if (SaveGameFile(*this, chosen->FileName, false)) ShowGameFileName(*this, chosen->FileName);
+  if (!SaveGameFile(*this, chosen->FileName, false)) return false;
+  ShowGameFileName(*this, chosen->FileName);
+  return true;
 }
 
 void TRovuForm::ResetGameClick() {

@@ -4,6 +4,7 @@
 
 #include "board/Pegs.h"
 #include "dice/Dice.h"
+#include "files/FileMessages.h"
 #include "dialogs/Tipsunit.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -115,7 +116,7 @@ void TRovuForm::FormDestroy() {
     PrepareToWrite(IniFile->FileName());
     const platform::WriteResult written = IniFile->Commit();
     // Said once, and the program still ends.
-    if (!written.Ok()) ReportUnsavedSettings("Unable to write to " + IniFile->FileName() + ": " + written.Cause() + ".");
+    if (!written.Ok()) ReportUnsavedSettings(Fileio::UnableToWrite(IniFile->FileName(), written));
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.

@@ -232,7 +232,9 @@ TEST_F(LoadSaveCommands, AFailedSaveAsKeepsTheWindowNamingTheOldFile) {
     return platform::TModalResult::Ok;
   });
   form->SaveAsClick();
-  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(Scripted.MessageTexts(),
+            std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + PathOf("no such folder/other.rov") +
+                                     ": No such file or directory."});
   EXPECT_EQ(captionDuringBox, "Rovu - game.rov") << "the failed name is never shown";
   EXPECT_EQ(form->Caption(), "Rovu - game.rov");
   EXPECT_EQ(form->GameFileName, game);
