@@ -1,6 +1,12 @@
 #include "dialogs/Gameoptions.h"
 
+#include "dialogs/GameFileDialog.h"
+#include "files/FileMessages.h"
+#include "files/Fileio.h"
+#include "platform/FileWrite.h"
 #include "settings/Settings.h"
+
+#include <QCoreApplication>
 
 #include <QPalette>
 
@@ -84,7 +90,7 @@ std::string BiasText(int p) {
 TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
     : Game(game), Interval(std::move(interval)) {
   SetCaption("Game Options");
-  SetClientSize(381, 312);
+  SetClientSize(381, 336);
   setFont(MakeFont("Comic Sans MS", 8));
   // Created in tab order: the groups, then Defaults, Restore, Ok, Cancel.
   CreateRuleGroups();
@@ -214,6 +220,14 @@ void TOptionsForm::CreateButtons() {
   OkButton->OnClick = [this] { OkButtonClick(); };
   Cancel = new TButton(this, "&Cancel", TModalResult::Cancel);
   Cancel->SetBounds(288, 272, 81, 25);
+  LoadRules = new TPushButton(this, QCoreApplication::translate("TOptionsForm", "Load Rules…").toStdString());
+  LoadRules->SetBounds(200, 304, 81, 25);
+  LoadRules->SetHint(QCoreApplication::translate("TOptionsForm", "Show the rules of a rules file").toStdString());
+  LoadRules->OnClick = [this] { LoadRulesClick(); };
+  SaveRules = new TPushButton(this, QCoreApplication::translate("TOptionsForm", "Save Rules…").toStdString());
+  SaveRules->SetBounds(288, 304, 81, 25);
+  SaveRules->SetHint(QCoreApplication::translate("TOptionsForm", "Save the rules shown as a rules file").toStdString());
+  SaveRules->OnClick = [this] { SaveRulesClick(); };
 }
 
 void TOptionsForm::FormActivate() {
@@ -225,30 +239,51 @@ void TOptionsForm::FormActivate() {
 }
 
 void TOptionsForm::RestoreClick() {
-  GetExtra1->SetChecked(Settings.ExtraThrows & 1);
-  GetExtra2->SetChecked(Settings.ExtraThrows & 2);
-  GetExtra3->SetChecked(Settings.ExtraThrows & 4);
-  GetExtra4->SetChecked(Settings.ExtraThrows & 8);
-  ChkDiscard->SetChecked(Settings.Discard3Sixes != 0);
+  ShowRules(RulesOf(Settings));
   SixAlert->SetChecked(Settings.Alert3Sixes != 0);
   UpDown1->SetPosition(Settings.TimeOutHuman / 100);
   UpDown2->SetPosition(Settings.TimeOutComputer / 100);
-  UDPegs->SetPosition(Settings.TotalPegs);
-  UDStart->SetPosition(Settings.PegsOnStart);
-  TrackBias->SetPosition(Settings.ProbOfSix);
+  UpDown3->SetPosition(static_cast<int>(Interval.Get() / 10));
+  CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
+  AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
+}
+
+GameRules TOptionsForm::ShownRules() const {
+  GameRules rules;
+  rules.GameType = RadioNormal->Checked() ? 1 : 2;
+  rules.ExtraThrows = static_cast<int8_t>((GetExtra1->Checked() ? 1 : 0) | (GetExtra2->Checked() ? 2 : 0) |
+                                          (GetExtra3->Checked() ? 4 : 0) | (GetExtra4->Checked() ? 8 : 0));
+  rules.Discard3Sixes = ChkDiscard->Checked() ? 1 : 0;
+  rules.JumpDouble = CheckJump->Checked() ? 1 : 0;
+  rules.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
+  rules.KillForHome = cbKillForHome->Checked() ? 1 : 0;
+  rules.ProbOfSix = static_cast<int16_t>(TrackBias->Position());
+  rules.TotalPegs = static_cast<int16_t>(UDPegs->Position());
+  rules.PegsOnStart = static_cast<int16_t>(UDStart->Position());
+  return rules;
+}
+
+// The boxes' chains run as the player's clicks would: a rule set after the
+// rule it depends on keeps its own value.
+void TOptionsForm::ShowRules(const GameRules& rules) {
+  GetExtra1->SetChecked(rules.ExtraThrows & 1);
+  GetExtra2->SetChecked(rules.ExtraThrows & 2);
+  GetExtra3->SetChecked(rules.ExtraThrows & 4);
+  GetExtra4->SetChecked(rules.ExtraThrows & 8);
+  ChkDiscard->SetChecked(rules.Discard3Sixes != 0);
+  UDPegs->SetPosition(rules.TotalPegs);
+  UDStart->SetPosition(rules.PegsOnStart);
+  TrackBias->SetPosition(rules.ProbOfSix);
   TrackBiasChange();
-  if (Settings.GameType == 1) {
+  if (rules.GameType == 1) {
     RadioNormal->SetChecked(true);
   } else {
     RadioElem->SetChecked(true);
   }
-  CheckJump->SetChecked(Settings.JumpDouble != 0);
-  CheckWStars->SetChecked(Settings.IgnoreStars & 1);
-  CheckBStars->SetChecked(Settings.IgnoreStars / 2 != 0);
-  UpDown3->SetPosition(static_cast<int>(Interval.Get() / 10));
-  CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
-  AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
-  cbKillForHome->SetChecked(Settings.KillForHome != 0);
+  CheckJump->SetChecked(rules.JumpDouble != 0);
+  CheckWStars->SetChecked(rules.IgnoreStars & 1);
+  CheckBStars->SetChecked(rules.IgnoreStars / 2 != 0);
+  cbKillForHome->SetChecked(rules.KillForHome != 0);
 }
 
 void TOptionsForm::DefaultsClick() {
@@ -278,23 +313,65 @@ void TOptionsForm::DefaultsClick() {
 
 void TOptionsForm::OkButtonClick() {
   TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed
-  Settings.ExtraThrows = static_cast<int8_t>((GetExtra1->Checked() ? 1 : 0) | (GetExtra2->Checked() ? 2 : 0) |
-                                             (GetExtra3->Checked() ? 4 : 0) | (GetExtra4->Checked() ? 8 : 0));
-  Settings.Discard3Sixes = ChkDiscard->Checked() ? 1 : 0;
+  SetRules(Settings, ShownRules());
   Settings.Alert3Sixes = SixAlert->Checked() ? 1 : 0;
   Settings.TimeOutHuman = static_cast<int16_t>(UpDown1->Position() * 100);
   Settings.TimeOutComputer = static_cast<int16_t>(UpDown2->Position() * 100);
-  Settings.TotalPegs = static_cast<int16_t>(UDPegs->Position());
-  Settings.PegsOnStart = static_cast<int16_t>(UDStart->Position());
-  Settings.ProbOfSix = static_cast<int16_t>(TrackBias->Position());
-  Settings.GameType = RadioNormal->Checked() ? 1 : 2;
-  Settings.JumpDouble = CheckJump->Checked() ? 1 : 0;
-  Settings.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
   Interval.Set(static_cast<uint32_t>(UpDown3->Position() * 10));
   Settings.AutoComputer = CheckAutoComp->Checked() ? 1 : 0;
   Settings.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
-  Settings.KillForHome = cbKillForHome->Checked() ? 1 : 0;
   CloseWith(TModalResult::Ok);
+}
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TOptionsForm", text); }
+QString Shown(const std::string& fileName) { return QString::fromStdString(Fileio::ShownName(fileName)); }
+
+// Rules are kept under a rules file's name only: a ".rov" name means a saved game.
+bool NamedAsRules(const std::string& fileName) {
+  if (Fileio::NamesRulesFile(fileName, true)) return true;
+  ShowError(Tr("%1 is named as a saved game; rules go in a file whose name ends in .rul.")
+                .arg(Shown(fileName))
+                .toStdString());
+  return false;
+}
+
+}  // namespace
+
+void TOptionsForm::LoadRulesClick() {
+  const std::optional<FileDialogAnswer> chosen = GameFileDialog::Choose(false, GameFileDialog::RulesFilter);
+  if (!chosen || !NamedAsRules(chosen->FileName)) return;
+  FileContents failure;
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(chosen->FileName, &failure);
+  if (!bytes) {
+    ShowError(Fileio::ReadFailure(chosen->FileName, failure));
+    return;
+  }
+  const std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, true);
+  if (!file) {
+    ShowError(Fileio::NotCompatible);
+    return;
+  }
+  const GameRules before = ShownRules();
+  GameRules rules = before;
+  Fileio::RestoreRules(rules, *file, true, Game.GameInProgress, [](const std::string&) { return true; },
+                       [](const std::string& warning) { MessageBox(warning, "Warning", MsgIcon::Warning); });
+  Fileio::RestoreCounters(rules, *file);
+  const bool alert = SixAlert->Checked();
+  ShowRules(rules);
+  SixAlert->SetChecked(alert && SixAlert->Enabled());
+  MessageBox(Fileio::RulesLoaded(chosen->FileName, before, rules), "Message", MsgIcon::Information);
+}
+
+void TOptionsForm::SaveRulesClick() {
+  const std::optional<FileDialogAnswer> chosen = GameFileDialog::Choose(true, GameFileDialog::RulesFilter);
+  if (!chosen || !NamedAsRules(chosen->FileName)) return;
+  const Fileio::Bytes bytes = Fileio::EncodeRulesFile(ShownRules());
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const WriteResult written = WriteFileAtomically(chosen->FileName, text); !written.Ok()) {
+    ShowError(Fileio::WriteFailure(chosen->FileName, written));
+  }
 }
 
 void TOptionsForm::TrackBiasChange() {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
 #include <clocale>
@@ -61,6 +62,30 @@ std::string UnableToWrite(const std::string& fileName, const platform::WriteResu
 
 std::string WriteFailure(const std::string& fileName, const platform::WriteResult& result) {
   return WriteDenied + "\n" + UnableToWrite(fileName, result);
+}
+
+std::string RulesLoaded(const std::string& fileName, const GameRules& before, const GameRules& after) {
+  const struct {
+    bool Changed;
+    const char* Name;
+  } rules[] = {
+      {before.GameType != after.GameType, QT_TRANSLATE_NOOP("Fileio", "aim of game")},
+      {before.ExtraThrows != after.ExtraThrows, QT_TRANSLATE_NOOP("Fileio", "bonus throws")},
+      {before.Discard3Sixes != after.Discard3Sixes, QT_TRANSLATE_NOOP("Fileio", "penalty for 3 sixes")},
+      {before.ProbOfSix != after.ProbOfSix, QT_TRANSLATE_NOOP("Fileio", "probability of six")},
+      {before.TotalPegs != after.TotalPegs, QT_TRANSLATE_NOOP("Fileio", "counters")},
+      {before.PegsOnStart != after.PegsOnStart, QT_TRANSLATE_NOOP("Fileio", "counters ready")},
+      {before.JumpDouble != after.JumpDouble, QT_TRANSLATE_NOOP("Fileio", "jumping over doubles")},
+      {before.IgnoreStars != after.IgnoreStars, QT_TRANSLATE_NOOP("Fileio", "stars ignored")},
+      {before.KillForHome != after.KillForHome, QT_TRANSLATE_NOOP("Fileio", "kill needed to go home")},
+  };
+  QStringList changed;
+  for (const auto& rule : rules) {
+    if (rule.Changed) changed << Tr(rule.Name);
+  }
+  const QString loaded = Tr("Rules loaded from %1; Ok puts them in force.").arg(Shown(fileName));
+  if (changed.isEmpty()) return (loaded + "\n" + Tr("They are the rules already shown.")).toStdString();
+  return (loaded + "\n" + Tr("Changed: %1.").arg(changed.join(QStringLiteral(", ")))).toStdString();
 }
 
 }  // namespace Fileio

@@ -2,6 +2,7 @@
 // written: the file's name as the player knows it, and the cause.
 #pragma once
 
+#include "board/GameState.h"
 #include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 
@@ -23,5 +24,9 @@ std::string ReadFailure(const std::string& fileName, const platform::FileContent
 std::string UnableToWrite(const std::string& fileName, const platform::WriteResult& result);
 // A failed save: the writer's own sentence, then why.
 std::string WriteFailure(const std::string& fileName, const platform::WriteResult& result);
+
+// What loading a rules file did to the rules shown: the file, and each rule
+// it changed by its name in the options, or that it changed none.
+std::string RulesLoaded(const std::string& fileName, const GameRules& before, const GameRules& after);
 
 }  // namespace Fileio

@@ -7,6 +7,7 @@
 #include "dialogs/Askwhichcolors.h"
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
+#include "dialogs/GameFileDialog.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
@@ -121,13 +122,8 @@ void TRovuForm::NewGameClick() {
 
 namespace {
 
-const std::string GameFileFilter = "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul";
-constexpr int GamesFilter = 1;
-constexpr int RulesFilter = 2;
-
-std::optional<platform::FileDialogAnswer> ChooseGameFile(bool save, int filterIndex) {
-  return platform::RunFileDialog({save, GameFileFilter, filterIndex, "rov"});
-}
+using GameFileDialog::GamesFilter;
+using GameFileDialog::RulesFilter;
 
 // A button release left over from the file dialog must never reach the board.
 void DropLeftoverReleases() {
@@ -148,7 +144,7 @@ void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
 
 void TRovuForm::LoadClick() {
   if (!MaySetGameAside()) return;
-  const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
+  const std::optional<platform::FileDialogAnswer> chosen = GameFileDialog::Choose(false, GamesFilter);
   if (!chosen) return;
   LoadFile(chosen->FileName, Fileio::NamesRulesFile(chosen->FileName, chosen->FilterIndex == RulesFilter));
 }
@@ -167,7 +163,7 @@ bool TRovuForm::SaveClick() {
 
 bool TRovuForm::SaveAsClick() {
   const std::optional<platform::FileDialogAnswer> chosen =
-      ChooseGameFile(true, Game.GameInProgress ? GamesFilter : RulesFilter);
+      GameFileDialog::Choose(true, Game.GameInProgress ? GamesFilter : RulesFilter);
   if (!chosen) return false;
   // The name says what is written; the filter only what a bare name becomes.
   if (Fileio::NamesRulesFile(chosen->FileName, chosen->FilterIndex == RulesFilter)) {
