@@ -79,8 +79,8 @@ const SettingKey Keys[] = {
     {"Display", "AnimateMoves", Kind::Truth, Field<&SettingsRecord::AnimateMoves>(), 1, 0, 1},
     {"Display", "ShowMoves", Kind::Truth, Field<&SettingsRecord::ShowMoves>(), 1, 0, 1},
     {"Display", "ScaleBoard", Kind::Truth, Field<&SettingsRecord::ScaleBoard>(), 1, 0, 1},
-    {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, 16384},
-    {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, 16384},
+    {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, MaxWindowWidth},
+    {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, MaxWindowHeight},
     {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
     {"Files", "LastFolder", Kind::LastFolder, {}, 0, 0, 0},
 };

@@ -56,6 +56,10 @@ struct SettingsRecord {
 
 extern SettingsRecord Settings;
 
+// The largest window a screen shows (an 8K screen): a stored size is never more.
+constexpr int MaxWindowWidth = 7680;
+constexpr int MaxWindowHeight = 4320;
+
 // The defaults of every setting, as a fresh program without a settings file
 // would have them.
 SettingsRecord DefaultSettings();
