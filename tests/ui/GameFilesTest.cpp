@@ -117,6 +117,17 @@ TEST_F(GameFiles, ShortWriteKeepsTheOldFileAndLeavesNoLitter) {
   EXPECT_EQ(FolderEntries(), QStringList{"game.rov"});
 }
 
+TEST_F(GameFiles, AReadOnlySavedGameIsRefusedWithTheWriteMessageAndKept) {
+  const std::string old = OldFile("game.rov");
+  const Bytes before = Contents(old);
+  ASSERT_EQ(chmod(old.c_str(), 0444), 0);
+  MidGame();
+  EXPECT_FALSE(SaveGameFile(*form, old, false));
+  EXPECT_EQ(Scripted.MessageTexts(),
+            std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + old + ": Permission denied."});
+  EXPECT_EQ(Contents(old), before);
+}
+
 TEST_F(GameFiles, SuccessfulSaveReplacesTheOldFileWithTheGame) {
   const std::string old = OldFile("game.rov");
   MidGame();
