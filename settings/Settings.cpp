@@ -154,7 +154,7 @@ void WriteKey(platform::TIniFile& file, const SettingKey& key, const WindowSetti
 
 std::string TruncatedNotice(const platform::TIniFile& file) {
   return "The settings file " + file.FileName() + " is larger than 1 MB. Only its first 1 MB is read, "
-         "and only that part is written back.";
+         "and the file is left as it is: the settings of this run are not saved.";
 }
 
 void ReadKeys(const platform::TIniFile& file, const WindowSettingHooks& hooks) {

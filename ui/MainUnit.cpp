@@ -115,8 +115,8 @@ void TRovuForm::FormDestroy() {
     StoreSettings();
     PrepareToWrite(IniFile->FileName());
     const platform::WriteResult written = IniFile->Commit();
-    // Said once, and the program still ends.
-    if (!written.Ok()) ReportUnsavedSettings(Fileio::UnableToWrite(IniFile->FileName(), written));
+    // Said once, and the program still ends; a file too long to keep was already named at start-up.
+    if (!written.Ok() && !IniFile->Truncated()) ReportUnsavedSettings(Fileio::UnableToWrite(IniFile->FileName(), written));
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.
