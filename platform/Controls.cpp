@@ -333,17 +333,38 @@ namespace {
 // Far beyond any picture of the game; a larger file is not a picture of it.
 constexpr std::size_t MaxPictureSize = 64 << 20;
 
-uint32_t Little(const std::string& bytes, std::size_t at, int size) {
+uint32_t Little(std::string_view bytes, std::size_t at, int size) {
   uint32_t value = 0;
   for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
-// A bitmap holds every byte its header promises: the whole file, and the
-// pixels from their offset on. The reader would fill a short one with black
-// (or, without a display, not look past the header) and show a blank board.
-bool WholeBitmap(const std::string& bytes) {
+QImage ReadBitmap(const std::string& fileName) {
+  const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
+  if (file.Status != ReadStatus::Ok) {
+    throw Error("Cannot open file \"" + fileName + "\". " + std::strerror(file.Error) + ".");
+  }
+  if (!IsWholeBitmap(file.Bytes)) throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
+  QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
+  QImage picture;
+  // Without a display the header is enough: a bitmap that would load still
+  // loads, a broken one is still refused.
+  if (Displayless() ? !reader.canRead() || !reader.size().isValid() : !reader.read(&picture)) {
+    throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
+  }
+  return picture;
+}
+
+}  // namespace
+
+// The reader would fill a short bitmap with black (or, without a display,
+// not look past the header) and show a blank board.
+bool IsWholeBitmap(std::string_view bytes) {
   constexpr std::size_t FileHeader = 14;
+  constexpr uint64_t MaxSide = 1 << 16;
   if (bytes.size() < FileHeader + 12 || bytes[0] != 'B' || bytes[1] != 'M') return false;
   const uint64_t declared = Little(bytes, 2, 4);
   const uint64_t pixelsAt = Little(bytes, 10, 4);
@@ -361,44 +382,24 @@ bool WholeBitmap(const std::string& bytes) {
     compression = Little(bytes, 30, 4);
     imageSize = Little(bytes, 34, 4);
   }
+  if (width > MaxSide || height > MaxSide) return false;
   // Uncompressed rows (plain or with bit fields) are padded to four bytes.
   const bool plain = compression == 0 || compression == 3 || compression == 6;
   const uint64_t pixels = plain ? (width * bits + 31) / 32 * 4 * height : imageSize;
   return bytes.size() >= declared && bytes.size() >= pixelsAt + pixels;
 }
 
-QImage ReadBitmap(const std::string& fileName) {
-  const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
-  if (file.Status != ReadStatus::Ok) {
-    throw Error("Cannot open file \"" + fileName + "\". " + std::strerror(file.Error) + ".");
-  }
-  if (!WholeBitmap(file.Bytes)) throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
-  QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "BMP");
-  QImage picture;
-  // Without a display the header is enough: a bitmap that would load still
-  // loads, a broken one is still refused.
-  if (Displayless() ? !reader.canRead() || !reader.size().isValid() : !reader.read(&picture)) {
-    throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
-  }
-  return picture;
-}
-
-}  // namespace
-
 QImage LoadImageFile(const std::string& fileName, const char* format) {
   const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
   if (file.Status != ReadStatus::Ok || file.Truncated) return QImage();
-  if (file.Bytes.starts_with("BM") && !WholeBitmap(file.Bytes)) return QImage();
+  if (file.Bytes.starts_with("BM") && !IsWholeBitmap(file.Bytes)) return QImage();
   return QImage::fromData(reinterpret_cast<const uchar*>(file.Bytes.data()), static_cast<int>(file.Bytes.size()), format);
 }
 
 bool IsImageFile(const std::string& fileName) {
   const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
   if (file.Status != ReadStatus::Ok || file.Truncated) return false;
-  if (file.Bytes.starts_with("BM") && !WholeBitmap(file.Bytes)) return false;
+  if (file.Bytes.starts_with("BM") && !IsWholeBitmap(file.Bytes)) return false;
   QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
