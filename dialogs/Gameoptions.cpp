@@ -287,28 +287,17 @@ void TOptionsForm::ShowRules(const GameRules& rules) {
 }
 
 void TOptionsForm::DefaultsClick() {
-  const SettingsRecord defaults = DefaultSettings();
-  GetExtra1->SetChecked(defaults.ExtraThrows & 1);
-  GetExtra2->SetChecked(defaults.ExtraThrows & 2);
-  GetExtra3->SetChecked(defaults.ExtraThrows & 4);
-  GetExtra4->SetChecked(defaults.ExtraThrows & 8);
-  ChkDiscard->SetChecked(defaults.Discard3Sixes != 0);
-  UDPegs->SetPosition(defaults.TotalPegs);
-  UDStart->SetPosition(defaults.PegsOnStart);
-  TrackBias->SetPosition(defaults.ProbOfSix);
-  TrackBiasChange();
-  if (RadioNormal->Enabled()) {
-    RadioNormal->SetChecked(true);
-  } else if (!RadioNormal->Checked()) {
+  GameRules rules = RulesOf(DefaultSettings());
+  // The aim stays during a game; the original rules need no capture before
+  // the last counter goes home, though a fresh settings file asks for one.
+  const bool aimFixed = !RadioNormal->Enabled();
+  if (aimFixed) rules.GameType = ShownRules().GameType;
+  rules.KillForHome = 0;
+  ShowRules(rules);
+  if (aimFixed && !RadioNormal->Checked()) {
     MessageBox("Can't change 'Aim of the Game' because game has already started.\n(Game->Reset and then change Aim)",
                "Warning", MsgIcon::Warning);
   }
-  CheckJump->SetChecked(defaults.JumpDouble != 0);
-  CheckWStars->SetChecked(defaults.IgnoreStars & 1);
-  CheckBStars->SetChecked(defaults.IgnoreStars & 2);
-  // The original rules need no capture before the last counter goes home,
-  // though a fresh settings file asks for one.
-  cbKillForHome->SetChecked(false);
 }
 
 void TOptionsForm::OkButtonClick() {
