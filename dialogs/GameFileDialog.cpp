@@ -1,5 +1,6 @@
 #include "dialogs/GameFileDialog.h"
 
+#include "platform/Text.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -8,7 +9,7 @@ namespace GameFileDialog {
 
 namespace {
 
-const std::string Filter = "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul";
+std::string Filter() { return platform::Tr("MainWindow", "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul"); }
 
 // A folder name with a line break would break the settings file's line.
 bool Keepable(const std::string& folder) { return !folder.empty() && folder.find_first_of("\r\n") == std::string::npos; }
@@ -17,7 +18,7 @@ bool Keepable(const std::string& folder) { return !folder.empty() && folder.find
 
 std::optional<platform::FileDialogAnswer> Choose(bool save, int filterIndex) {
   std::optional<platform::FileDialogAnswer> chosen =
-      platform::RunFileDialog({save, Filter, filterIndex, "rov", Settings.LastFolder});
+      platform::RunFileDialog({save, Filter(), filterIndex, "rov", Settings.LastFolder});
   if (chosen) {
     const size_t slash = chosen->FileName.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : chosen->FileName.substr(0, slash == 0 ? 1 : slash);

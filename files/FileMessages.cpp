@@ -1,6 +1,7 @@
 #include "files/FileMessages.h"
 
 #include "files/Fileio.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -52,7 +53,7 @@ std::string ReadFailure(const std::string& fileName, const platform::FileContent
   if (contents.Error == EACCES || contents.Error == EPERM) {
     return Tr("You have no permission to read %1.").arg(name).toStdString();
   }
-  return ReadDenied + "\n" +
+  return platform::Tr("Fileio", ReadDenied.c_str()) + "\n" +
          Tr("Unable to read %1: %2.").arg(name, QString::fromStdString(Cause(contents.Error))).toStdString();
 }
 
@@ -61,7 +62,7 @@ std::string UnableToWrite(const std::string& fileName, const platform::WriteResu
 }
 
 std::string WriteFailure(const std::string& fileName, const platform::WriteResult& result) {
-  return WriteDenied + "\n" + UnableToWrite(fileName, result);
+  return platform::Tr("Fileio", WriteDenied.c_str()) + "\n" + UnableToWrite(fileName, result);
 }
 
 std::string RulesLoaded(const std::string& fileName, const GameRules& before, const GameRules& after) {

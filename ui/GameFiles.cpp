@@ -4,24 +4,19 @@
 #include "files/Fileio.h"
 #include "platform/Dialogs.h"
 #include "platform/FileWrite.h"
+#include "platform/Text.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/MainUnit.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-std::string Tr(const std::string& text) { return QCoreApplication::translate("Fileio", text.c_str()).toStdString(); }
-
-}  // namespace
+using platform::Tr;
 
 bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
   // Every way to a save ends here: a game that is over would overwrite a
   // good file with one that cannot be loaded.
   if (!rulesOnly) {
     if (const std::optional<std::string> why = Fileio::WhyNotSavable(form.Game)) {
-      platform::ShowError(Tr(*why));
+      platform::ShowError(Tr("Fileio", why->c_str()));
       return false;
     }
   }
@@ -29,7 +24,7 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   int invalid = 0;
   const Fileio::Bytes bytes =
       rulesOnly ? Fileio::EncodeRulesFile(RulesOf(Settings), &invalid) : Fileio::EncodeGameFile(form.Game, &invalid);
-  for (int i = 0; i < invalid; ++i) platform::ShowError(Fileio::InvalidNumber);
+  for (int i = 0; i < invalid; ++i) platform::ShowError(Tr("Fileio", Fileio::InvalidNumber.c_str()));
   // The old file is replaced only by a complete new one, whichever step fails.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (const platform::WriteResult written = platform::WriteFileAtomically(fileName, text); !written.Ok()) {
@@ -50,14 +45,14 @@ bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   // Checked whole before anything is applied: a refused file changes nothing.
   const std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, rulesOnly);
   if (!file) {
-    platform::ShowError(Fileio::NotCompatible);
+    platform::ShowError(Tr("Fileio", Fileio::NotCompatible.c_str()));
     return false;
   }
   GameRules rules = RulesOf(Settings);
-  const bool restored = Fileio::RestoreRules(rules, *file, rulesOnly, form.Game.GameInProgress, AskRuleMismatch,
-                                             [](const std::string& warning) {
-                                               platform::MessageBox(warning, "Warning", platform::MsgIcon::Warning);
-                                             });
+  const bool restored = Fileio::RestoreRules(
+      rules, *file, rulesOnly, form.Game.GameInProgress, AskRuleMismatch, [](const std::string& warning) {
+        platform::MessageBox(Tr("Fileio", warning.c_str()), Tr("Message", "Warning"), platform::MsgIcon::Warning);
+      });
   if (!restored) return false;
   if (rulesOnly) Fileio::RestoreCounters(rules, *file);
   SetRules(Settings, rules);
@@ -71,6 +66,6 @@ bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
 }
 
 bool AskRuleMismatch(const std::string& question) {
-  return platform::MessageBox(question, "Rule Mismatch", platform::MsgIcon::Question, platform::MsgButtons::YesNo) ==
-         platform::TModalResult::Yes;
+  return platform::MessageBox(Tr("Fileio", question.c_str()), Tr("GameFiles", "Rule Mismatch"),
+                              platform::MsgIcon::Question, platform::MsgButtons::YesNo) == platform::TModalResult::Yes;
 }

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/InputWatch.h"
+#include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
@@ -30,6 +31,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
+using platform::Tr;
 
 namespace {
 
@@ -114,7 +117,7 @@ void TRovuForm::NewGameClick() {
   ShowNewGame();
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
-  SetCaption("Rovu - [New Game]");
+  SetCaption(Tr("MainWindow", "Rovu - [New Game]"));
   SavedGame = Game;  // untouched, a new game needs no question
 }
 
@@ -137,7 +140,8 @@ void DropLeftoverReleases() {
 // The window's caption names the saved game it shows.
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
-  form.SetCaption("Rovu - " + Fileio::ShownName(std::filesystem::path(fileName).filename().string()));
+  form.SetCaption(platform::Fill(Tr("MainWindow", "Rovu - %1"),
+                                 {Fileio::ShownName(std::filesystem::path(fileName).filename().string())}));
 }
 
 }  // namespace
@@ -177,8 +181,8 @@ bool TRovuForm::SaveAsClick() {
 }
 
 void TRovuForm::ResetGameClick() {
-  if (platform::MessageBox("Are you sure you want to reset?", "Reset Game", platform::MsgIcon::Question,
-                           platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
+  if (platform::MessageBox(Tr("MainWindow", "Are you sure you want to reset?"), Tr("MainWindow", "Reset Game"),
+                           platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
     return;
   }
   // Asked once the player means to reset: a slip of Ctrl+R ends at the first question.
@@ -244,7 +248,7 @@ void TRovuForm::SuggestClick() {
   TakeRulesFromSettings();
   const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
   if (const auto move = Pegs::SuggestedMove(Game, suggestion); move && BoardView) BoardView->MarkSuggestion(Game, *move);
-  platform::MessageBox(suggestion.Text, "Suggestion", platform::MsgIcon::Information);
+  platform::MessageBox(suggestion.Text, Tr("MainWindow", "Suggestion"), platform::MsgIcon::Information);
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
@@ -332,7 +336,8 @@ void TRovuForm::RollDie() {
   const std::optional<Dice::ThrowResult> thrown = DieView->Roll(Game, timeout, RovuBoard);
   if (!thrown) return;
   if (*thrown == Dice::ThrowResult::OutOfBounds) {
-    platform::MessageBox("MovesList out of bounds in MovesList::Add().", "Error", platform::MsgIcon::Stop);
+    platform::MessageBox(Tr("MainWindow", "MovesList out of bounds in MovesList::Add()."), Tr("Message", "Error"),
+                         platform::MsgIcon::Stop);
     platform::Terminate();
     return;
   }
@@ -342,7 +347,8 @@ void TRovuForm::RollDie() {
     shown.Die = Game.Die;
     Dice::Add(shown, Game.Die.Face, false);
     ThrowsView->Show(shown.ThrowsInHand);
-    platform::MessageBox("Three sixes! Will be discarded.", "Message", platform::MsgIcon::Information);
+    platform::MessageBox(Tr("MainWindow", "Three sixes! Will be discarded."), Tr("MainWindow", "Message"),
+                         platform::MsgIcon::Information);
   }
   ShowGame();
 }

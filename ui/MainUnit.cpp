@@ -12,8 +12,11 @@
 #include "platform/Error.h"
 #include "platform/FileWrite.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Text.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
+
+using platform::Tr;
 
 TRovuForm* RovuForm = nullptr;
 
@@ -25,7 +28,7 @@ constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 434;
 
 void ReportUnsavedSettings(const std::string& reason) {
-  platform::ShowError(reason + "\nThe settings of this run could not be saved.");
+  platform::ShowError(platform::Fill(Tr("MainWindow", "%1\nThe settings of this run could not be saved."), {reason}));
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void TRovuForm::FormCreate() {
 
   IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
   if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
-    platform::MessageBox(*notice, "Warning", platform::MsgIcon::Warning);
+    platform::MessageBox(*notice, Tr("Message", "Warning"), platform::MsgIcon::Warning);
   }
   TakeRulesFromSettings();
   ApplyDisplaySettings();

@@ -4,6 +4,9 @@
 
 #include "files/Fileio.h"
 #include "platform/Dialogs.h"
+#include "platform/Text.h"
+
+using platform::Tr;
 
 bool TRovuForm::GameChanged() {
   TakeRulesFromSettings();  // the rules go into the file with the game
@@ -15,7 +18,8 @@ bool TRovuForm::GameChanged() {
 
 bool TRovuForm::MaySetGameAside() {
   if (!GameChanged()) return true;
-  switch (platform::MessageBox("Save the changes to the game in progress?", "Save Game", platform::MsgIcon::Question,
+  switch (platform::MessageBox(Tr("SaveQuestion", "Save the changes to the game in progress?"),
+                               Tr("SaveQuestion", "Save Game"), platform::MsgIcon::Question,
                                platform::MsgButtons::SaveDiscardCancel)) {
     case platform::TModalResult::Discard:
       return true;
