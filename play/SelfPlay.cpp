@@ -293,17 +293,22 @@ GameResult PlayGame(const GameSetup& setup) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
+    // A checked game is checked step by step, and the last step before the
+    // bound is one step; otherwise a computer's choice and move are one call.
+    uint64_t steps = 1;
+    const bool stepByStep = setup.Check || result.Steps + 1 == bound;
     if (setup.Check) before = game;
     // A decision: a computer chooses a move, or finds none and passes.
     const bool decides = game.Die.ThrowsPending == 0 && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
     const size_t policy = static_cast<size_t>(setup.Policies[static_cast<size_t>(game.CurrentColor)]);
     const auto start = std::chrono::steady_clock::now();
-    const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
+    const Interface::StepReport report = stepByStep ? Interface::AdvanceGame(game, NoPosition, options)
+                                                    : Interface::AdvanceHeadless(game, options, steps);
     if (decides) {
       const auto took = std::chrono::steady_clock::now() - start;
       result.Think[policy].Add(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
     }
-    ++result.Steps;
+    result.Steps += steps;
     if (report.Thrown) ++result.Throws;
     if (report.MovedAny()) ++result.Moves;
     if (report.TurnHanded) ++result.Turns;

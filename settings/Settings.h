@@ -47,6 +47,10 @@ struct SettingsRecord {
   int16_t WindowHeight = 0;
   uint8_t Maximized = 0;
 
+  // Section "Files": the folder the file dialogs last left (bytes, as the
+  // file system names it; empty: the current folder).
+  std::string LastFolder;
+
   // Section "Expert": the colour plays as the Expert, beyond its Skills.
   uint8_t Expert[4] = {};
 
@@ -54,6 +58,10 @@ struct SettingsRecord {
 };
 
 extern SettingsRecord Settings;
+
+// The largest window a screen shows (an 8K screen): a stored size is never more.
+constexpr int MaxWindowWidth = 7680;
+constexpr int MaxWindowHeight = 4320;
 
 // The defaults of every setting, as a fresh program without a settings file
 // would have them.
@@ -72,12 +80,12 @@ struct WindowSettingHooks {
   std::function<uint32_t()> Interval;
 };
 
-// Reads "Skills", "Options", "Display" then "Expert" in the order of the file; values out of the
+// Reads "Skills", "Options", "Display", "Files" then "Expert" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.
 std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Puts every key of "Skills", "Options", "Display" then "Expert" into the file object, in
+// Puts every key of "Skills", "Options", "Display", "Files" then "Expert" into the file object, in
 // the same order; they reach the disk with the object's Commit.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 
