@@ -82,7 +82,11 @@ std::vector<int32_t> Candidates(const Interface::AllMoves& moves, int32_t n, int
 int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int32_t n, int32_t base,
                    const Limits& limits) {
   // Once first place is taken nothing is left to win.
-  if (n <= 1 || game.WinnerCount > 0 || game.ThrowsInHand.Count > limits.MostValues) return base;
+  std::array<int16_t, 4> sides{};
+  if (n <= 1 || game.WinnerCount > 0 || game.ThrowsInHand.Count > limits.MostValues ||
+      RacingSides(game, sides) < limits.FewestSides) {
+    return base;
+  }
   const std::vector<int32_t> candidates = Candidates(moves, n, base, limits);
   const size_t k = candidates.size();
   if (k < 2) return base;

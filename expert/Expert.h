@@ -23,6 +23,9 @@ struct Limits {
   // Larger hands play the base move: every step of their rest scores a long
   // look-ahead, and a handful of samples costs seconds.
   int16_t MostValues = 3;
+  // Fewer racing sides play the base move: with two sides the search played
+  // below it (47.5 % against 52.5 % over 8,000 two-colour games).
+  int32_t FewestSides = 3;
   int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
   int64_t MillisecondBudget = 80;  // a guard for a slow machine: past it the samples so far decide
   double Clear = 2.0;           // standard errors a gain must exceed

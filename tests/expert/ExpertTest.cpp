@@ -30,7 +30,7 @@ Expert::Limits Steady() {
 GameSetup ExpertAtRed(uint32_t seed) {
   GameSetup setup;
   setup.Seed = seed;
-  setup.Rules.TotalPegs = 1;
+  setup.Rules.TotalPegs = 2;
   setup.Skills = {0, 0, 0, 0};
   setup.Policies = {Policy::Expert, Policy::Strength, Policy::Strength, Policy::Strength};
   setup.Check = true;
@@ -38,7 +38,7 @@ GameSetup ExpertAtRed(uint32_t seed) {
 }
 
 // Every seating and some rule sets end soundly and replay from their seed;
-// the search does change moves on the way.
+// the search does change moves on the way, but never with two sides.
 TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
   struct Kind {
     const char* Name;
@@ -47,13 +47,14 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
     bool Double;
     int8_t GameType;
     int8_t IgnoreStars;
+    bool TwoSided;  // plays the base move throughout
   };
   const Kind kinds[] = {
-      {"four colours", {true, true, true, true}, Pegs::NoTeam, false, 1, 0},
-      {"two colours", {true, false, true, false}, Pegs::NoTeam, false, 1, 0},
-      {"teams", {true, true, true, true}, 2, false, 1, 0},
-      {"double mode", {true, true, true, true}, 1, true, 1, 0},
-      {"elimination, no stars", {true, true, false, true}, Pegs::NoTeam, false, 2, 3},
+      {"four colours", {true, true, true, true}, Pegs::NoTeam, false, 1, 0, false},
+      {"two colours", {true, false, true, false}, Pegs::NoTeam, false, 1, 0, true},
+      {"teams", {true, true, true, true}, 2, false, 1, 0, false},
+      {"double mode", {true, true, true, true}, 1, true, 1, 0, true},
+      {"elimination, no stars", {true, true, false, true}, Pegs::NoTeam, false, 2, 3, false},
   };
   int switched = 0;
   for (const Kind& kind : kinds) {
@@ -69,7 +70,11 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
       switched += chosen != base ? 1 : 0;
       return chosen;
     };
+    const int before = switched;
     const SelfPlay::GameResult first = SelfPlay::PlayGame(setup);
+    if (kind.TwoSided) {
+      EXPECT_EQ(switched, before);
+    }
     ASSERT_EQ(first.Result, Outcome::Finished) << first.Fault;
     EXPECT_GT(first.Think[static_cast<size_t>(Policy::Expert)].Decisions, 0u);
     const SelfPlay::GameResult again = SelfPlay::PlayGame(setup);
