@@ -27,12 +27,7 @@ key Return
 wait_for_no_window "^Computer's Playing Strength$"
 echo "ok: Expert chosen for Yellow in the strength dialog"
 
-# The Automation switch (beside the logo) with no game asks for one.
-click 577 32
-wait_for_window '^Select Game Type$' >/dev/null
-key Return
-wait_for_no_window '^Select Game Type$'
-expect_caption "Rovu - [New Game]"
+automatic_new_game
 for ((i = 0; ; ++i)); do
   ((i < 100)) || fail "the game against the Expert did not end in 100 s"
   player_picture_is_grey && break
