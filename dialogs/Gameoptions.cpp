@@ -1,5 +1,6 @@
 #include "dialogs/Gameoptions.h"
 
+#include "dialogs/Handbook.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -89,7 +90,7 @@ std::string BiasText(int p) {
 TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
     : Game(game), Interval(std::move(interval)) {
   SetCaption(Tr("GameOptions", "Game Options"));
-  SetClientSize(381, 312);
+  SetClientSize(381, 340);  // the rules button below the designed 312
   setFont(MakeFont("Comic Sans MS", 8));
   // Created in tab order: the groups, then Defaults, Restore, Ok, Cancel.
   CreateRuleGroups();
@@ -229,6 +230,10 @@ void TOptionsForm::CreateButtons() {
   OkButton->OnClick = [this] { OkButtonClick(); };
   Cancel = new TButton(this, Tr("Dialog", "&Cancel"), TModalResult::Cancel);
   Cancel->SetBounds(288, 272, 81, 25);
+  RulesInForce = new TPushButton(this, Tr("GameOptions", "Rules in &Force..."));
+  RulesInForce->SetBounds(200, 306, 169, 25);
+  RulesInForce->SetHint(Tr("GameOptions", "What the rules as ticked mean for the game"));
+  RulesInForce->OnClick = [this] { RulesInForceClick(); };
 }
 
 void TOptionsForm::FormActivate() {
@@ -293,8 +298,8 @@ void TOptionsForm::DefaultsClick() {
   cbKillForHome->SetChecked(false);
 }
 
-void TOptionsForm::OkButtonClick() {
-  TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed
+SettingsRecord TOptionsForm::Chosen() const {
+  SettingsRecord Settings = ::Settings;  // what the dialog does not show stays as it is
   Settings.ExtraThrows = static_cast<int8_t>((GetExtra1->Checked() ? 1 : 0) | (GetExtra2->Checked() ? 2 : 0) |
                                              (GetExtra3->Checked() ? 4 : 0) | (GetExtra4->Checked() ? 8 : 0));
   Settings.Discard3Sixes = ChkDiscard->Checked() ? 1 : 0;
@@ -307,12 +312,21 @@ void TOptionsForm::OkButtonClick() {
   Settings.GameType = RadioNormal->Checked() ? 1 : 2;
   Settings.JumpDouble = CheckJump->Checked() ? 1 : 0;
   Settings.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
-  Interval.Set(static_cast<uint32_t>(UpDown3->Position() * 10));
   Settings.AutoComputer = CheckAutoComp->Checked() ? 1 : 0;
   Settings.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
   Settings.KillForHome = cbKillForHome->Checked() ? 1 : 0;
+  return Settings;
+}
+
+void TOptionsForm::OkButtonClick() {
+  TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed
+  Settings = Chosen();
+  Interval.Set(static_cast<uint32_t>(UpDown3->Position() * 10));
   CloseWith(TModalResult::Ok);
 }
+
+// The rules as ticked, before Ok: the player reads what the choice would mean.
+void TOptionsForm::RulesInForceClick() { HandbookForm->ShowPageModal(RulesPage, Chosen()); }
 
 void TOptionsForm::TrackBiasChange() {
   const int p = TrackBias->Position();

@@ -8,6 +8,7 @@
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Handbook.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
@@ -204,6 +205,8 @@ void TRovuForm::ResetGameClick() {
 
 void TRovuForm::ExitProgClick() { close(); }
 
+void TRovuForm::FullScreenClick() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 // --- Options menu ------------------------------------------------------------
 
 void TRovuForm::ChangeTypeClick() {
@@ -259,6 +262,8 @@ void TRovuForm::SuggestClick() {
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
+
+void TRovuForm::HandbookClick() { HandbookForm->ShowPage("index.html", Settings); }
 
 void TRovuForm::AboutClick() {
   WithTimerPaused([] { AboutForm->ShowModal(); });

@@ -165,6 +165,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
       {form->HelpMenu,
        {{form->Suggest, "Get &Suggestion...", K(Qt::Key_F1)},
         {form->TodaysTips, "&Today's Tip...", K()},
+        {form->Handbook, "Rovu Handbook", K(Qt::SHIFT | Qt::Key_F1)},
         {nullptr, "", K()},
         {form->About, "&About...", K()}}},
   };
