@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using platform::Tr;
@@ -17,6 +18,19 @@ THandbookForm* HandbookForm = nullptr;
 namespace {
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The board as the window shows it: the board picture, see-through where its
+// key colour is, over the centre picture at the window's own offset.
+QImage BoardPicture() {
+  const QImage board = platform::LoadImageFile(PictureFolder() + "Board.bmp");
+  const QImage home = platform::LoadImageFile(PictureFolder() + "Home.bmp");
+  QImage picture(board.size(), QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.drawImage((board.width() - home.width()) / 2, (board.height() - home.height()) / 2, home);
+  painter.drawImage(0, 0, platform::TransparentCopy(board));
+  return picture;
+}
 
 }  // namespace
 
@@ -53,8 +67,9 @@ QVariant THandbookBrowser::loadResource(int type, const QUrl& name) {
   const QString file = name.fileName();
   if (type == QTextDocument::HtmlResource && file == QString::fromLatin1(RulesPage)) return RulesPageHtml(Rules);
   // The pictures are the game's own, drawn at build time from its geometry.
+  if (type == QTextDocument::ImageResource && file == QStringLiteral("board.png")) return BoardPicture();
   if (type == QTextDocument::ImageResource && file.endsWith(QStringLiteral(".bmp"))) {
-    const QImage picture(QString::fromStdString(PictureFolder()) + file);
+    const QImage picture = platform::LoadImageFile(PictureFolder() + file.toStdString());
     if (!picture.isNull()) return picture;
   }
   if (name.scheme() != QStringLiteral("qrc") && !name.isRelative()) return {};  // no outside address

@@ -335,7 +335,7 @@ Gewichtung übernehmen?</translation>
     </message>
     <message>
         <source>Penalize &amp;3 sixes</source>
-        <translation>&amp;3 Sechsen bestrafen</translation>
+        <translation>&amp;3 Sechsen strafen</translation>
     </message>
     <message>
         <source>Discard Three Consecutive Sixes</source>
@@ -343,7 +343,7 @@ Gewichtung übernehmen?</translation>
     </message>
     <message>
         <source>&amp;Alert</source>
-        <translation>Mel&amp;dung</translation>
+        <translation>Mel&amp;den</translation>
     </message>
     <message>
         <source>Pop up an alert box when discarding 3 sixes</source>
@@ -467,7 +467,7 @@ Gewichtung übernehmen?</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>Wiederherste&amp;llen</translation>
+        <translation>Zurü&amp;ck</translation>
     </message>
     <message>
         <source>Restore Previous Values</source>
@@ -974,7 +974,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Penalize 3 sixes</source>
-        <translation>3 Sechsen bestrafen</translation>
+        <translation>3 Sechsen strafen</translation>
     </message>
     <message>
         <source>Three sixes in a row are played like any other throws.</source>

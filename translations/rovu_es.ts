@@ -230,7 +230,7 @@ Restore Ignore Stars rule?</source>
     <message>
         <source>Kill for Home rule doesn't match.
 Restore Kill for Home rule?</source>
-        <translation>La regla «Hay que comer para llegar a la meta» no coincide.
+        <translation>La regla «Comer antes de la meta» no coincide.
 ¿Tomar la del archivo?</translation>
     </message>
     <message>
@@ -383,7 +383,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source> x 0.1 secs for &amp;Human</source>
-        <translation> x 0,1 s para &amp;humanos</translation>
+        <translation> x 0,1 s, &amp;humanos</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Computer</source>
@@ -391,7 +391,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source> x 0.1 secs for Com&amp;puter</source>
-        <translation> x 0,1 s para el &amp;ordenador</translation>
+        <translation> x 0,1 s, &amp;ordenador</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -451,7 +451,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source>Kill needed to go Home</source>
-        <translation>Hay que comer para llegar a la meta</translation>
+        <translation>Comer antes de la meta</translation>
     </message>
     <message>
         <source>Must Kill somebody to allow the last peg Home</source>
@@ -1022,7 +1022,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     </message>
     <message>
         <source>Kill needed to go Home</source>
-        <translation>Hay que comer para llegar a la meta</translation>
+        <translation>Comer antes de la meta</translation>
     </message>
     <message>
         <source>Your last counter may enter its home column only after your colour has captured a counter.</source>
@@ -1324,7 +1324,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     </message>
     <message>
         <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick "Kill needed to go Home" in Game Options to drop this rule.</source>
-        <translation>De entrada, un color debe comer al menos una ficha rival antes de que su última ficha pueda entrar en su pasillo. Desmarque «Hay que comer para llegar a la meta» en Opciones de juego para quitar esta regla.</translation>
+        <translation>De entrada, un color debe comer al menos una ficha rival antes de que su última ficha pueda entrar en su pasillo. Desmarque «Comer antes de la meta» en Opciones de juego para quitar esta regla.</translation>
     </message>
     <message>
         <source>The Automation switch beside the logo lets the computer throw and move by itself. Press Esc to pause it, Ctrl+U to switch it on or off from the menu.</source>

@@ -343,7 +343,7 @@ Reprendre celle du fichier ?</translation>
     </message>
     <message>
         <source>&amp;Alert</source>
-        <translation>Aver&amp;tissement</translation>
+        <translation>Aler&amp;te</translation>
     </message>
     <message>
         <source>Pop up an alert box when discarding 3 sixes</source>
@@ -383,7 +383,7 @@ Reprendre celle du fichier ?</translation>
     </message>
     <message>
         <source> x 0.1 secs for &amp;Human</source>
-        <translation> x 0,1 s pour les &amp;humains</translation>
+        <translation> x 0,1 s, &amp;humains</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Computer</source>
@@ -391,7 +391,7 @@ Reprendre celle du fichier ?</translation>
     </message>
     <message>
         <source> x 0.1 secs for Com&amp;puter</source>
-        <translation> x 0,1 s pour l’ordinate&amp;ur</translation>
+        <translation> x 0,1 s, ordinate&amp;ur</translation>
     </message>
     <message>
         <source>Automation</source>

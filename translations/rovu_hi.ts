@@ -343,7 +343,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source>&amp;Alert</source>
-        <translation>सूचना (&amp;A)</translation>
+        <translation>सूचना</translation>
     </message>
     <message>
         <source>Pop up an alert box when discarding 3 sixes</source>
@@ -383,7 +383,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source> x 0.1 secs for &amp;Human</source>
-        <translation> x 0.1 सेकंड, इंसान के लिए (&amp;H)</translation>
+        <translation> x 0.1 से., इंसान (&amp;H)</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Computer</source>
@@ -391,7 +391,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source> x 0.1 secs for Com&amp;puter</source>
-        <translation> x 0.1 सेकंड, कंप्यूटर के लिए (&amp;P)</translation>
+        <translation> x 0.1 से., कंप्यूटर (&amp;P)</translation>
     </message>
     <message>
         <source>Automation</source>

@@ -5,12 +5,12 @@
 
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Handbook.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -98,7 +98,8 @@ TEST_F(Handbook, EveryLinkAndPictureOfEveryPageLeadsSomewhere) {
         }
       }
       for (const auto& m : picture.globalMatch(html)) {
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(PictureFolder()) + m.captured(1))) << m.captured(1).toStdString();
+        const QVariant image = HandbookForm->Browser->loadResource(QTextDocument::ImageResource, QUrl(m.captured(1)));
+        EXPECT_FALSE(image.value<QImage>().isNull()) << m.captured(1).toStdString();
       }
     }
   }
