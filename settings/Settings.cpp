@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "board/Colours.h"
 #include "platform/Error.h"
 #include "platform/Text.h"
 
@@ -50,10 +51,10 @@ constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 // (a die biased past 60 could leave a counter in its home column waiting for
 // an exact count that almost never comes, at 120 never).
 const SettingKey Keys[] = {
-    {"Skills", "Red", Kind::Integer, Skill<0>(), 1000, 0, 1900},
-    {"Skills", "Green", Kind::Integer, Skill<1>(), 1000, 0, 1900},
-    {"Skills", "Yellow", Kind::Integer, Skill<2>(), 1000, 0, 1900},
-    {"Skills", "Blue", Kind::Integer, Skill<3>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[0], Kind::Integer, Skill<0>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[1], Kind::Integer, Skill<1>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[2], Kind::Integer, Skill<2>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[3], Kind::Integer, Skill<3>(), 1000, 0, 1900},
     {"Options", "Enumerate", Kind::Enumerate, {}, 0, 0, 1},
     {"Options", "ExtraThrows", Kind::Integer, Field<&SettingsRecord::ExtraThrows>(), 7, 0, 15},
     {"Options", "Discard3Sixes", Kind::Truth, Field<&SettingsRecord::Discard3Sixes>(), 1, 0, 1},

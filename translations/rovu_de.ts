@@ -107,6 +107,10 @@
         <source>&amp;Blue</source>
         <translation>&amp;Blau</translation>
     </message>
+    <message>
+        <source>%1+%2</source>
+        <translation>%1+%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1082,18 +1086,6 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Kein Team</translation>
     </message>
     <message>
-        <source>Red+Yellow vs Blue+Green</source>
-        <translation>Rot+Gelb gegen Blau+Grün</translation>
-    </message>
-    <message>
-        <source>Red+Green vs Blue+Yellow</source>
-        <translation>Rot+Grün gegen Blau+Gelb</translation>
-    </message>
-    <message>
-        <source>Red+Blue vs Green+Yellow</source>
-        <translation>Rot+Blau gegen Grün+Gelb</translation>
-    </message>
-    <message>
         <source>Select Game Type</source>
         <translation>Spielart wählen</translation>
     </message>
@@ -1130,32 +1122,12 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>gegen</translation>
     </message>
     <message>
-        <source>Red+Yellow</source>
-        <translation>Rot+Gelb</translation>
-    </message>
-    <message>
-        <source>Red+Green</source>
-        <translation>Rot+Grün</translation>
-    </message>
-    <message>
-        <source>Red+Blue</source>
-        <translation>Rot+Blau</translation>
-    </message>
-    <message>
-        <source>Blue+Green</source>
-        <translation>Blau+Grün</translation>
-    </message>
-    <message>
-        <source>Blue+Yellow</source>
-        <translation>Blau+Gelb</translation>
-    </message>
-    <message>
-        <source>Green+Yellow</source>
-        <translation>Grün+Gelb</translation>
-    </message>
-    <message>
         <source>Select Player Types</source>
         <translation>Spielerarten wählen</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 gegen %2</translation>
     </message>
 </context>
 <context>

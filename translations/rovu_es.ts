@@ -107,6 +107,10 @@
         <source>&amp;Blue</source>
         <translation>&amp;Azul</translation>
     </message>
+    <message>
+        <source>%1+%2</source>
+        <translation>%1+%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1082,18 +1086,6 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>Sin equipos</translation>
     </message>
     <message>
-        <source>Red+Yellow vs Blue+Green</source>
-        <translation>Rojo+Amarillo contra Azul+Verde</translation>
-    </message>
-    <message>
-        <source>Red+Green vs Blue+Yellow</source>
-        <translation>Rojo+Verde contra Azul+Amarillo</translation>
-    </message>
-    <message>
-        <source>Red+Blue vs Green+Yellow</source>
-        <translation>Rojo+Azul contra Verde+Amarillo</translation>
-    </message>
-    <message>
         <source>Select Game Type</source>
         <translation>Elegir tipo de partida</translation>
     </message>
@@ -1130,32 +1122,12 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>contra</translation>
     </message>
     <message>
-        <source>Red+Yellow</source>
-        <translation>Rojo+Amarillo</translation>
-    </message>
-    <message>
-        <source>Red+Green</source>
-        <translation>Rojo+Verde</translation>
-    </message>
-    <message>
-        <source>Red+Blue</source>
-        <translation>Rojo+Azul</translation>
-    </message>
-    <message>
-        <source>Blue+Green</source>
-        <translation>Azul+Verde</translation>
-    </message>
-    <message>
-        <source>Blue+Yellow</source>
-        <translation>Azul+Amarillo</translation>
-    </message>
-    <message>
-        <source>Green+Yellow</source>
-        <translation>Verde+Amarillo</translation>
-    </message>
-    <message>
         <source>Select Player Types</source>
         <translation>Elegir tipos de jugador</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 contra %2</translation>
     </message>
 </context>
 <context>

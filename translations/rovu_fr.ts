@@ -107,6 +107,10 @@
         <source>&amp;Blue</source>
         <translation>&amp;Bleu</translation>
     </message>
+    <message>
+        <source>%1+%2</source>
+        <translation>%1+%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1082,18 +1086,6 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Pas d’équipe</translation>
     </message>
     <message>
-        <source>Red+Yellow vs Blue+Green</source>
-        <translation>Rouge+Jaune contre Bleu+Vert</translation>
-    </message>
-    <message>
-        <source>Red+Green vs Blue+Yellow</source>
-        <translation>Rouge+Vert contre Bleu+Jaune</translation>
-    </message>
-    <message>
-        <source>Red+Blue vs Green+Yellow</source>
-        <translation>Rouge+Bleu contre Vert+Jaune</translation>
-    </message>
-    <message>
         <source>Select Game Type</source>
         <translation>Choisir le type de partie</translation>
     </message>
@@ -1130,32 +1122,12 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>contre</translation>
     </message>
     <message>
-        <source>Red+Yellow</source>
-        <translation>Rouge+Jaune</translation>
-    </message>
-    <message>
-        <source>Red+Green</source>
-        <translation>Rouge+Vert</translation>
-    </message>
-    <message>
-        <source>Red+Blue</source>
-        <translation>Rouge+Bleu</translation>
-    </message>
-    <message>
-        <source>Blue+Green</source>
-        <translation>Bleu+Vert</translation>
-    </message>
-    <message>
-        <source>Blue+Yellow</source>
-        <translation>Bleu+Jaune</translation>
-    </message>
-    <message>
-        <source>Green+Yellow</source>
-        <translation>Vert+Jaune</translation>
-    </message>
-    <message>
         <source>Select Player Types</source>
         <translation>Choisir les types de joueurs</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 contre %2</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,10 @@
         <source>&amp;Blue</source>
         <translation>नीला (&amp;B)</translation>
     </message>
+    <message>
+        <source>%1+%2</source>
+        <translation>%1+%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1082,18 +1086,6 @@ The settings of this run could not be saved.</source>
         <translation>कोई टीम नहीं</translation>
     </message>
     <message>
-        <source>Red+Yellow vs Blue+Green</source>
-        <translation>लाल+पीला बनाम नीला+हरा</translation>
-    </message>
-    <message>
-        <source>Red+Green vs Blue+Yellow</source>
-        <translation>लाल+हरा बनाम नीला+पीला</translation>
-    </message>
-    <message>
-        <source>Red+Blue vs Green+Yellow</source>
-        <translation>लाल+नीला बनाम हरा+पीला</translation>
-    </message>
-    <message>
         <source>Select Game Type</source>
         <translation>खेल का प्रकार चुनें</translation>
     </message>
@@ -1130,32 +1122,12 @@ The settings of this run could not be saved.</source>
         <translation>बनाम</translation>
     </message>
     <message>
-        <source>Red+Yellow</source>
-        <translation>लाल+पीला</translation>
-    </message>
-    <message>
-        <source>Red+Green</source>
-        <translation>लाल+हरा</translation>
-    </message>
-    <message>
-        <source>Red+Blue</source>
-        <translation>लाल+नीला</translation>
-    </message>
-    <message>
-        <source>Blue+Green</source>
-        <translation>नीला+हरा</translation>
-    </message>
-    <message>
-        <source>Blue+Yellow</source>
-        <translation>नीला+पीला</translation>
-    </message>
-    <message>
-        <source>Green+Yellow</source>
-        <translation>हरा+पीला</translation>
-    </message>
-    <message>
         <source>Select Player Types</source>
         <translation>खिलाड़ियों के प्रकार चुनें</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 बनाम %2</translation>
     </message>
 </context>
 <context>
