@@ -1,5 +1,6 @@
 #include "dialogs/Gameoptions.h"
 
+#include "board/RuleLimits.h"
 #include "dialogs/Handbook.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
@@ -129,8 +130,8 @@ void TOptionsForm::CreateDieGroup() {
   GroupDie->SetBounds(192, 0, 185, 97);
   TrackBias = new TTrackBar(GroupDie);
   TrackBias->SetBounds(8, 14, 169, 30);
-  TrackBias->SetMin(0);
-  TrackBias->SetMax(60);
+  TrackBias->SetMin(RuleLimits::ProbOfSix.Min);
+  TrackBias->SetMax(RuleLimits::ProbOfSix.Max);
   TrackBias->SetPageSize(5);
   TrackBias->SetFrequency(10);
   TrackBias->OnChange = [this] { TrackBiasChange(); };
@@ -155,12 +156,14 @@ void TOptionsForm::CreateCountersGroup() {
   Counters = new TEdit(GroupPegs);
   Counters->SetBounds(66, 15, 16, 17);
   MakeReadOnlyNumber(Counters);
-  UDPegs = MakeUpDown(GroupPegs, Counters, 1, 4, Tr("GameOptions", "Number of Counters for each color"));
+  UDPegs = MakeUpDown(GroupPegs, Counters, RuleLimits::TotalPegs.Min, RuleLimits::TotalPegs.Max,
+                      Tr("GameOptions", "Number of Counters for each color"));
   SayCounter = MakeLabel(GroupPegs, Tr("GameOptions", "counters,"), 102, 17);
   Ready = new TEdit(GroupPegs);
   Ready->SetBounds(8, 35, 16, 17);
   MakeReadOnlyNumber(Ready);
-  UDStart = MakeUpDown(GroupPegs, Ready, 0, 4, Tr("GameOptions", "Number of Counters ready on game start"));
+  UDStart = MakeUpDown(GroupPegs, Ready, RuleLimits::PegsOnStart.Min, RuleLimits::PegsOnStart.Max,
+                       Tr("GameOptions", "Number of Counters ready on game start"));
   MakeLabel(GroupPegs, Tr("GameOptions", "of them ready."), 44, 37);
   // The sentence and the ready limit follow the number of counters.
   QObject::connect(Counters, &QLineEdit::textChanged, this, [this] { CountersChange(); });
