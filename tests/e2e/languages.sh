@@ -3,7 +3,8 @@
 # LANG=de_DE.UTF-8 its menus, dialogs and handbook are German; the handbook's
 # page of the rules in force, opened from Game Options, changes when a rule is
 # ticked there; started in English (and in the C locale) every caption is the
-# English one and the handbook is the English one.
+# English one and the handbook is the English one; Ctrl+Q asks before a game
+# in progress is lost.
 # With ROVU_SCREENSHOTS set to a folder, the German screens are kept there.
 # Usage: languages.sh <folder of the built program>
 set -euo pipefail
@@ -94,4 +95,19 @@ for lang in en_US.UTF-8 C; do
   quit_rovu
   echo "ok: $lang speaks English"
 done
-echo "3 passed, 0 failed"
+
+# Ctrl+Q asks about a game in progress as closing does; Cancel keeps it.
+start_rovu "$work/C"
+new_game
+key space  # the die rolls, and stops: the game has changed
+sleep 0.3
+key space
+sleep 0.5
+key ctrl+q
+wait_for_window '^Save Game$' >/dev/null
+key Escape
+wait_for_no_window '^Save Game$'
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "Ctrl+Q ended the game after Cancel"
+echo "ok: Ctrl+Q asks before a game is lost"
+echo "4 passed, 0 failed"
