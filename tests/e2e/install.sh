@@ -88,7 +88,7 @@ deb=$(echo "$work"/package/*.deb)
 dpkg -c "$deb" | awk '{print $NF}' >"$work/contents"
 for file in "${expected[@]}"; do grep -qx "./usr/$file" "$work/contents" || fail "not in the package: $file"; done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 qt6-qpa-plugins; do
+for package in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-lohit-deva; do
   [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package: $depends"
 done
 # Errors fail the test; the warnings are printed for whoever reads the log.
