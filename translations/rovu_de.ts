@@ -243,6 +243,82 @@ Restore probability of six?</source>
         <translation>Die Gewichtung des Würfels weicht ab.
 Gewichtung übernehmen?</translation>
     </message>
+    <message>
+        <source>Can't save game because game has not started.</source>
+        <translation>Das Spiel kann nicht gespeichert werden, weil es noch nicht begonnen hat.</translation>
+    </message>
+    <message>
+        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <translation>Das Spiel kann nicht gespeichert werden, weil es zu Ende ist: Ein beendetes Spiel lässt sich nicht wieder laden. Seine Regeln lassen sich als Regeldatei (.rul) speichern.</translation>
+    </message>
+    <message>
+        <source>aim of game</source>
+        <translation>Spielziel</translation>
+    </message>
+    <message>
+        <source>bonus throws</source>
+        <translation>Extrawürfe</translation>
+    </message>
+    <message>
+        <source>penalty for 3 sixes</source>
+        <translation>Strafe für 3 Sechsen</translation>
+    </message>
+    <message>
+        <source>probability of six</source>
+        <translation>Gewichtung des Würfels</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>counters ready</source>
+        <translation>zugbereite Figuren</translation>
+    </message>
+    <message>
+        <source>jumping over doubles</source>
+        <translation>Überspringen von Doppeln</translation>
+    </message>
+    <message>
+        <source>stars ignored</source>
+        <translation>nicht beachtete Sterne</translation>
+    </message>
+    <message>
+        <source>kill needed to go home</source>
+        <translation>Schlagen nötig fürs Ziel</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>Sie dürfen %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.</source>
+        <translation>%1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2.</source>
+        <translation>%1 lässt sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1; Ok puts them in force.</source>
+        <translation>Regeln aus %1 geladen; OK setzt sie in Kraft.</translation>
+    </message>
+    <message>
+        <source>They are the rules already shown.</source>
+        <translation>Es sind die Regeln, die schon angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Changed: %1.</source>
+        <translation>Geändert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -499,6 +575,26 @@ Gewichtung übernehmen?</translation>
         <source>What the rules as ticked mean for the game</source>
         <translation>Was die angekreuzten Regeln für das Spiel bedeuten</translation>
     </message>
+    <message>
+        <source>Load Rules…</source>
+        <translation>Regeln laden…</translation>
+    </message>
+    <message>
+        <source>Show the rules of a rules file</source>
+        <translation>Die Regeln einer Regeldatei anzeigen</translation>
+    </message>
+    <message>
+        <source>Save Rules…</source>
+        <translation>Regeln sichern…</translation>
+    </message>
+    <message>
+        <source>Save the rules shown as a rules file</source>
+        <translation>Die angezeigten Regeln als Regeldatei speichern</translation>
+    </message>
+    <message>
+        <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
+        <translation>%1 trägt den Namen eines gespeicherten Spiels; Regeln gehören in eine Datei, deren Name auf .rul endet.</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -632,10 +728,6 @@ Gewichtung übernehmen?</translation>
         <translation>Rovu - %1</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
-        <translation>Das Spiel kann nicht gespeichert werden, weil es noch nicht begonnen hat.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to reset?</source>
         <translation>Soll das Spiel wirklich zurückgesetzt werden?</translation>
     </message>
@@ -664,10 +756,6 @@ Gewichtung übernehmen?</translation>
 The settings of this run could not be saved.</source>
         <translation>%1
 Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2.</source>
-        <translation>%1 lässt sich nicht schreiben: %2.</translation>
     </message>
     <message>
         <source>Throws in your Hand</source>
@@ -807,6 +895,10 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1155,12 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and only that part is written back.</source>
-        <translation>Die Einstellungsdatei %1 ist größer als 1 MB. Nur ihr erstes MB wird gelesen und nur dieser Teil zurückgeschrieben.</translation>
-    </message>
-    <message>
         <source>Cannot read settings file %1</source>
         <translation>Die Einstellungsdatei %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and the file is left as it is: the settings of this run are not saved.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MB. Nur ihr erstes MB wird gelesen, und die Datei bleibt, wie sie ist: Die Einstellungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,82 @@ Restore probability of six?</source>
         <translation>La probabilidad del seis no coincide.
 ¿Tomar la del archivo?</translation>
     </message>
+    <message>
+        <source>Can't save game because game has not started.</source>
+        <translation>No se puede guardar porque la partida no ha empezado.</translation>
+    </message>
+    <message>
+        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <translation>No se puede guardar porque la partida ha terminado: una partida terminada no se puede volver a abrir. Sus reglas se pueden guardar como archivo de reglas (.rul).</translation>
+    </message>
+    <message>
+        <source>aim of game</source>
+        <translation>objetivo</translation>
+    </message>
+    <message>
+        <source>bonus throws</source>
+        <translation>tiradas extra</translation>
+    </message>
+    <message>
+        <source>penalty for 3 sixes</source>
+        <translation>castigo de 3 seises</translation>
+    </message>
+    <message>
+        <source>probability of six</source>
+        <translation>probabilidad del seis</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>fichas</translation>
+    </message>
+    <message>
+        <source>counters ready</source>
+        <translation>fichas listas</translation>
+    </message>
+    <message>
+        <source>jumping over doubles</source>
+        <translation>saltar barreras</translation>
+    </message>
+    <message>
+        <source>stars ignored</source>
+        <translation>estrellas ignoradas</translation>
+    </message>
+    <message>
+        <source>kill needed to go home</source>
+        <translation>comer antes de la meta</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>No tiene permiso para leer %1.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2.</source>
+        <translation>No se puede escribir en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1; Ok puts them in force.</source>
+        <translation>Reglas abiertas desde %1; Aceptar las pone en vigor.</translation>
+    </message>
+    <message>
+        <source>They are the rules already shown.</source>
+        <translation>Son las reglas que ya se muestran.</translation>
+    </message>
+    <message>
+        <source>Changed: %1.</source>
+        <translation>Cambiado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -499,6 +575,26 @@ Restore probability of six?</source>
         <source>What the rules as ticked mean for the game</source>
         <translation>Lo que significan para la partida las reglas marcadas</translation>
     </message>
+    <message>
+        <source>Load Rules…</source>
+        <translation>Abrir reglas…</translation>
+    </message>
+    <message>
+        <source>Show the rules of a rules file</source>
+        <translation>Mostrar las reglas de un archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Save Rules…</source>
+        <translation>Guardar reglas…</translation>
+    </message>
+    <message>
+        <source>Save the rules shown as a rules file</source>
+        <translation>Guardar las reglas mostradas como archivo de reglas</translation>
+    </message>
+    <message>
+        <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
+        <translation>%1 tiene nombre de partida guardada; las reglas van en un archivo cuyo nombre termina en .rul.</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -632,10 +728,6 @@ Restore probability of six?</source>
         <translation>Rovu - %1</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
-        <translation>No se puede guardar porque la partida no ha empezado.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to reset?</source>
         <translation>¿Seguro que quiere reiniciar la partida?</translation>
     </message>
@@ -664,10 +756,6 @@ Restore probability of six?</source>
 The settings of this run could not be saved.</source>
         <translation>%1
 No se han podido guardar los ajustes de esta sesión.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2.</source>
-        <translation>No se puede escribir en %1: %2.</translation>
     </message>
     <message>
         <source>Throws in your Hand</source>
@@ -807,6 +895,10 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1155,12 @@ No se han podido guardar los ajustes de esta sesión.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and only that part is written back.</source>
-        <translation>El archivo de ajustes %1 ocupa más de 1 MB. Solo se lee su primer MB, y solo esa parte se vuelve a escribir.</translation>
-    </message>
-    <message>
         <source>Cannot read settings file %1</source>
         <translation>No se puede leer el archivo de ajustes %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and the file is left as it is: the settings of this run are not saved.</source>
+        <translation>El archivo de ajustes %1 ocupa más de 1 MB. Solo se lee su primer MB, y el archivo se queda como está: los ajustes de esta sesión no se guardan.</translation>
     </message>
 </context>
 <context>

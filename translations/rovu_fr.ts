@@ -243,6 +243,82 @@ Restore probability of six?</source>
         <translation>La probabilité du six diffère.
 Reprendre celle du fichier ?</translation>
     </message>
+    <message>
+        <source>Can't save game because game has not started.</source>
+        <translation>Impossible d’enregistrer : la partie n’a pas commencé.</translation>
+    </message>
+    <message>
+        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <translation>Impossible d’enregistrer : la partie est terminée, et une partie terminée ne peut pas être rouverte. Ses règles peuvent être enregistrées dans un fichier de règles (.rul).</translation>
+    </message>
+    <message>
+        <source>aim of game</source>
+        <translation>but du jeu</translation>
+    </message>
+    <message>
+        <source>bonus throws</source>
+        <translation>lancers bonus</translation>
+    </message>
+    <message>
+        <source>penalty for 3 sixes</source>
+        <translation>pénalité des 3 six</translation>
+    </message>
+    <message>
+        <source>probability of six</source>
+        <translation>probabilité du six</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>pions</translation>
+    </message>
+    <message>
+        <source>counters ready</source>
+        <translation>pions prêts au départ</translation>
+    </message>
+    <message>
+        <source>jumping over doubles</source>
+        <translation>saut des doubles</translation>
+    </message>
+    <message>
+        <source>stars ignored</source>
+        <translation>étoiles ignorées</translation>
+    </message>
+    <message>
+        <source>kill needed to go home</source>
+        <translation>prise exigée pour l’arrivée</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>Vous n’avez pas le droit de lire %1.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2.</source>
+        <translation>Impossible d’écrire dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1; Ok puts them in force.</source>
+        <translation>Règles ouvertes depuis %1 ; OK les met en vigueur.</translation>
+    </message>
+    <message>
+        <source>They are the rules already shown.</source>
+        <translation>Ce sont les règles déjà affichées.</translation>
+    </message>
+    <message>
+        <source>Changed: %1.</source>
+        <translation>Modifié : %1.</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -499,6 +575,26 @@ Reprendre celle du fichier ?</translation>
         <source>What the rules as ticked mean for the game</source>
         <translation>Ce que les règles cochées signifient pour la partie</translation>
     </message>
+    <message>
+        <source>Load Rules…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Show the rules of a rules file</source>
+        <translation>Afficher les règles d’un fichier de règles</translation>
+    </message>
+    <message>
+        <source>Save Rules…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save the rules shown as a rules file</source>
+        <translation>Enregistrer les règles affichées dans un fichier de règles</translation>
+    </message>
+    <message>
+        <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
+        <translation>%1 porte le nom d’une partie enregistrée ; les règles vont dans un fichier dont le nom finit par .rul.</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -632,10 +728,6 @@ Reprendre celle du fichier ?</translation>
         <translation>Rovu - %1</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
-        <translation>Impossible d’enregistrer : la partie n’a pas commencé.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to reset?</source>
         <translation>Voulez-vous vraiment réinitialiser la partie ?</translation>
     </message>
@@ -664,10 +756,6 @@ Reprendre celle du fichier ?</translation>
 The settings of this run could not be saved.</source>
         <translation>%1
 Les réglages de cette session n’ont pas pu être enregistrés.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2.</source>
-        <translation>Impossible d’écrire dans %1 : %2.</translation>
     </message>
     <message>
         <source>Throws in your Hand</source>
@@ -807,6 +895,10 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1155,12 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and only that part is written back.</source>
-        <translation>Le fichier de réglages %1 dépasse 1 Mo. Seul son premier Mo est lu, et seule cette partie est réécrite.</translation>
-    </message>
-    <message>
         <source>Cannot read settings file %1</source>
         <translation>Impossible de lire le fichier de réglages %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and the file is left as it is: the settings of this run are not saved.</source>
+        <translation>Le fichier de réglages %1 dépasse 1 Mo. Seul son premier Mo est lu, et le fichier reste tel quel : les réglages de cette session ne sont pas enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,82 @@ Restore probability of six?</source>
         <translation>छक्के की संभावना मेल नहीं खाती।
 फ़ाइल की संभावना लें?</translation>
     </message>
+    <message>
+        <source>Can't save game because game has not started.</source>
+        <translation>खेल सहेजा नहीं जा सकता, क्योंकि खेल अभी शुरू नहीं हुआ है।</translation>
+    </message>
+    <message>
+        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <translation>खेल सहेजा नहीं जा सकता, क्योंकि वह समाप्त हो चुका है: समाप्त खेल फिर से खोला नहीं जा सकता। उसके नियम नियमों की फ़ाइल (.rul) के रूप में सहेजे जा सकते हैं।</translation>
+    </message>
+    <message>
+        <source>aim of game</source>
+        <translation>खेल का लक्ष्य</translation>
+    </message>
+    <message>
+        <source>bonus throws</source>
+        <translation>अतिरिक्त पासे</translation>
+    </message>
+    <message>
+        <source>penalty for 3 sixes</source>
+        <translation>3 छक्कों पर दंड</translation>
+    </message>
+    <message>
+        <source>probability of six</source>
+        <translation>छक्के की संभावना</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>गोटियाँ</translation>
+    </message>
+    <message>
+        <source>counters ready</source>
+        <translation>तैयार गोटियाँ</translation>
+    </message>
+    <message>
+        <source>jumping over doubles</source>
+        <translation>जोड़ी के ऊपर से कूदना</translation>
+    </message>
+    <message>
+        <source>stars ignored</source>
+        <translation>अनदेखे तारे</translation>
+    </message>
+    <message>
+        <source>kill needed to go home</source>
+        <translation>केंद्र जाने के लिए काटना ज़रूरी</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>फ़ाइल %1 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 एक फ़ोल्डर है, फ़ाइल नहीं।</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>आपको %1 पढ़ने की अनुमति नहीं है।</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.</source>
+        <translation>%1 पढ़ा नहीं जा सका: %2।</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2.</source>
+        <translation>%1 में लिखा नहीं जा सका: %2।</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1; Ok puts them in force.</source>
+        <translation>%1 से नियम खोले गए; "ठीक है" से वे लागू होंगे।</translation>
+    </message>
+    <message>
+        <source>They are the rules already shown.</source>
+        <translation>ये वही नियम हैं जो पहले से दिख रहे हैं।</translation>
+    </message>
+    <message>
+        <source>Changed: %1.</source>
+        <translation>बदले गए: %1।</translation>
+    </message>
 </context>
 <context>
     <name>GameFiles</name>
@@ -499,6 +575,26 @@ Restore probability of six?</source>
         <source>What the rules as ticked mean for the game</source>
         <translation>चुने गए नियमों का खेल के लिए क्या अर्थ है</translation>
     </message>
+    <message>
+        <source>Load Rules…</source>
+        <translation>नियम खोलें…</translation>
+    </message>
+    <message>
+        <source>Show the rules of a rules file</source>
+        <translation>नियमों की फ़ाइल के नियम दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Save Rules…</source>
+        <translation>नियम सहेजें…</translation>
+    </message>
+    <message>
+        <source>Save the rules shown as a rules file</source>
+        <translation>दिख रहे नियमों को नियमों की फ़ाइल के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
+        <translation>%1 का नाम सहेजे गए खेल जैसा है; नियम ऐसी फ़ाइल में जाते हैं जिसका नाम .rul पर ख़त्म हो।</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -632,10 +728,6 @@ Restore probability of six?</source>
         <translation>Rovu - %1</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
-        <translation>खेल सहेजा नहीं जा सकता, क्योंकि खेल अभी शुरू नहीं हुआ है।</translation>
-    </message>
-    <message>
         <source>Are you sure you want to reset?</source>
         <translation>क्या आप सचमुच खेल फिर से शुरू करना चाहते हैं?</translation>
     </message>
@@ -664,10 +756,6 @@ Restore probability of six?</source>
 The settings of this run could not be saved.</source>
         <translation>%1
 इस बार की सेटिंग्स सहेजी नहीं जा सकीं।</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2.</source>
-        <translation>%1 में लिखा नहीं जा सका: %2।</translation>
     </message>
     <message>
         <source>Throws in your Hand</source>
@@ -807,6 +895,10 @@ The settings of this run could not be saved.</source>
     <message>
         <source>Warning</source>
         <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1155,12 @@ The settings of this run could not be saved.</source>
 <context>
     <name>Settings</name>
     <message>
-        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and only that part is written back.</source>
-        <translation>सेटिंग्स फ़ाइल %1 का आकार 1 MB से अधिक है। केवल उसका पहला 1 MB पढ़ा जाता है, और केवल वही भाग वापस लिखा जाता है।</translation>
-    </message>
-    <message>
         <source>Cannot read settings file %1</source>
         <translation>सेटिंग्स फ़ाइल %1 पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and the file is left as it is: the settings of this run are not saved.</source>
+        <translation>सेटिंग्स फ़ाइल %1 का आकार 1 MB से अधिक है। केवल उसका पहला 1 MB पढ़ा जाता है, और फ़ाइल जैसी है वैसी ही छोड़ दी जाती है: इस बार की सेटिंग्स सहेजी नहीं जातीं।</translation>
     </message>
 </context>
 <context>
