@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Show this dialog when game starts
-(show this dialog manually by 'Options-&gt;Auto Throw Dice')</source>
+(show this dialog manually by &apos;Options-&gt;Auto Throw Dice&apos;)</source>
         <translation>Diesen Dialog beim Spielstart zeigen
 (von Hand über „Optionen-&gt;Automatisch würfeln“)</translation>
     </message>
@@ -202,53 +202,53 @@
         <translation>Das Spielziel wird nicht übernommen, weil bereits ein Spiel läuft.</translation>
     </message>
     <message>
-        <source>Game Type doesn't match. Can't proceed without restoring game type.
+        <source>Game Type doesn&apos;t match. Can&apos;t proceed without restoring game type.
 Restore game type?</source>
         <translation>Das Spielziel weicht ab. Ohne das Spielziel der Datei geht es nicht weiter.
 Spielziel übernehmen?</translation>
     </message>
     <message>
-        <source>Extra Throw rules don't match.
+        <source>Extra Throw rules don&apos;t match.
 Restore extra throw rules?</source>
         <translation>Die Regeln zu Extrawürfen weichen ab.
 Regeln zu Extrawürfen übernehmen?</translation>
     </message>
     <message>
-        <source>Discard three sixes rule doesn't match.
+        <source>Discard three sixes rule doesn&apos;t match.
 Restore discard three sixes rule?</source>
         <translation>Die Regel zu drei Sechsen weicht ab.
 Regel zu drei Sechsen übernehmen?</translation>
     </message>
     <message>
-        <source>Jump Doubles rule doesn't match.
+        <source>Jump Doubles rule doesn&apos;t match.
 Restore Jump Doubles rule?</source>
         <translation>Die Regel zum Überspringen von Doppeln weicht ab.
 Regel zum Überspringen übernehmen?</translation>
     </message>
     <message>
-        <source>Ignore Stars rule doesn't match.
+        <source>Ignore Stars rule doesn&apos;t match.
 Restore Ignore Stars rule?</source>
         <translation>Die Regel zu den Sternen weicht ab.
 Regel zu den Sternen übernehmen?</translation>
     </message>
     <message>
-        <source>Kill for Home rule doesn't match.
+        <source>Kill for Home rule doesn&apos;t match.
 Restore Kill for Home rule?</source>
         <translation>Die Regel „Schlagen nötig fürs Ziel“ weicht ab.
 Regel übernehmen?</translation>
     </message>
     <message>
-        <source>Probability of six doesn't match.
+        <source>Probability of six doesn&apos;t match.
 Restore probability of six?</source>
         <translation>Die Gewichtung des Würfels weicht ab.
 Gewichtung übernehmen?</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
+        <source>Can&apos;t save game because game has not started.</source>
         <translation>Das Spiel kann nicht gespeichert werden, weil es noch nicht begonnen hat.</translation>
     </message>
     <message>
-        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <source>Can&apos;t save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
         <translation>Das Spiel kann nicht gespeichert werden, weil es zu Ende ist: Ein beendetes Spiel lässt sich nicht wieder laden. Seine Regeln lassen sich als Regeldatei (.rul) speichern.</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@ Gewichtung übernehmen?</translation>
         <translation>Extrawurf für jede Sechs</translation>
     </message>
     <message>
-        <source>Remo&amp;ving opponent's counter</source>
+        <source>Remo&amp;ving opponent&apos;s counter</source>
         <translation>Gegnerische Figur &amp;schlagen</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Gewichtung übernehmen?</translation>
         <translation>&amp;Kein Zug möglich</translation>
     </message>
     <message>
-        <source>Retry when Can't Move</source>
+        <source>Retry when Can&apos;t Move</source>
         <translation>Noch einmal würfeln, wenn kein Zug möglich ist</translation>
     </message>
     <message>
@@ -410,7 +410,7 @@ Gewichtung übernehmen?</translation>
         <translation>&amp;Würfel</translation>
     </message>
     <message>
-        <source>Current Die's Biasing status</source>
+        <source>Current Die&apos;s Biasing status</source>
         <translation>Wie der Würfel gerade gewichtet ist</translation>
     </message>
     <message>
@@ -554,7 +554,7 @@ Gewichtung übernehmen?</translation>
         <translation>Die bisherigen Werte wiederherstellen</translation>
     </message>
     <message>
-        <source>Can't change 'Aim of the Game' because game has already started.
+        <source>Can&apos;t change &apos;Aim of the Game&apos; because game has already started.
 (Game-&gt;Reset and then change Aim)</source>
         <translation>Das Spielziel kann nicht geändert werden, weil das Spiel schon läuft.
 (Spiel-&gt;Zurücksetzen, dann das Ziel ändern)</translation>
@@ -842,7 +842,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Automatisch &amp;würfeln...</translation>
     </message>
     <message>
-        <source>&amp;Computer's Strength...</source>
+        <source>&amp;Computer&apos;s Strength...</source>
         <translation>&amp;Spielstärke des Computers...</translation>
     </message>
     <message>
@@ -862,7 +862,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>&amp;Nummern zeigen</translation>
     </message>
     <message>
-        <source>Dumb "Winners" List</source>
+        <source>Dumb &quot;Winners&quot; List</source>
         <translation>Einfache „Gewinner“-Liste</translation>
     </message>
     <message>
@@ -874,7 +874,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>&amp;Vorschlag...</translation>
     </message>
     <message>
-        <source>&amp;Today's Tip...</source>
+        <source>&amp;Today&apos;s Tip...</source>
         <translation>&amp;Tipp des Tages...</translation>
     </message>
     <message>
@@ -923,11 +923,11 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". %2.</source>
+        <source>Cannot open file &quot;%1&quot;. %2.</source>
         <translation>Die Datei „%1“ lässt sich nicht öffnen. %2.</translation>
     </message>
     <message>
-        <source>The file "%1" is not a valid bitmap.</source>
+        <source>The file &quot;%1&quot; is not a valid bitmap.</source>
         <translation>Die Datei „%1“ ist kein gültiges Bitmap-Bild.</translation>
     </message>
 </context>
@@ -1033,7 +1033,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Eine Sechs bringt keinen Extrawurf.</translation>
     </message>
     <message>
-        <source>Removing opponent's counter</source>
+        <source>Removing opponent&apos;s counter</source>
         <translation>Gegnerische Figur schlagen</translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
 <context>
     <name>Strength</name>
     <message>
-        <source>Computer's Playing Strength</source>
+        <source>Computer&apos;s Playing Strength</source>
         <translation>Spielstärke des Computers</translation>
     </message>
     <message>
@@ -1251,6 +1251,14 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>Experienced</source>
         <translation>Erfahren</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <source>Beyond the best score: thinks over the dice to come</source>
+        <translation>Über der besten Wertung: denkt die kommenden Würfe durch</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1286,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
 (Optionen-&gt;Nummern zeigen für Zugvorschläge.)</translation>
     </message>
     <message>
-        <source>Hit SPACE to complete the computer's move.</source>
+        <source>Hit SPACE to complete the computer&apos;s move.</source>
         <translation>LEERTASTE vollendet den Zug des Computers.</translation>
     </message>
     <message>
@@ -1303,7 +1311,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
 <context>
     <name>Tips</name>
     <message>
-        <source>Today's Tip</source>
+        <source>Today&apos;s Tip</source>
         <translation>Tipp des Tages</translation>
     </message>
     <message>
@@ -1351,7 +1359,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Nicht weiter? F1 (Hilfe, Vorschlag) sagt, was als Nächstes zu tun ist. Mit Optionen, Nummern zeigen (Strg+N) nennt es sogar den besten Zug mit den Nummern der Felder.</translation>
     </message>
     <message>
-        <source>To move, click the square of one of your counters, click the throw you want to use in "Throws in your hand", then click the square the counter should go to.</source>
+        <source>To move, click the square of one of your counters, click the throw you want to use in &quot;Throws in your hand&quot;, then click the square the counter should go to.</source>
         <translation>Zum Ziehen klicken Sie auf das Feld einer Ihrer Figuren, dann unter „Würfe in Ihrer Hand“ auf den Wurf, den Sie nutzen wollen, und dann auf das Feld, auf das die Figur ziehen soll.</translation>
     </message>
     <message>
@@ -1367,7 +1375,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Landen Sie mit einer Figur auf einer einzelnen gegnerischen Figur, muss diese zurück in ihr Haus. Schlagen bringt Ihnen einen Extrawurf.</translation>
     </message>
     <message>
-        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless "Can jump over doubles" is ticked in Game Options.</source>
+        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless &quot;Can jump over doubles&quot; is ticked in Game Options.</source>
         <translation>Zwei Ihrer Figuren auf einem Feld bilden ein Doppel. Eine einzelne gegnerische Figur kann ein Doppel außerhalb der Sterne nicht überholen, außer „Über Doppel springen“ ist in den Spieloptionen angekreuzt.</translation>
     </message>
     <message>
@@ -1387,7 +1395,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Der Pfeil am Ende jedes Arms zeigt, wo eine Farbe in ihre Zielstraße einbiegt. Eine Figur muss das Ziel mit der genauen Augenzahl erreichen.</translation>
     </message>
     <message>
-        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick "Kill needed to go Home" in Game Options to drop this rule.</source>
+        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick &quot;Kill needed to go Home&quot; in Game Options to drop this rule.</source>
         <translation>Von Haus aus muss eine Farbe mindestens eine gegnerische Figur schlagen, bevor ihre letzte Figur in die Zielstraße einbiegen darf. Entfernen Sie in den Spieloptionen das Häkchen bei „Schlagen nötig fürs Ziel“, um diese Regel abzuschalten.</translation>
     </message>
     <message>
@@ -1411,7 +1419,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Speichern Sie ein Spiel mit Strg+S und laden Sie es mit Strg+L wieder. Speichern unter (Strg+A) legt es unter einem neuen Namen ab.</translation>
     </message>
     <message>
-        <source>Four colours can play as two teams; team-mates' counters on one square form a double together. In double mode one person plays both colours of a team.</source>
+        <source>Four colours can play as two teams; team-mates&apos; counters on one square form a double together. In double mode one person plays both colours of a team.</source>
         <translation>Vier Farben können als zwei Teams spielen; Figuren von Teampartnern auf einem Feld bilden zusammen ein Doppel. Im Doppelmodus spielt eine Person beide Farben eines Teams.</translation>
     </message>
     <message>
@@ -1427,7 +1435,7 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>Ein Rechtsklick auf das Logo öffnet jederzeit die Spieloptionen.</translation>
     </message>
     <message>
-        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under "Auto Stop Die".</source>
+        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under &quot;Auto Stop Die&quot;.</source>
         <translation>Ein Würfel, den Sie nicht anhalten, bleibt nach einer Weile von selbst stehen. Die Zeiten für Menschen und Computer stellen Sie in den Spieloptionen unter „Würfel hält selbst an“ ein.</translation>
     </message>
 </context>

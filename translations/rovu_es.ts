@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Show this dialog when game starts
-(show this dialog manually by 'Options-&gt;Auto Throw Dice')</source>
+(show this dialog manually by &apos;Options-&gt;Auto Throw Dice&apos;)</source>
         <translation>Mostrar este diálogo al empezar cada partida
 (a mano con «Opciones-&gt;Dado automático»)</translation>
     </message>
@@ -202,53 +202,53 @@
         <translation>El objetivo no se toma del archivo porque ya hay una partida en curso.</translation>
     </message>
     <message>
-        <source>Game Type doesn't match. Can't proceed without restoring game type.
+        <source>Game Type doesn&apos;t match. Can&apos;t proceed without restoring game type.
 Restore game type?</source>
         <translation>El objetivo no coincide. No se puede seguir sin tomar el del archivo.
 ¿Tomar el objetivo del archivo?</translation>
     </message>
     <message>
-        <source>Extra Throw rules don't match.
+        <source>Extra Throw rules don&apos;t match.
 Restore extra throw rules?</source>
         <translation>Las reglas de tiradas extra no coinciden.
 ¿Tomar las del archivo?</translation>
     </message>
     <message>
-        <source>Discard three sixes rule doesn't match.
+        <source>Discard three sixes rule doesn&apos;t match.
 Restore discard three sixes rule?</source>
         <translation>La regla de los tres seises no coincide.
 ¿Tomar la regla de los tres seises del archivo?</translation>
     </message>
     <message>
-        <source>Jump Doubles rule doesn't match.
+        <source>Jump Doubles rule doesn&apos;t match.
 Restore Jump Doubles rule?</source>
         <translation>La regla de saltar barreras no coincide.
 ¿Tomar la regla de saltar barreras del archivo?</translation>
     </message>
     <message>
-        <source>Ignore Stars rule doesn't match.
+        <source>Ignore Stars rule doesn&apos;t match.
 Restore Ignore Stars rule?</source>
         <translation>La regla de las estrellas no coincide.
 ¿Tomar la regla de las estrellas del archivo?</translation>
     </message>
     <message>
-        <source>Kill for Home rule doesn't match.
+        <source>Kill for Home rule doesn&apos;t match.
 Restore Kill for Home rule?</source>
         <translation>La regla «Comer antes de la meta» no coincide.
 ¿Tomar la del archivo?</translation>
     </message>
     <message>
-        <source>Probability of six doesn't match.
+        <source>Probability of six doesn&apos;t match.
 Restore probability of six?</source>
         <translation>La probabilidad del seis no coincide.
 ¿Tomar la del archivo?</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
+        <source>Can&apos;t save game because game has not started.</source>
         <translation>No se puede guardar porque la partida no ha empezado.</translation>
     </message>
     <message>
-        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <source>Can&apos;t save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
         <translation>No se puede guardar porque la partida ha terminado: una partida terminada no se puede volver a abrir. Sus reglas se pueden guardar como archivo de reglas (.rul).</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@ Restore probability of six?</source>
         <translation>Tirada extra por cada seis</translation>
     </message>
     <message>
-        <source>Remo&amp;ving opponent's counter</source>
+        <source>Remo&amp;ving opponent&apos;s counter</source>
         <translation>Comer una &amp;ficha rival</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Restore probability of six?</source>
         <translation>Sin &amp;jugada posible</translation>
     </message>
     <message>
-        <source>Retry when Can't Move</source>
+        <source>Retry when Can&apos;t Move</source>
         <translation>Volver a tirar si no se puede mover</translation>
     </message>
     <message>
@@ -410,7 +410,7 @@ Restore probability of six?</source>
         <translation>&amp;Dado</translation>
     </message>
     <message>
-        <source>Current Die's Biasing status</source>
+        <source>Current Die&apos;s Biasing status</source>
         <translation>Cómo está cargado el dado ahora</translation>
     </message>
     <message>
@@ -554,7 +554,7 @@ Restore probability of six?</source>
         <translation>Volver a los valores anteriores</translation>
     </message>
     <message>
-        <source>Can't change 'Aim of the Game' because game has already started.
+        <source>Can&apos;t change &apos;Aim of the Game&apos; because game has already started.
 (Game-&gt;Reset and then change Aim)</source>
         <translation>No se puede cambiar el objetivo porque la partida ya ha empezado.
 (Partida-&gt;Reiniciar y luego cambiar el objetivo)</translation>
@@ -842,7 +842,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>&amp;Dado automático...</translation>
     </message>
     <message>
-        <source>&amp;Computer's Strength...</source>
+        <source>&amp;Computer&apos;s Strength...</source>
         <translation>&amp;Nivel del ordenador...</translation>
     </message>
     <message>
@@ -862,7 +862,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>Mostrar &amp;números</translation>
     </message>
     <message>
-        <source>Dumb "Winners" List</source>
+        <source>Dumb &quot;Winners&quot; List</source>
         <translation>Lista de «ganadores» simple</translation>
     </message>
     <message>
@@ -874,7 +874,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>&amp;Sugerencia...</translation>
     </message>
     <message>
-        <source>&amp;Today's Tip...</source>
+        <source>&amp;Today&apos;s Tip...</source>
         <translation>&amp;Consejo del día...</translation>
     </message>
     <message>
@@ -923,11 +923,11 @@ No se han podido guardar los ajustes de esta sesión.</translation>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". %2.</source>
+        <source>Cannot open file &quot;%1&quot;. %2.</source>
         <translation>No se puede abrir el archivo «%1». %2.</translation>
     </message>
     <message>
-        <source>The file "%1" is not a valid bitmap.</source>
+        <source>The file &quot;%1&quot; is not a valid bitmap.</source>
         <translation>El archivo «%1» no es una imagen de mapa de bits válida.</translation>
     </message>
 </context>
@@ -1033,7 +1033,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>Un seis no da tirada extra.</translation>
     </message>
     <message>
-        <source>Removing opponent's counter</source>
+        <source>Removing opponent&apos;s counter</source>
         <translation>Comer una ficha rival</translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
 <context>
     <name>Strength</name>
     <message>
-        <source>Computer's Playing Strength</source>
+        <source>Computer&apos;s Playing Strength</source>
         <translation>Nivel de juego del ordenador</translation>
     </message>
     <message>
@@ -1251,6 +1251,14 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>Experienced</source>
         <translation>Experto</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperto</translation>
+    </message>
+    <message>
+        <source>Beyond the best score: thinks over the dice to come</source>
+        <translation>Más allá de la mejor puntuación: piensa en los dados por venir</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1286,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
 (Opciones-&gt;Mostrar números para sugerencias de jugadas.)</translation>
     </message>
     <message>
-        <source>Hit SPACE to complete the computer's move.</source>
+        <source>Hit SPACE to complete the computer&apos;s move.</source>
         <translation>Pulse ESPACIO para completar la jugada del ordenador.</translation>
     </message>
     <message>
@@ -1303,7 +1311,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
 <context>
     <name>Tips</name>
     <message>
-        <source>Today's Tip</source>
+        <source>Today&apos;s Tip</source>
         <translation>Consejo del día</translation>
     </message>
     <message>
@@ -1351,7 +1359,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>¿Atascado? F1 (Ayuda, Sugerencia) le dice qué hacer. Con Opciones, Mostrar números (Ctrl+N) activado, incluso da la mejor jugada por los números de las casillas.</translation>
     </message>
     <message>
-        <source>To move, click the square of one of your counters, click the throw you want to use in "Throws in your hand", then click the square the counter should go to.</source>
+        <source>To move, click the square of one of your counters, click the throw you want to use in &quot;Throws in your hand&quot;, then click the square the counter should go to.</source>
         <translation>Para mover, haga clic en la casilla de una de sus fichas, después en la tirada que quiere usar en «Tiradas en su mano» y por último en la casilla a la que debe ir la ficha.</translation>
     </message>
     <message>
@@ -1367,7 +1375,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>Caiga con una ficha sobre una ficha rival sola y esta vuelve a su casa. Comer le da una tirada extra.</translation>
     </message>
     <message>
-        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless "Can jump over doubles" is ticked in Game Options.</source>
+        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless &quot;Can jump over doubles&quot; is ticked in Game Options.</source>
         <translation>Dos de sus fichas en una casilla forman una barrera. Una ficha rival sola no puede pasar una barrera que esté fuera de las estrellas, salvo que «Saltar barreras» esté marcado en Opciones de juego.</translation>
     </message>
     <message>
@@ -1387,7 +1395,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>La flecha al final de cada brazo indica dónde entra un color en su pasillo. Una ficha debe llegar a la meta con la cuenta exacta.</translation>
     </message>
     <message>
-        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick "Kill needed to go Home" in Game Options to drop this rule.</source>
+        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick &quot;Kill needed to go Home&quot; in Game Options to drop this rule.</source>
         <translation>De entrada, un color debe comer al menos una ficha rival antes de que su última ficha pueda entrar en su pasillo. Desmarque «Comer antes de la meta» en Opciones de juego para quitar esta regla.</translation>
     </message>
     <message>
@@ -1411,7 +1419,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>Guarde una partida con Ctrl+S y vuelva a abrirla con Ctrl+L. Guardar como (Ctrl+A) la guarda con otro nombre.</translation>
     </message>
     <message>
-        <source>Four colours can play as two teams; team-mates' counters on one square form a double together. In double mode one person plays both colours of a team.</source>
+        <source>Four colours can play as two teams; team-mates&apos; counters on one square form a double together. In double mode one person plays both colours of a team.</source>
         <translation>Cuatro colores pueden jugar en dos equipos; las fichas de dos compañeros en una casilla forman juntas una barrera. En el modo doble una persona juega los dos colores de un equipo.</translation>
     </message>
     <message>
@@ -1427,7 +1435,7 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>Un clic derecho en el logotipo abre en cualquier momento las Opciones de juego.</translation>
     </message>
     <message>
-        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under "Auto Stop Die".</source>
+        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under &quot;Auto Stop Die&quot;.</source>
         <translation>Un dado que no detiene se para solo al cabo de un rato. Ajuste los tiempos para personas y para el ordenador en Opciones de juego, en «Parada automática del dado».</translation>
     </message>
 </context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Show this dialog when game starts
-(show this dialog manually by 'Options-&gt;Auto Throw Dice')</source>
+(show this dialog manually by &apos;Options-&gt;Auto Throw Dice&apos;)</source>
         <translation>Afficher cette fenêtre au début de chaque partie
 (à la main par « Options-&gt;Dé automatique »)</translation>
     </message>
@@ -202,53 +202,53 @@
         <translation>Le but du jeu n’est pas repris, car une partie est déjà en cours.</translation>
     </message>
     <message>
-        <source>Game Type doesn't match. Can't proceed without restoring game type.
+        <source>Game Type doesn&apos;t match. Can&apos;t proceed without restoring game type.
 Restore game type?</source>
         <translation>Le but du jeu diffère. Impossible de continuer sans reprendre celui du fichier.
 Reprendre le but du jeu ?</translation>
     </message>
     <message>
-        <source>Extra Throw rules don't match.
+        <source>Extra Throw rules don&apos;t match.
 Restore extra throw rules?</source>
         <translation>Les règles des lancers bonus diffèrent.
 Reprendre celles du fichier ?</translation>
     </message>
     <message>
-        <source>Discard three sixes rule doesn't match.
+        <source>Discard three sixes rule doesn&apos;t match.
 Restore discard three sixes rule?</source>
         <translation>La règle des trois six diffère.
 Reprendre la règle des trois six du fichier ?</translation>
     </message>
     <message>
-        <source>Jump Doubles rule doesn't match.
+        <source>Jump Doubles rule doesn&apos;t match.
 Restore Jump Doubles rule?</source>
         <translation>La règle du saut des doubles diffère.
 Reprendre la règle du saut des doubles du fichier ?</translation>
     </message>
     <message>
-        <source>Ignore Stars rule doesn't match.
+        <source>Ignore Stars rule doesn&apos;t match.
 Restore Ignore Stars rule?</source>
         <translation>La règle des étoiles diffère.
 Reprendre la règle des étoiles du fichier ?</translation>
     </message>
     <message>
-        <source>Kill for Home rule doesn't match.
+        <source>Kill for Home rule doesn&apos;t match.
 Restore Kill for Home rule?</source>
         <translation>La règle « Prise exigée pour l’arrivée » diffère.
 Reprendre celle du fichier ?</translation>
     </message>
     <message>
-        <source>Probability of six doesn't match.
+        <source>Probability of six doesn&apos;t match.
 Restore probability of six?</source>
         <translation>La probabilité du six diffère.
 Reprendre celle du fichier ?</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
+        <source>Can&apos;t save game because game has not started.</source>
         <translation>Impossible d’enregistrer : la partie n’a pas commencé.</translation>
     </message>
     <message>
-        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <source>Can&apos;t save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
         <translation>Impossible d’enregistrer : la partie est terminée, et une partie terminée ne peut pas être rouverte. Ses règles peuvent être enregistrées dans un fichier de règles (.rul).</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@ Reprendre celle du fichier ?</translation>
         <translation>Lancer bonus pour chaque six</translation>
     </message>
     <message>
-        <source>Remo&amp;ving opponent's counter</source>
+        <source>Remo&amp;ving opponent&apos;s counter</source>
         <translation>&amp;Prendre un pion adverse</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Reprendre celle du fichier ?</translation>
         <translation>Aucun &amp;coup possible</translation>
     </message>
     <message>
-        <source>Retry when Can't Move</source>
+        <source>Retry when Can&apos;t Move</source>
         <translation>Relancer quand aucun coup n’est possible</translation>
     </message>
     <message>
@@ -410,7 +410,7 @@ Reprendre celle du fichier ?</translation>
         <translation>&amp;Dé</translation>
     </message>
     <message>
-        <source>Current Die's Biasing status</source>
+        <source>Current Die&apos;s Biasing status</source>
         <translation>Comment le dé est pipé en ce moment</translation>
     </message>
     <message>
@@ -554,7 +554,7 @@ Reprendre celle du fichier ?</translation>
         <translation>Revenir aux valeurs précédentes</translation>
     </message>
     <message>
-        <source>Can't change 'Aim of the Game' because game has already started.
+        <source>Can&apos;t change &apos;Aim of the Game&apos; because game has already started.
 (Game-&gt;Reset and then change Aim)</source>
         <translation>Impossible de changer le but du jeu : la partie a déjà commencé.
 (Partie-&gt;Réinitialiser, puis changer le but)</translation>
@@ -842,7 +842,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>&amp;Dé automatique...</translation>
     </message>
     <message>
-        <source>&amp;Computer's Strength...</source>
+        <source>&amp;Computer&apos;s Strength...</source>
         <translation>Niveau de l’&amp;ordinateur...</translation>
     </message>
     <message>
@@ -862,7 +862,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Afficher les &amp;numéros</translation>
     </message>
     <message>
-        <source>Dumb "Winners" List</source>
+        <source>Dumb &quot;Winners&quot; List</source>
         <translation>Liste des « gagnants » simple</translation>
     </message>
     <message>
@@ -874,7 +874,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>&amp;Suggestion...</translation>
     </message>
     <message>
-        <source>&amp;Today's Tip...</source>
+        <source>&amp;Today&apos;s Tip...</source>
         <translation>&amp;Astuce du jour...</translation>
     </message>
     <message>
@@ -923,11 +923,11 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". %2.</source>
+        <source>Cannot open file &quot;%1&quot;. %2.</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». %2.</translation>
     </message>
     <message>
-        <source>The file "%1" is not a valid bitmap.</source>
+        <source>The file &quot;%1&quot; is not a valid bitmap.</source>
         <translation>Le fichier « %1 » n’est pas une image bitmap valide.</translation>
     </message>
 </context>
@@ -1033,7 +1033,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Un six ne donne pas de lancer supplémentaire.</translation>
     </message>
     <message>
-        <source>Removing opponent's counter</source>
+        <source>Removing opponent&apos;s counter</source>
         <translation>Prendre un pion adverse</translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
 <context>
     <name>Strength</name>
     <message>
-        <source>Computer's Playing Strength</source>
+        <source>Computer&apos;s Playing Strength</source>
         <translation>Niveau de jeu de l’ordinateur</translation>
     </message>
     <message>
@@ -1251,6 +1251,14 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>Experienced</source>
         <translation>Expérimenté</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xpert</translation>
+    </message>
+    <message>
+        <source>Beyond the best score: thinks over the dice to come</source>
+        <translation>Au-delà du meilleur score : réfléchit aux dés à venir</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1286,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
 (Options-&gt;Afficher les numéros pour des suggestions de coups.)</translation>
     </message>
     <message>
-        <source>Hit SPACE to complete the computer's move.</source>
+        <source>Hit SPACE to complete the computer&apos;s move.</source>
         <translation>Appuyez sur ESPACE pour achever le coup de l’ordinateur.</translation>
     </message>
     <message>
@@ -1303,7 +1311,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
 <context>
     <name>Tips</name>
     <message>
-        <source>Today's Tip</source>
+        <source>Today&apos;s Tip</source>
         <translation>Astuce du jour</translation>
     </message>
     <message>
@@ -1351,7 +1359,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Bloqué ? F1 (Aide, Suggestion) vous dit quoi faire. Avec Options, Afficher les numéros (Ctrl+N), il donne même le meilleur coup par les numéros des cases.</translation>
     </message>
     <message>
-        <source>To move, click the square of one of your counters, click the throw you want to use in "Throws in your hand", then click the square the counter should go to.</source>
+        <source>To move, click the square of one of your counters, click the throw you want to use in &quot;Throws in your hand&quot;, then click the square the counter should go to.</source>
         <translation>Pour jouer, cliquez sur la case d’un de vos pions, puis sur le lancer à utiliser dans « Lancers en main », puis sur la case où le pion doit aller.</translation>
     </message>
     <message>
@@ -1367,7 +1375,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Arrêtez-vous seul sur un pion adverse isolé et il retourne à son écurie. Une prise vous donne un lancer bonus.</translation>
     </message>
     <message>
-        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless "Can jump over doubles" is ticked in Game Options.</source>
+        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless &quot;Can jump over doubles&quot; is ticked in Game Options.</source>
         <translation>Deux de vos pions sur une même case forment un double. Un pion adverse seul ne peut pas dépasser un double posé hors des étoiles, sauf si « Sauter par-dessus les doubles » est coché dans les Options de jeu.</translation>
     </message>
     <message>
@@ -1387,7 +1395,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>La flèche au bout de chaque branche montre où une couleur entre dans sa colonne d’arrivée. Un pion doit atteindre l’arrivée au compte exact.</translation>
     </message>
     <message>
-        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick "Kill needed to go Home" in Game Options to drop this rule.</source>
+        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick &quot;Kill needed to go Home&quot; in Game Options to drop this rule.</source>
         <translation>Par défaut, une couleur doit prendre au moins un pion adverse avant que son dernier pion puisse entrer dans sa colonne d’arrivée. Décochez « Prise exigée pour l’arrivée » dans les Options de jeu pour abandonner cette règle.</translation>
     </message>
     <message>
@@ -1411,7 +1419,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Enregistrez une partie avec Ctrl+S et rouvrez-la avec Ctrl+L. Enregistrer sous (Ctrl+A) la range sous un nouveau nom.</translation>
     </message>
     <message>
-        <source>Four colours can play as two teams; team-mates' counters on one square form a double together. In double mode one person plays both colours of a team.</source>
+        <source>Four colours can play as two teams; team-mates&apos; counters on one square form a double together. In double mode one person plays both colours of a team.</source>
         <translation>Quatre couleurs peuvent jouer en deux équipes ; les pions de deux équipiers sur une même case forment ensemble un double. En mode double, une seule personne joue les deux couleurs d’une équipe.</translation>
     </message>
     <message>
@@ -1427,7 +1435,7 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>Un clic droit sur le logo ouvre à tout moment les Options de jeu.</translation>
     </message>
     <message>
-        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under "Auto Stop Die".</source>
+        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under &quot;Auto Stop Die&quot;.</source>
         <translation>Un dé que vous n’arrêtez pas s’arrête tout seul au bout d’un moment. Réglez les délais des humains et de l’ordinateur dans les Options de jeu, sous « Arrêt automatique du dé ».</translation>
     </message>
 </context>

@@ -52,9 +52,9 @@
     </message>
     <message>
         <source>Show this dialog when game starts
-(show this dialog manually by 'Options-&gt;Auto Throw Dice')</source>
+(show this dialog manually by &apos;Options-&gt;Auto Throw Dice&apos;)</source>
         <translation>खेल शुरू होने पर यह संवाद दिखाएँ
-(हाथ से: "विकल्प-&gt;अपने-आप पासा")</translation>
+(हाथ से: &quot;विकल्प-&gt;अपने-आप पासा&quot;)</translation>
     </message>
     <message>
         <source>Co&amp;mputer players checked</source>
@@ -202,53 +202,53 @@
         <translation>खेल का लक्ष्य नहीं बदला जाएगा, क्योंकि एक खेल चल रहा है।</translation>
     </message>
     <message>
-        <source>Game Type doesn't match. Can't proceed without restoring game type.
+        <source>Game Type doesn&apos;t match. Can&apos;t proceed without restoring game type.
 Restore game type?</source>
         <translation>खेल का लक्ष्य मेल नहीं खाता। फ़ाइल का लक्ष्य लिए बिना आगे नहीं बढ़ सकते।
 फ़ाइल का लक्ष्य लें?</translation>
     </message>
     <message>
-        <source>Extra Throw rules don't match.
+        <source>Extra Throw rules don&apos;t match.
 Restore extra throw rules?</source>
         <translation>अतिरिक्त पासों के नियम मेल नहीं खाते।
 फ़ाइल के नियम लें?</translation>
     </message>
     <message>
-        <source>Discard three sixes rule doesn't match.
+        <source>Discard three sixes rule doesn&apos;t match.
 Restore discard three sixes rule?</source>
         <translation>तीन छक्कों का नियम मेल नहीं खाता।
 फ़ाइल का तीन छक्कों वाला नियम लें?</translation>
     </message>
     <message>
-        <source>Jump Doubles rule doesn't match.
+        <source>Jump Doubles rule doesn&apos;t match.
 Restore Jump Doubles rule?</source>
         <translation>जोड़ी के ऊपर से कूदने का नियम मेल नहीं खाता।
 फ़ाइल का नियम लें?</translation>
     </message>
     <message>
-        <source>Ignore Stars rule doesn't match.
+        <source>Ignore Stars rule doesn&apos;t match.
 Restore Ignore Stars rule?</source>
         <translation>तारों का नियम मेल नहीं खाता।
 फ़ाइल का तारों वाला नियम लें?</translation>
     </message>
     <message>
-        <source>Kill for Home rule doesn't match.
+        <source>Kill for Home rule doesn&apos;t match.
 Restore Kill for Home rule?</source>
-        <translation>"केंद्र जाने के लिए काटना ज़रूरी" नियम मेल नहीं खाता।
+        <translation>&quot;केंद्र जाने के लिए काटना ज़रूरी&quot; नियम मेल नहीं खाता।
 फ़ाइल का नियम लें?</translation>
     </message>
     <message>
-        <source>Probability of six doesn't match.
+        <source>Probability of six doesn&apos;t match.
 Restore probability of six?</source>
         <translation>छक्के की संभावना मेल नहीं खाती।
 फ़ाइल की संभावना लें?</translation>
     </message>
     <message>
-        <source>Can't save game because game has not started.</source>
+        <source>Can&apos;t save game because game has not started.</source>
         <translation>खेल सहेजा नहीं जा सकता, क्योंकि खेल अभी शुरू नहीं हुआ है।</translation>
     </message>
     <message>
-        <source>Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <source>Can&apos;t save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
         <translation>खेल सहेजा नहीं जा सकता, क्योंकि वह समाप्त हो चुका है: समाप्त खेल फिर से खोला नहीं जा सकता। उसके नियम नियमों की फ़ाइल (.rul) के रूप में सहेजे जा सकते हैं।</translation>
     </message>
     <message>
@@ -309,7 +309,7 @@ Restore probability of six?</source>
     </message>
     <message>
         <source>Rules loaded from %1; Ok puts them in force.</source>
-        <translation>%1 से नियम खोले गए; "ठीक है" से वे लागू होंगे।</translation>
+        <translation>%1 से नियम खोले गए; &quot;ठीक है&quot; से वे लागू होंगे।</translation>
     </message>
     <message>
         <source>They are the rules already shown.</source>
@@ -382,7 +382,7 @@ Restore probability of six?</source>
         <translation>हर छक्के पर अतिरिक्त पासा</translation>
     </message>
     <message>
-        <source>Remo&amp;ving opponent's counter</source>
+        <source>Remo&amp;ving opponent&apos;s counter</source>
         <translation>विरोधी गोटी काटना (&amp;V)</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Restore probability of six?</source>
         <translation>कोई चाल संभव नहीं (&amp;N)</translation>
     </message>
     <message>
-        <source>Retry when Can't Move</source>
+        <source>Retry when Can&apos;t Move</source>
         <translation>चाल न हो सके तो फिर से पासा फेंकें</translation>
     </message>
     <message>
@@ -410,7 +410,7 @@ Restore probability of six?</source>
         <translation>पासा (&amp;D)</translation>
     </message>
     <message>
-        <source>Current Die's Biasing status</source>
+        <source>Current Die&apos;s Biasing status</source>
         <translation>पासा अभी कितना झुका हुआ है</translation>
     </message>
     <message>
@@ -554,7 +554,7 @@ Restore probability of six?</source>
         <translation>पिछले मान वापस लाएँ</translation>
     </message>
     <message>
-        <source>Can't change 'Aim of the Game' because game has already started.
+        <source>Can&apos;t change &apos;Aim of the Game&apos; because game has already started.
 (Game-&gt;Reset and then change Aim)</source>
         <translation>खेल का लक्ष्य नहीं बदला जा सकता, क्योंकि खेल शुरू हो चुका है।
 (खेल-&gt;फिर से शुरू करें, फिर लक्ष्य बदलें)</translation>
@@ -842,7 +842,7 @@ The settings of this run could not be saved.</source>
         <translation>अपने-आप पासा (&amp;D)...</translation>
     </message>
     <message>
-        <source>&amp;Computer's Strength...</source>
+        <source>&amp;Computer&apos;s Strength...</source>
         <translation>कंप्यूटर की खेल-क्षमता (&amp;C)...</translation>
     </message>
     <message>
@@ -862,8 +862,8 @@ The settings of this run could not be saved.</source>
         <translation>संख्याएँ दिखाएँ (&amp;N)</translation>
     </message>
     <message>
-        <source>Dumb "Winners" List</source>
-        <translation>सादी "विजेता" सूची</translation>
+        <source>Dumb &quot;Winners&quot; List</source>
+        <translation>सादी &quot;विजेता&quot; सूची</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -874,7 +874,7 @@ The settings of this run could not be saved.</source>
         <translation>सलाह लें (&amp;S)...</translation>
     </message>
     <message>
-        <source>&amp;Today's Tip...</source>
+        <source>&amp;Today&apos;s Tip...</source>
         <translation>आज का सुझाव (&amp;T)...</translation>
     </message>
     <message>
@@ -923,12 +923,12 @@ The settings of this run could not be saved.</source>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". %2.</source>
-        <translation>फ़ाइल "%1" नहीं खुल सकी। %2।</translation>
+        <source>Cannot open file &quot;%1&quot;. %2.</source>
+        <translation>फ़ाइल &quot;%1&quot; नहीं खुल सकी। %2।</translation>
     </message>
     <message>
-        <source>The file "%1" is not a valid bitmap.</source>
-        <translation>फ़ाइल "%1" एक मान्य बिटमैप नहीं है।</translation>
+        <source>The file &quot;%1&quot; is not a valid bitmap.</source>
+        <translation>फ़ाइल &quot;%1&quot; एक मान्य बिटमैप नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1033,7 @@ The settings of this run could not be saved.</source>
         <translation>छक्के पर अतिरिक्त पासा नहीं मिलता।</translation>
     </message>
     <message>
-        <source>Removing opponent's counter</source>
+        <source>Removing opponent&apos;s counter</source>
         <translation>विरोधी गोटी काटना</translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@ The settings of this run could not be saved.</source>
 <context>
     <name>Strength</name>
     <message>
-        <source>Computer's Playing Strength</source>
+        <source>Computer&apos;s Playing Strength</source>
         <translation>कंप्यूटर की खेल-क्षमता</translation>
     </message>
     <message>
@@ -1251,6 +1251,14 @@ The settings of this run could not be saved.</source>
     <message>
         <source>Experienced</source>
         <translation>अनुभवी</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>विशेषज्ञ (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Beyond the best score: thinks over the dice to come</source>
+        <translation>सबसे अच्छे अंक से आगे: आने वाले पासों पर सोचता है</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1286,7 @@ The settings of this run could not be saved.</source>
 (चालों की सलाह के लिए विकल्प-&gt;संख्याएँ दिखाएँ।)</translation>
     </message>
     <message>
-        <source>Hit SPACE to complete the computer's move.</source>
+        <source>Hit SPACE to complete the computer&apos;s move.</source>
         <translation>कंप्यूटर की चाल पूरी करने के लिए SPACE दबाएँ।</translation>
     </message>
     <message>
@@ -1303,7 +1311,7 @@ The settings of this run could not be saved.</source>
 <context>
     <name>Tips</name>
     <message>
-        <source>Today's Tip</source>
+        <source>Today&apos;s Tip</source>
         <translation>आज का सुझाव</translation>
     </message>
     <message>
@@ -1351,8 +1359,8 @@ The settings of this run could not be saved.</source>
         <translation>अटक गए? F1 (सहायता, सलाह लें) बताता है कि आगे क्या करें। विकल्प, संख्याएँ दिखाएँ (Ctrl+N) चालू हो तो यह खानों की संख्याओं से सबसे अच्छी चाल भी बताता है।</translation>
     </message>
     <message>
-        <source>To move, click the square of one of your counters, click the throw you want to use in "Throws in your hand", then click the square the counter should go to.</source>
-        <translation>चाल चलने के लिए अपनी किसी गोटी के खाने पर क्लिक करें, फिर "आपके हाथ के अंक" में वह अंक चुनें जिसे आप इस्तेमाल करना चाहते हैं, फिर उस खाने पर क्लिक करें जहाँ गोटी जानी चाहिए।</translation>
+        <source>To move, click the square of one of your counters, click the throw you want to use in &quot;Throws in your hand&quot;, then click the square the counter should go to.</source>
+        <translation>चाल चलने के लिए अपनी किसी गोटी के खाने पर क्लिक करें, फिर &quot;आपके हाथ के अंक&quot; में वह अंक चुनें जिसे आप इस्तेमाल करना चाहते हैं, फिर उस खाने पर क्लिक करें जहाँ गोटी जानी चाहिए।</translation>
     </message>
     <message>
         <source>A counter leaves its yard only with a six, and it enters the track on its own start square, the coloured square with the star.</source>
@@ -1367,8 +1375,8 @@ The settings of this run could not be saved.</source>
         <translation>अकेली विरोधी गोटी पर अपनी गोटी उतारें, तो वह अपने बाड़े में लौट जाती है। काटने पर आपको अतिरिक्त पासा मिलता है।</translation>
     </message>
     <message>
-        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless "Can jump over doubles" is ticked in Game Options.</source>
-        <translation>एक खाने पर आपकी दो गोटियाँ जोड़ी बनाती हैं। तारों के बाहर खड़ी जोड़ी को अकेली विरोधी गोटी पार नहीं कर सकती, जब तक खेल के विकल्पों में "जोड़ी के ऊपर से कूद सकते हैं" चुना न हो।</translation>
+        <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless &quot;Can jump over doubles&quot; is ticked in Game Options.</source>
+        <translation>एक खाने पर आपकी दो गोटियाँ जोड़ी बनाती हैं। तारों के बाहर खड़ी जोड़ी को अकेली विरोधी गोटी पार नहीं कर सकती, जब तक खेल के विकल्पों में &quot;जोड़ी के ऊपर से कूद सकते हैं&quot; चुना न हो।</translation>
     </message>
     <message>
         <source>With an even throw, two counters on the same square may move together as a double by half the throw, so the double stays a double.</source>
@@ -1387,8 +1395,8 @@ The settings of this run could not be saved.</source>
         <translation>हर भुजा के छोर पर बना तीर दिखाता है कि कोई रंग कहाँ से अपनी घर की पंक्ति में मुड़ता है। गोटी को ठीक उतने ही अंक से केंद्र पहुँचना होता है।</translation>
     </message>
     <message>
-        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick "Kill needed to go Home" in Game Options to drop this rule.</source>
-        <translation>शुरू से ही नियम है कि किसी रंग की आख़िरी गोटी घर की पंक्ति में तभी मुड़ सकती है जब वह रंग कम से कम एक विरोधी गोटी काट चुका हो। यह नियम हटाने के लिए खेल के विकल्पों में "केंद्र जाने के लिए काटना ज़रूरी" का निशान हटा दें।</translation>
+        <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick &quot;Kill needed to go Home&quot; in Game Options to drop this rule.</source>
+        <translation>शुरू से ही नियम है कि किसी रंग की आख़िरी गोटी घर की पंक्ति में तभी मुड़ सकती है जब वह रंग कम से कम एक विरोधी गोटी काट चुका हो। यह नियम हटाने के लिए खेल के विकल्पों में &quot;केंद्र जाने के लिए काटना ज़रूरी&quot; का निशान हटा दें।</translation>
     </message>
     <message>
         <source>The Automation switch beside the logo lets the computer throw and move by itself. Press Esc to pause it, Ctrl+U to switch it on or off from the menu.</source>
@@ -1411,7 +1419,7 @@ The settings of this run could not be saved.</source>
         <translation>Ctrl+S से खेल सहेजें और Ctrl+L से फिर खोलें। इस नाम से सहेजें (Ctrl+A) उसे नए नाम से रखता है।</translation>
     </message>
     <message>
-        <source>Four colours can play as two teams; team-mates' counters on one square form a double together. In double mode one person plays both colours of a team.</source>
+        <source>Four colours can play as two teams; team-mates&apos; counters on one square form a double together. In double mode one person plays both colours of a team.</source>
         <translation>चार रंग दो टीमों में खेल सकते हैं; एक खाने पर साथियों की गोटियाँ मिलकर जोड़ी बनाती हैं। दोहरे खेल में एक व्यक्ति टीम के दोनों रंग खेलता है।</translation>
     </message>
     <message>
@@ -1427,8 +1435,8 @@ The settings of this run could not be saved.</source>
         <translation>लोगो पर दायाँ क्लिक करके कभी भी खेल के विकल्प खोलें।</translation>
     </message>
     <message>
-        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under "Auto Stop Die".</source>
-        <translation>जिस पासे को आप नहीं रोकते, वह कुछ देर बाद अपने-आप रुक जाता है। इंसानों और कंप्यूटर के लिए समय खेल के विकल्पों में "पासा अपने-आप रुके" के अंतर्गत तय करें।</translation>
+        <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under &quot;Auto Stop Die&quot;.</source>
+        <translation>जिस पासे को आप नहीं रोकते, वह कुछ देर बाद अपने-आप रुक जाता है। इंसानों और कंप्यूटर के लिए समय खेल के विकल्पों में &quot;पासा अपने-आप रुके&quot; के अंतर्गत तय करें।</translation>
     </message>
 </context>
 <context>
