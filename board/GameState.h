@@ -10,6 +10,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/RuleLimits.h"
 
 #include <array>
 #include <bit>
@@ -23,15 +24,16 @@ enum PlayerType : uint8_t { NotPlaying = 0, Human = 1, Computer = 2 };
 // The settings the rules read, as they are in force for the game; the window
 // keeps them in step with the player's settings.
 struct GameRules {
-  int8_t GameType = 1;     // 1 normal, 2 elimination
-  int8_t ExtraThrows = 7;  // bit set: 1 six, 2 capture, 4 reaching home, 8 no move possible
+  int8_t GameType = RuleLimits::GameType.Default;  // 1 normal, 2 elimination
+  int8_t ExtraThrows =
+      RuleLimits::ExtraThrows.Default;  // bit set: 1 six, 2 capture, 4 reaching home, 8 no move possible
   uint8_t Discard3Sixes = 1;
   uint8_t JumpDouble = 0;
-  int8_t IgnoreStars = 0;  // 1 white stars, 2 base stars, 3 both are ordinary squares
+  int8_t IgnoreStars = RuleLimits::IgnoreStars.Default;  // 1 white stars, 2 base stars, 3 both are ordinary squares
   uint8_t KillForHome = 1;
-  int16_t ProbOfSix = 20;  // chance of a six in 1/120ths; 20 is a fair die
-  int16_t TotalPegs = 4;
-  int16_t PegsOnStart = 0;
+  int16_t ProbOfSix = RuleLimits::ProbOfSix.Default;  // chance of a six in 1/120ths; 20 is a fair die
+  int16_t TotalPegs = RuleLimits::TotalPegs.Default;
+  int16_t PegsOnStart = RuleLimits::PegsOnStart.Default;
 
   bool operator==(const GameRules&) const = default;
 };
@@ -81,6 +83,9 @@ class CounterTable {
   int16_t CountHomeStretch(int16_t colour) const { return homeStretch_[static_cast<std::size_t>(colour)]; }  // column or centre
   // Bit q: track square q holds a counter.
   uint64_t OccupiedSquares() const { return occupied_; }
+  // Bit q: track square q holds at least one (two) of the colour's counters.
+  uint64_t SquaresOf(int16_t colour) const { return ones_[static_cast<std::size_t>(colour)]; }
+  uint64_t DoublesOf(int16_t colour) const { return twos_[static_cast<std::size_t>(colour)]; }
   // The four colours' counts on a position 0..76, a byte each, Red lowest.
   uint32_t PackedCountsAt(int16_t position) const {
     static_assert(std::endian::native == std::endian::little, "Red's count is the lowest byte");
@@ -132,6 +137,8 @@ class CounterTable {
       onTrack_[c] = static_cast<int16_t>(onTrack_[c] + delta);
       const uint64_t bit = uint64_t{1} << position;
       occupied_ = here[0] + here[1] + here[2] + here[3] > 0 ? occupied_ | bit : occupied_ & ~bit;
+      ones_[c] = here[c] >= 1 ? ones_[c] | bit : ones_[c] & ~bit;
+      twos_[c] = here[c] >= 2 ? twos_[c] | bit : twos_[c] & ~bit;
     } else if (position < Pegs::FirstYard || position == Pegs::HomePosition) {
       homeStretch_[c] = static_cast<int16_t>(homeStretch_[c] + delta);
     }
@@ -143,6 +150,8 @@ class CounterTable {
   std::array<int16_t, 4> onTrack_{};
   std::array<int16_t, 4> homeStretch_{};
   uint64_t occupied_ = 0;
+  std::array<uint64_t, 4> ones_{};  // per colour, the track squares with one or more
+  std::array<uint64_t, 4> twos_{};  // and with two or more
 };
 
 // The throws in hand: the values thrown and not yet used, one of them
