@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QWindow>
@@ -15,6 +16,23 @@ script::MessageResponder messageResponder;
 script::ModalDriver modalDriver;
 script::FileDialogResponder fileDialogResponder;
 std::vector<ShownMessage> shownMessages;
+
+int holds = 0;
+std::function<void(bool)> holdHook;
+unsigned long lastHeldKeyTime = 0;
+
+// Sees the key presses that reach any window while a hold lasts.
+class HeldKeys : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->timestamp() > lastHeldKeyTime) lastHeldKeyTime = key->timestamp();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+HeldKeys* heldKeys = nullptr;
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
@@ -136,7 +154,33 @@ void AppendSuffix(FileDialogAnswer& answer, const std::string& suffix) {
 
 }  // namespace
 
+void BeginHold() {
+  if (holds++ > 0) return;
+  if (QCoreApplication* app = QCoreApplication::instance(); app && !heldKeys) {
+    heldKeys = new HeldKeys;
+    app->installEventFilter(heldKeys);
+  }
+  if (holdHook) holdHook(true);
+}
+
+void EndHold() {
+  if (holds == 0 || --holds > 0) return;
+  if (heldKeys) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(heldKeys);
+    delete heldKeys;
+    heldKeys = nullptr;
+  }
+  if (holdHook) holdHook(false);
+}
+
+bool HoldOpen() { return holds > 0; }
+
+void SetHoldHook(std::function<void(bool)> hook) { holdHook = std::move(hook); }
+
+unsigned long LastHeldKeyTime() { return lastHeldKeyTime; }
+
 TModalResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) {
+  const Hold hold;
   const ShownMessage message{text, caption, icon, buttons};
   shownMessages.push_back(message);
   if (messageResponder) return messageResponder(message);
@@ -153,6 +197,7 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
 }
 
 TModalResult TDialog::ShowModal() {
+  const Hold hold;
   result_ = TModalResult::Cancel;
   FormActivate();
   if (modalDriver) {
@@ -195,6 +240,7 @@ void TDialog::SetCaption(const std::string& caption) { setWindowTitle(QString::f
 std::string TDialog::Caption() const { return windowTitle().toStdString(); }
 
 std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request) {
+  const Hold hold;
   std::optional<FileDialogAnswer> answer =
       fileDialogResponder ? fileDialogResponder(request) : RunRealFileDialog(request);
   if (answer) AppendSuffix(*answer, SuffixFor(request, answer->FilterIndex));

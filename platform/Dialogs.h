@@ -11,6 +11,25 @@
 
 namespace platform {
 
+// Every message box, modal dialog and file dialog is shown inside a hold, and
+// an open menu holds too: while any hold lasts the game holds still (the main
+// window's hook pauses its automation, and gives it back when the last ends).
+void BeginHold();
+void EndHold();
+bool HoldOpen();
+// Called as the first hold begins (true) and as the last one ends (false).
+void SetHoldHook(std::function<void(bool holding)> hook);
+// The key press a box or dialog took last, by its event time: the window
+// behind must not act on it again.
+unsigned long LastHeldKeyTime();
+class Hold {
+ public:
+  Hold() { BeginHold(); }
+  ~Hold() { EndHold(); }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
 enum class MsgIcon { Stop, Warning, Question, Information };
 // SaveDiscardCancel: whether to save a game before it is set aside.
 enum class MsgButtons { Ok, YesNo, SaveDiscardCancel };

@@ -79,6 +79,7 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
     if (!game.GameInProgress) return report;
     done = true;
   }
+  if (options.EndWhenSettled && SettleGame(game, &report)) return report;
   // Values left to use, or a bonus throw to make: the same player goes on.
   if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
     return report;

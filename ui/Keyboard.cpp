@@ -206,8 +206,7 @@ bool KeyboardPlay::KeyDown(int key) {
       if (focus_ == Pegs::NoPosition) {
         MoveFocus(start());  // the first Enter shows where the next one acts
       } else {
-        const platform::TRect cell = form_.BoardView->CellRect(focus_);
-        form_.ProcessClick((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        form_.ProcessClick(focus_);
       }
       return true;
     default:

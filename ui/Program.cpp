@@ -5,6 +5,7 @@
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Resultunit.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "platform/Application.h"
@@ -38,6 +39,7 @@ bool CreateWindows() {
   AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
   DisplayForm = new TDisplayForm();
+  ResultForm = new TResultForm();
   // The settings as this run starts with them, written as the end writes
   // them: the end keeps what another copy of the game changed meanwhile in
   // any key this run leaves as it was.
@@ -48,6 +50,7 @@ bool CreateWindows() {
 }
 
 void DestroyWindows() {
+  Destroy(ResultForm);
   Destroy(DisplayForm);
   Destroy(TipsForm);
   Destroy(AutoDice);

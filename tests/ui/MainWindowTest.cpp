@@ -218,13 +218,16 @@ TEST_F(MainWindow, GameItemsAreAvailableExactlyWhileAGameIsInProgress) {
   expectItems(false, "after Reset");
 }
 
-TEST_F(MainWindow, OpeningAMenuStopsTheAutomationButDoesNotSwitchItOff) {
+// However the menu closes (Esc, a click beside it, an item), play goes on.
+TEST_F(MainWindow, AnOpenMenuHoldsTheAutomationUntilItCloses) {
   Settings.Playing = 1;
+  Interface::EnableTimer(true);
   for (QMenu* menu : {form->GameMenu, form->OptionsMenu, form->HelpMenu}) {
-    Interface::EnableTimer(true);
     emit menu->aboutToShow();
     EXPECT_FALSE(form->Timer->Enabled());
-    EXPECT_FALSE(form->Automation->Down());
+    EXPECT_TRUE(form->Automation->Down()) << "the switch stays on";
+    emit menu->aboutToHide();
+    EXPECT_TRUE(form->Timer->Enabled());
   }
   EXPECT_TRUE(form->MenuAuto->isChecked());
   EXPECT_EQ(Settings.Playing, 1);
@@ -242,7 +245,6 @@ TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
     Interface::EnableTimer(!row.value);
     Interface::EnableTimer(row.value);
     EXPECT_EQ(form->Timer->Enabled(), row.armed);
-    EXPECT_EQ(form->Automation->Down(), row.armed);
   }
 }
 
@@ -252,7 +254,7 @@ TEST_F(MainWindow, EscStopsTheAutomation) {
   support::PostKeyStroke(form, Qt::Key_Escape);
   platform::ProcessMessages();
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->Automation->Down());
+  EXPECT_TRUE(form->Automation->Down()) << "the switch stays on: the next step arms it again";
 }
 
 // Scaled (as by default) the window grows from its designed size; shown as
@@ -285,10 +287,11 @@ TEST_F(MainWindow, TheCreditOpensTheAboutBoxWithTheAutomationHeld) {
 
 TEST_F(MainWindow, AutomationButtonWithoutAGameAsksForOneAndPopsUpWhenCancelled) {
   Settings.Playing = 0;
+  form->Automation->SetDown(false);
   form->Automation->click();
   EXPECT_EQ(Scripted.ModalsShown, std::vector<std::string>{"Select Game Type"});
   EXPECT_FALSE(form->Automation->Down());
-  EXPECT_EQ(Settings.Playing, 1);
+  EXPECT_EQ(Settings.Playing, 0) << "the switch is what it shows";
   EXPECT_EQ(form->Caption(), "Rovu");
 }
 

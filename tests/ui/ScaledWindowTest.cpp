@@ -238,7 +238,7 @@ TEST_F(ScaledWindow, ARollStopsAtAPressBesideTheBoardNotOnIt) {
     form->ShowGame();
     support::PostMouse(View()->viewport(), QEvent::MouseButtonPress, InView(row.point));
     const uint32_t start = platform::GetTickCount();
-    form->ProcessClick(524, 388);  // on the die
+    form->ProcessClick(Pegs::NoPosition);  // the die lies on no square
     const uint32_t rolled = platform::GetTickCount() - start;
     EXPECT_EQ(rolled < 1000, row.stops) << row.where << ": rolled " << rolled << " ms";
     support::PostMouse(View()->viewport(), QEvent::MouseButtonRelease, InView(row.point));
