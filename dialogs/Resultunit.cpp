@@ -30,12 +30,15 @@ TResultForm::TResultForm() {
   SetCaption(Tr("Game Over"));
   setFont(MakeFont("Comic Sans MS", 8));
   auto* column = new QVBoxLayout(this);
+  // The layout sizes them, not their captions.
   Heading = new TLabel(this);
+  Heading->SetAutoSize(false);
   QFont bold = Heading->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 2);
   Heading->setFont(bold);
   Places = new TLabel(this);
+  Places->SetAutoSize(false);
   figures_ = new QGridLayout;
   figures_->setHorizontalSpacing(12);
   OkButton = new TButton(this, Tr("&Ok"), TModalResult::Ok);
@@ -77,7 +80,9 @@ void TResultForm::FormActivate() {
   const auto rows = FigureRows();
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t k = 0; k < rows[r].size(); ++k) {
-      auto* cell = new TLabel(this, rows[r][k]);
+      auto* cell = new TLabel(this);
+      cell->SetAutoSize(false);
+      cell->SetCaption(rows[r][k]);
       figures_->addWidget(cell, static_cast<int>(r), static_cast<int>(k), k == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
   }

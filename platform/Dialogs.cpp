@@ -21,18 +21,23 @@ int holds = 0;
 std::function<void(bool)> holdHook;
 unsigned long lastHeldKeyTime = 0;
 
-// Sees the key presses that reach any window while a hold lasts.
-class HeldKeys : public QObject {
+void NoteKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->timestamp() > lastHeldKeyTime) lastHeldKeyTime = key->timestamp();
+}
+
+// A message box that notes the keys it takes.
+class NotingMessageBox : public QMessageBox {
  public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->timestamp() > lastHeldKeyTime) lastHeldKeyTime = key->timestamp();
-    }
-    return QObject::eventFilter(watched, event);
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* event) override {
+    NoteKey(event);
+    return QMessageBox::event(event);
   }
 };
-HeldKeys* heldKeys = nullptr;
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
@@ -61,8 +66,8 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
 }
 
 TModalResult ShowRealMessageBox(const ShownMessage& message) {
-  QMessageBox box(ToQtIcon(message.Icon), QString::fromStdString(message.Caption),
-                  QString::fromStdString(message.Text), ToQtButtons(message.Buttons), QApplication::activeWindow());
+  NotingMessageBox box(ToQtIcon(message.Icon), QString::fromStdString(message.Caption),
+                       QString::fromStdString(message.Text), ToQtButtons(message.Buttons), QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (message.Buttons == MsgButtons::SaveDiscardCancel) {
     box.setDefaultButton(QMessageBox::Save);
@@ -156,20 +161,11 @@ void AppendSuffix(FileDialogAnswer& answer, const std::string& suffix) {
 
 void BeginHold() {
   if (holds++ > 0) return;
-  if (QCoreApplication* app = QCoreApplication::instance(); app && !heldKeys) {
-    heldKeys = new HeldKeys;
-    app->installEventFilter(heldKeys);
-  }
   if (holdHook) holdHook(true);
 }
 
 void EndHold() {
   if (holds == 0 || --holds > 0) return;
-  if (heldKeys) {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(heldKeys);
-    delete heldKeys;
-    heldKeys = nullptr;
-  }
   if (holdHook) holdHook(false);
 }
 
@@ -214,6 +210,11 @@ TModalResult TDialog::ShowModal() {
   }
   exec();
   return result_;
+}
+
+bool TDialog::event(QEvent* event) {
+  NoteKey(event);
+  return QDialog::event(event);
 }
 
 void TDialog::done(int result) {

@@ -19,8 +19,8 @@ void EndHold();
 bool HoldOpen();
 // Called as the first hold begins (true) and as the last one ends (false).
 void SetHoldHook(std::function<void(bool holding)> hook);
-// The key press a box or dialog took last, by its event time: the window
-// behind must not act on it again.
+// The key press a box or dialog of the game took last, by its event time:
+// the window behind must not act on it again.
 unsigned long LastHeldKeyTime();
 class Hold {
  public:
@@ -66,6 +66,9 @@ class TDialog : public QDialog {
   std::string Caption() const;
   void reject() override;  // Esc and the close box give Cancel
   void done(int result) override;
+
+ protected:
+  bool event(QEvent* event) override;  // notes the keys it takes
 
  private:
   TModalResult result_ = TModalResult::Cancel;
