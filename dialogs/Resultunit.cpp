@@ -1,25 +1,24 @@
 #include "dialogs/Resultunit.h"
 
+#include "platform/Text.h"
 #include "play/Status.h"
 
-#include <QCoreApplication>
 #include <QLayoutItem>
 #include <QVBoxLayout>
 
 TResultForm* ResultForm = nullptr;
 
 using namespace platform;
+using platform::Tr;
 
 namespace {
 
-std::string Tr(const char* text) { return QCoreApplication::translate("TResultForm", text).toStdString(); }
-
 std::string Ordinal(size_t place) {
-  static const char* const names[4] = {QT_TRANSLATE_NOOP("TResultForm", "First"),
-                                       QT_TRANSLATE_NOOP("TResultForm", "Second"),
-                                       QT_TRANSLATE_NOOP("TResultForm", "Third"),
-                                       QT_TRANSLATE_NOOP("TResultForm", "Fourth")};
-  return place < 4 ? Tr(names[place]) : std::to_string(place + 1);
+  static const char* const names[4] = {QT_TRANSLATE_NOOP("ResultWindow", "First"),
+                                       QT_TRANSLATE_NOOP("ResultWindow", "Second"),
+                                       QT_TRANSLATE_NOOP("ResultWindow", "Third"),
+                                       QT_TRANSLATE_NOOP("ResultWindow", "Fourth")};
+  return place < 4 ? Tr("ResultWindow", names[place]) : std::to_string(place + 1);
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ std::string Ordinal(size_t place) {
 // Laid out rather than placed: names and figures of any length, at any size
 // of the text, are never cut.
 TResultForm::TResultForm() {
-  SetCaption(Tr("Game Over"));
+  SetCaption(Tr("ResultWindow", "Game Over"));
   setFont(MakeFont("Comic Sans MS", 8));
   auto* column = new QVBoxLayout(this);
   // The layout sizes them, not their captions.
@@ -41,7 +40,7 @@ TResultForm::TResultForm() {
   Places->SetAutoSize(false);
   figures_ = new QGridLayout;
   figures_->setHorizontalSpacing(12);
-  OkButton = new TButton(this, Tr("&Ok"), TModalResult::Ok);
+  OkButton = new TButton(this, Tr("ResultWindow", "&Ok"), TModalResult::Ok);
   OkButton->SetDefault(true);
   column->addWidget(Heading);
   column->addWidget(Places);
@@ -53,7 +52,7 @@ TResultForm::TResultForm() {
 }
 
 std::vector<std::vector<std::string>> TResultForm::FigureRows() const {
-  std::vector<std::vector<std::string>> rows = {{"", Tr("Moves"), Tr("Captures"), Tr("Sixes")}};
+  std::vector<std::vector<std::string>> rows = {{"", Tr("ResultWindow", "Moves"), Tr("ResultWindow", "Captures"), Tr("ResultWindow", "Sixes")}};
   for (const Interface::SideStanding& side : Interface::SideStandings(Result)) {
     for (const int16_t colour : side.Colours) {
       if (colour < 0) continue;

@@ -4,8 +4,9 @@
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 
-#include <QCoreApplication>
-#include <QString>
+#include "platform/Text.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ using namespace Pegs;
 
 namespace {
 
-std::string Tr(const char* text) { return QCoreApplication::translate("Status", text).toStdString(); }
+// The texts are marked where they stand; this looks them up.
+std::string Say(const char* text) { return platform::Tr("Status", text); }
 
 bool IsHuman(const GameState& game) { return game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] == Human; }
 
@@ -25,36 +27,36 @@ bool GameOver(const GameState& game) {
 
 std::string ThrowText(const GameState& game, bool automatic) {
   if (!IsHuman(game)) {
-    return automatic ? Tr(QT_TRANSLATE_NOOP("Status", "The computer is playing."))
-                     : Tr(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer throw."));
+    return automatic ? Say(QT_TRANSLATE_NOOP("Status", "The computer is playing."))
+                     : Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer throw."));
   }
-  if (automatic) return Tr(QT_TRANSLATE_NOOP("Status", "The die is thrown for you."));
-  if (game.ThrowsInHand.SixCount > 0) return Tr(QT_TRANSLATE_NOOP("Status", "You threw a six: throw again."));
+  if (automatic) return Say(QT_TRANSLATE_NOOP("Status", "The die is thrown for you."));
+  if (game.ThrowsInHand.SixCount > 0) return Say(QT_TRANSLATE_NOOP("Status", "You threw a six: throw again."));
   if (game.ThrowsInHand.Count > 0) {
-    return Tr(QT_TRANSLATE_NOOP("Status", "A bonus throw is due: click the die or press SPACE."));
+    return Say(QT_TRANSLATE_NOOP("Status", "A bonus throw is due: click the die or press SPACE."));
   }
-  return Tr(QT_TRANSLATE_NOOP("Status", "Throw the die: click it or press SPACE."));
+  return Say(QT_TRANSLATE_NOOP("Status", "Throw the die: click it or press SPACE."));
 }
 
 std::string MoveText(const GameState& game, bool automatic) {
   const bool framed = game.HighlightPos != NoPosition;
   if (!IsHuman(game)) {
-    if (automatic) return Tr(QT_TRANSLATE_NOOP("Status", "The computer is playing."));
-    if (framed) return Tr(QT_TRANSLATE_NOOP("Status", "Hit SPACE to complete the computer's move."));
+    if (automatic) return Say(QT_TRANSLATE_NOOP("Status", "The computer is playing."));
+    if (framed) return Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to complete the computer's move."));
     if (CountMoves(game) == 0) {
-      return Tr(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer pass since no move exists."));
+      return Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer pass since no move exists."));
     }
-    return Tr(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer move."));
+    return Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer move."));
   }
   if (framed) {
-    return Tr(QT_TRANSLATE_NOOP("Status",
+    return Say(QT_TRANSLATE_NOOP("Status",
                                 "Select a dice value and click on a possible destination to complete the move."));
   }
   if (CountMoves(game) == 0) {
-    return automatic ? Tr(QT_TRANSLATE_NOOP("Status", "No move is possible: the turn passes."))
-                     : Tr(QT_TRANSLATE_NOOP("Status", "No move is possible: click the die to pass."));
+    return automatic ? Say(QT_TRANSLATE_NOOP("Status", "No move is possible: the turn passes."))
+                     : Say(QT_TRANSLATE_NOOP("Status", "No move is possible: click the die to pass."));
   }
-  return Tr(QT_TRANSLATE_NOOP("Status", "Hilight a position to select counter(s) for moving."));
+  return Say(QT_TRANSLATE_NOOP("Status", "Hilight a position to select counter(s) for moving."));
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ std::string MoveText(const GameState& game, bool automatic) {
 std::string ColourName(int16_t colour) {
   static const char* const names[4] = {QT_TRANSLATE_NOOP("Status", "Red"), QT_TRANSLATE_NOOP("Status", "Green"),
                                        QT_TRANSLATE_NOOP("Status", "Yellow"), QT_TRANSLATE_NOOP("Status", "Blue")};
-  return colour >= 0 && colour < 4 ? Tr(names[colour]) : std::string();
+  return colour >= 0 && colour < 4 ? Say(names[colour]) : std::string();
 }
 
 bool CannotEnd(const GameState& game) {
@@ -77,12 +79,12 @@ bool CannotEnd(const GameState& game) {
 
 std::string StatusText(const GameState& game, bool automatic) {
   if (GameOver(game)) {
-    return WinnerText(game) + " " + Tr(QT_TRANSLATE_NOOP("Status", "GAME OVER: press F2 to start a new game."));
+    return WinnerText(game) + " " + Say(QT_TRANSLATE_NOOP("Status", "GAME OVER: press F2 to start a new game."));
   }
-  if (!game.GameInProgress) return Tr(QT_TRANSLATE_NOOP("Status", "Press F2 to start a new game."));
+  if (!game.GameInProgress) return Say(QT_TRANSLATE_NOOP("Status", "Press F2 to start a new game."));
   const std::string next = game.Die.ThrowsPending != 0 ? ThrowText(game, automatic) : MoveText(game, automatic);
   if (CannotEnd(game)) {
-    return Tr(QT_TRANSLATE_NOOP("Status", "This game cannot end: the die never shows a six.")) + " " + next;
+    return Say(QT_TRANSLATE_NOOP("Status", "This game cannot end: the die never shows a six.")) + " " + next;
   }
   return next;
 }
@@ -111,18 +113,15 @@ std::vector<SideStanding> SideStandings(const GameState& game) {
 
 std::string SideName(const SideStanding& side) {
   if (side.Colours[1] < 0) return ColourName(side.Colours[0]);
-  return QCoreApplication::translate("Status", "%1 and %2")
-      .arg(QString::fromStdString(ColourName(side.Colours[0])), QString::fromStdString(ColourName(side.Colours[1])))
-      .toStdString();
+  return platform::Fill(platform::Tr("Status", "%1 and %2"), {ColourName(side.Colours[0]), ColourName(side.Colours[1])});
 }
 
 std::string WinnerText(const GameState& game) {
   const std::vector<SideStanding> sides = SideStandings(game);
   if (sides.empty()) return {};
-  const QString name = QString::fromStdString(SideName(sides.front()));
   const char* text = sides.front().Colours[1] < 0 ? QT_TRANSLATE_NOOP("Status", "%1 wins.")
                                                    : QT_TRANSLATE_NOOP("Status", "%1 win.");
-  return QCoreApplication::translate("Status", text).arg(name).toStdString();
+  return platform::Fill(Say(text), {SideName(sides.front())});
 }
 
 }  // namespace Interface

@@ -26,12 +26,21 @@ class FlatMemo {
     Put(key, value);
   }
 
+  // After a heavy search the array shrinks back, once a search has used a
+  // small part of it: small searches probing megabytes would wait on memory
+  // at nearly every probe, where a few cached pages serve them.
   void Clear() {
+    if (count_ != 0) lastUse_ = count_;
     count_ = 0;
+    if (slots_.size() > KeptSlots && 16 * lastUse_ < slots_.size()) {
+      Allocate(KeptSlots);
+      return;
+    }
     if (++generation_ != 0) return;
-    slots_.clear();  // the stamps have gone all the way round: start afresh
-    generation_ = 1;
+    Allocate(slots_.size());  // the stamps have gone all the way round: start afresh
   }
+
+  size_t Capacity() const { return slots_.size(); }
 
  private:
   struct Slot {
@@ -39,6 +48,20 @@ class FlatMemo {
     Value Stored{};
     uint32_t Generation = 0;  // the slot is in use when it equals generation_
   };
+
+ public:
+  static constexpr size_t SlotBytes = sizeof(Slot);
+  // An array this large stays between searches: every search of ordinary
+  // play fits it.
+  static constexpr size_t KeptSlots = 4096;
+
+ private:
+  // A fresh array's zeros are all free.
+  void Allocate(size_t slots) {
+    std::vector<Slot>(slots).swap(slots_);
+    mask_ = slots_.empty() ? 0 : slots_.size() - 1;
+    generation_ = 1;
+  }
 
   void Put(const Key& key, const Value& value) {
     size_t i = Hash{}(key) & mask_;
@@ -62,6 +85,7 @@ class FlatMemo {
   std::vector<Slot> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
+  size_t lastUse_ = 0;  // entries of the last search that made any
   uint32_t generation_ = 1;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/InputWatch.h"
+#include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "play/Status.h"
@@ -25,12 +26,13 @@
 #include "ui/MoveMarks.h"
 #include "ui/Startgameunit.h"
 
-#include <QCoreApplication>
 #include <Qt>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+
+using platform::Tr;
 
 void TRovuForm::ConnectInput() {
   // The board maps a press to its square once; the die lies on none.
@@ -86,12 +88,6 @@ void TRovuForm::ConnectInput() {
   OnActivate = [this] { FormActivate(); };
 }
 
-namespace {
-
-std::string Tr(const char* text) { return QCoreApplication::translate("TRovuForm", text).toStdString(); }
-
-}  // namespace
-
 // --- Opening a menu holds the automation until it closes -------------------
 
 void TRovuForm::GameMenuClick() { ShowGameCommands(); }
@@ -113,7 +109,7 @@ void TRovuForm::NewGameClick() {
   ShowNewGame();
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
-  SetCaption("Rovu - [New Game]");
+  SetCaption(Tr("MainWindow", "Rovu - [New Game]"));
   SavedGame = Game;  // untouched, a new game needs no question
   escaped_ = false;
   ArmAutomation();   // a computer to begin begins at once
@@ -123,12 +119,12 @@ void TRovuForm::NewGameClick() {
 
 namespace {
 
-const std::string GameFileFilter = "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul";
+std::string GameFileFilter() { return Tr("MainWindow", "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul"); }
 constexpr int GamesFilter = 1;
 constexpr int RulesFilter = 2;
 
 std::optional<platform::FileDialogAnswer> ChooseGameFile(bool save, int filterIndex) {
-  return platform::RunFileDialog({save, GameFileFilter, filterIndex, "rov"});
+  return platform::RunFileDialog({save, GameFileFilter(), filterIndex, "rov"});
 }
 
 // A button release left over from the file dialog must never reach the board.
@@ -143,7 +139,7 @@ void DropLeftoverReleases() {
 // The window's caption names the saved game it shows.
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
-  form.SetCaption("Rovu - " + std::filesystem::path(fileName).filename().string());
+  form.SetCaption(platform::Fill(Tr("MainWindow", "Rovu - %1"), {std::filesystem::path(fileName).filename().string()}));
 }
 
 }  // namespace
@@ -182,7 +178,7 @@ void TRovuForm::SaveAsClick() {
     return;
   }
   if (!Game.GameInProgress) {
-    platform::ShowError("Can't save game because game has not started.");
+    platform::ShowError(Tr("MainWindow", "Can't save game because game has not started."));
     return;
   }
   // The caption names the new file once it holds the game, not while a failure is reported.
@@ -190,8 +186,8 @@ void TRovuForm::SaveAsClick() {
 }
 
 void TRovuForm::ResetGameClick() {
-  if (platform::MessageBox("Are you sure you want to reset?", "Reset Game", platform::MsgIcon::Question,
-                           platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
+  if (platform::MessageBox(Tr("MainWindow", "Are you sure you want to reset?"), Tr("MainWindow", "Reset Game"),
+                           platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
     return;
   }
   // Asked once the player means to reset: a slip of Ctrl+R ends at the first question.
@@ -269,7 +265,7 @@ void TRovuForm::DumbWListClick() {
 void TRovuForm::SuggestClick() {
   const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
   if (const auto move = Pegs::SuggestedMove(Game, suggestion); move && BoardView) BoardView->MarkSuggestion(Game, *move);
-  platform::MessageBox(suggestion.Text, "Suggestion", platform::MsgIcon::Information);
+  platform::MessageBox(suggestion.Text, Tr("MainWindow", "Suggestion"), platform::MsgIcon::Information);
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
@@ -358,7 +354,8 @@ void TRovuForm::RollDie() {
   const std::optional<Dice::ThrowResult> thrown = DieView->Roll(Game, timeout, RovuBoard);
   if (!thrown) return;
   if (*thrown == Dice::ThrowResult::OutOfBounds) {
-    platform::MessageBox("MovesList out of bounds in MovesList::Add().", "Error", platform::MsgIcon::Stop);
+    platform::MessageBox(Tr("MainWindow", "MovesList out of bounds in MovesList::Add()."), Tr("Message", "Error"),
+                         platform::MsgIcon::Stop);
     platform::Terminate();
     return;
   }
@@ -369,15 +366,14 @@ void TRovuForm::RollDie() {
       shown.Die = Game.Die;
       Dice::Add(shown, Game.Die.Face, false);
       ThrowsView->Show(shown.ThrowsInHand);
-      platform::MessageBox(Tr("Three sixes! Will be discarded."), Tr("Message"),
+      platform::MessageBox(Tr("MainWindow", "Three sixes! Will be discarded."), Tr("MainWindow", "Message"),
                            platform::MsgIcon::Information);
-    } else {
     }
   }
   ShowGame();
   // A computer's throws go on: said, not asked.
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0 && !human) {
-    BoardView->Remark(Game, Tr("Three sixes! Will be discarded."), true);
+    BoardView->Remark(Game, Tr("MainWindow", "Three sixes! Will be discarded."), true);
   }
 }
 
