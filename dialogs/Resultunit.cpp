@@ -48,7 +48,7 @@ TResultForm::TResultForm() {
   column->addLayout(figures_);
   column->addSpacing(6);
   column->addWidget(OkButton, 0, Qt::AlignHCenter);
-  column->setSizeConstraint(QLayout::SetFixedSize);
+  column->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 std::vector<std::vector<std::string>> TResultForm::FigureRows() const {

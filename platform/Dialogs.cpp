@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -74,6 +76,10 @@ TModalResult ShowRealMessageBox(const ShownMessage& message) {
   if (message.Buttons == MsgButtons::SaveDiscardCancel) {
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Alt and a letter, as everywhere else in the game.
+    box.button(QMessageBox::Save)->setText(QString::fromStdString(Tr("Message", "&Save")));
+    box.button(QMessageBox::Discard)->setText(QString::fromStdString(Tr("Message", "&Discard")));
+    box.button(QMessageBox::Cancel)->setText(QString::fromStdString(Tr("Message", "&Cancel")));
   }
   switch (box.exec()) {
     case QMessageBox::Yes:
@@ -194,10 +200,18 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
 }
 
+int CaptionRoom(const std::string& caption) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(caption)) * 5 / 4 + 110;
+}
+
 TModalResult TDialog::ShowModal() {
   const Hold hold;
   result_ = TModalResult::Cancel;
   FormActivate();
+  // The frame's caption is never cut short: the dialog is as wide as it needs.
+  if (const int room = CaptionRoom(Caption()); width() < room) setFixedWidth(room);
   if (modalDriver) {
     const TModalResult driven = modalDriver(*this);
     if (driven != TModalResult::None) result_ = driven;

@@ -51,6 +51,10 @@ TModalResult MessageBox(const std::string& text, const std::string& caption, Msg
 // The "Error" box with the stop icon, used for every failure report.
 void ShowError(const std::string& text);
 
+// How wide a dialog must be for the window manager to show its caption
+// whole: the text in a bold face, the frame's icon and buttons beside it.
+int CaptionRoom(const std::string& caption);
+
 // A modal dialog of the game. FormActivate runs each time it is shown;
 // ShowModal returns how it was closed.
 class TDialog : public QDialog {

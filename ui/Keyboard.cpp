@@ -103,6 +103,20 @@ std::vector<int16_t> SquaresOfInterest(const GameState& game) {
     }
   }
   std::sort(counters.begin(), counters.end());
+  // With values in hand, the counters that can use the picked one come
+  // alone, when there are any: Tab never lands where the value cannot go.
+  if (hand.Count > 0 && game.Die.ThrowsPending == 0) {
+    const auto moves = std::make_unique<Interface::AllMoves>();
+    const int32_t n = Interface::ListAllMoves(game, *moves);
+    const uint8_t value = Dice::SelectedValue(hand);
+    for (const auto& counter : counters) {
+      for (int32_t i = 0; i < n; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (moves->Moves[k].From == counter.second && hand.Values[moves->MoveThrow[k]] == value) add(counter.second);
+      }
+    }
+    if (!squares.empty()) return squares;
+  }
   for (const auto& counter : counters) add(counter.second);
   return squares;
 }

@@ -16,8 +16,8 @@ install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=1 AutoComputer=1
   '[StartUp]' SingleState=255 '[Display]' AnimateMoves=0)"
 start_rovu "$work/game"
 
-# The Automation switch (beside the logo) with no game asks for one.
-click 577 32
+# The Automation switch (under the winners panel) with no game asks for one.
+click 524 228
 wait_for_window '^Select Game Type$' >/dev/null
 key Return
 wait_for_no_window '^Select Game Type$'

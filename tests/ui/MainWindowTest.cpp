@@ -48,7 +48,7 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
     QRect place;  // width 0: a label as wide as its caption
   };
   const std::vector<Row> table = {
-      {"LogoBevel", form->LogoBevel, {460, 6, 129, 53}},
+      {"LogoBevel", form->LogoBevel, {460, 6, 110, 53}},
       {"BoardBevel", form->BoardBevel, {15, 7, 411, 411}},
       {"HomeImage", form->HomeImage, {164, 156, 113, 113}},
       {"RovuBoard", form->RovuBoard, {16, 8, 409, 409}},
@@ -62,7 +62,7 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
       {"Label1", form->Label1, {448, 245, 0, 0}},
       {"PlayerType", form->PlayerType, {448, 405, 153, 15}},
       {"Note", form->Note, {312, 392, 0, 0}},
-      {"Automation", form->Automation, {568, 8, 19, 49}},
+      {"Automation", form->Automation, {448, 219, 153, 19}},
       {"Logo", form->Logo, {462, 8, 106, 49}},
       {"GroupWinners", form->GroupWinners, {448, 72, 153, 145}},
   };

@@ -151,7 +151,7 @@ TEST_F(ScaledWindow, ClicksReachTheControlAndTheSquareUnderThemAtEveryScale) {
       {"throws", form->MovesListImage, {597, 290}},
       {"player type", form->PlayerType, {520, 410}},
       {"logo", form->Logo, {500, 30}},
-      {"automation", form->Automation, {577, 32}},
+      {"automation", form->Automation, {524, 228}},
       {"credit", form->Note, {320, 398}},
       {"frame", form->Hilight, {frame.Left, frame.Top}},  // beside the counter it frames
       {"counter", const_cast<Pegs::Peg*>(&counter), {counter.Left() + 11, counter.Top() + 11}},
