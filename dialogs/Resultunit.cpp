@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "play/Status.h"
 
+#include <QFontInfo>
 #include <QLayoutItem>
 #include <QVBoxLayout>
 
@@ -34,7 +35,7 @@ TResultForm::TResultForm() {
   Heading->SetAutoSize(false);
   QFont bold = Heading->font();
   bold.setBold(true);
-  bold.setPointSize(bold.pointSize() + 2);
+  bold.setPixelSize(QFontInfo(bold).pixelSize() * 3 / 2);
   Heading->setFont(bold);
   Places = new TLabel(this);
   Places->SetAutoSize(false);

@@ -252,9 +252,14 @@ GameResult PlayGame(const GameSetup& setup) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
+    // A checked game is checked step by step, and the last step before the
+    // bound is one step; otherwise a computer's choice and move are one call.
+    uint64_t steps = 1;
+    const bool stepByStep = setup.Check || result.Steps + 1 == bound;
     if (setup.Check) before = game;
-    const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
-    ++result.Steps;
+    const Interface::StepReport report = stepByStep ? Interface::AdvanceGame(game, NoPosition, options)
+                                                    : Interface::AdvanceHeadless(game, options, steps);
+    result.Steps += steps;
     if (report.Thrown) ++result.Throws;
     if (report.MovedAny()) ++result.Moves;
     if (report.TurnHanded) ++result.Turns;

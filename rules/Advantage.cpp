@@ -76,8 +76,7 @@ uint8_t OpenAfter(const MovesList& hand, uint8_t spent) {
 
 struct Evaluator::Search {
   GameState Work;  // the game the follow-ups are tried on
-  // Listing on Work: only the side moves, and what it remembers (the squares
-  // opposing doubles block) is the opponents', so it holds for every board.
+  // Listing on Work, whose counters move as the line goes on.
   std::optional<BoardMoves> Listing;
   int16_t Colour = 0;
   int16_t Partner = 0;
@@ -247,21 +246,27 @@ struct Evaluator::Search {
     }
   }
 
-  // The best follow-up after `move` (made at depth - 1 on the board that
-  // offered `before`): NoFollowUp when no value is left or none can be used.
-  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open) {
-    if (open == 0) return NoFollowUp;
-    const bool local = Local(move);
+  // The memo's key of the board `move` (made at depth - 1) leads to.
+  LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
     const LookAheadKey key = KeyOfBoard(open, static_cast<int16_t>(depth - 1), move.NumPegs);
-    int32_t best = 0;
-    if (const int32_t* known = Known.Find(key)) {
-      best = *known;
-    } else {
-      best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
-      Known.Insert(key, best);
-    }
+    PutCarried(carried, move.From);
+    return key;
+  }
+
+  // The best follow-up after `move` (made at depth - 1 on the board that
+  // offered `before`, leading to the board of `key`): NoFollowUp when no
+  // value is left or none can be used.
+  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
+                       const LookAheadKey& key) {
+    if (open == 0) return NoFollowUp;
+    if (const int32_t* known = Known.Find(key)) return *known;
+    const bool local = Local(move);
+    const std::array<int, 2> carried = CarriedBy(move);
+    PutCarried(carried, move.To);
+    const int32_t best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
+    Known.Insert(key, best);
     PutCarried(carried, move.From);
     return best;
   }
@@ -279,13 +284,27 @@ struct Evaluator::Search {
     } else {
       ListAll(here, open, numPegs, board);
     }
+    // Every child's slot is asked for before the first is read: the memo
+    // outgrows the caches, and the loads then overlap instead of each waiting.
+    uint64_t keys[FollowUps::Room];  // filled for the children that have values left
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+      if (rest == 0) continue;
+      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+        const LookAheadKey key = KeyAfter(here.Moves[i], static_cast<int16_t>(depth + 1), rest);
+        Known.Prefetch(key);
+        keys[i] = key.Packed;
+      }
+    }
     int32_t best = NoFollowUp;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
         const MoveRecord& next = here.Moves[i];
-        const int32_t following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest);
+        const int32_t following =
+            rest == 0 ? NoFollowUp : BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, {keys[i]});
         const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
         best = std::max(best, score);
       }
@@ -335,7 +354,7 @@ struct Evaluator::Search {
   int32_t Score(const MoveRecord& move, uint8_t open, BoardRatings& board) {
     const int32_t result = board.RateMove(move, Colour);
     const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
-    const int32_t best = BestFollowUp(root, move, 2, open);
+    const int32_t best = open == 0 ? NoFollowUp : BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open));
     return best == NoFollowUp ? result : result + best;
   }
 };

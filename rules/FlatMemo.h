@@ -5,9 +5,52 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace Moves {
+
+// Arrays of megabytes in pages of 2 MiB where the system offers them: a heavy
+// search probes its memo all over, and with small pages nearly every probe
+// would also miss the address translation cache.
+template <class T>
+struct LargePageAllocator {
+  using value_type = T;
+  static constexpr size_t Page = size_t{2} << 20;
+
+  LargePageAllocator() = default;
+  template <class U>
+  LargePageAllocator(const LargePageAllocator<U>&) {}
+
+  T* allocate(size_t n) {
+    const size_t bytes = n * sizeof(T);
+    if (bytes < Page) return static_cast<T*>(::operator new(bytes));
+    void* p = std::aligned_alloc(Page, (bytes + Page - 1) / Page * Page);
+    if (p == nullptr) throw std::bad_alloc();
+#if defined(__linux__)
+    madvise(p, bytes, MADV_HUGEPAGE);  // only advice: without it the array works the same
+#endif
+    return static_cast<T*>(p);
+  }
+
+  void deallocate(T* p, size_t n) {
+    if (n * sizeof(T) < Page) {
+      ::operator delete(p);
+    } else {
+      std::free(p);
+    }
+  }
+
+  template <class U>
+  bool operator==(const LargePageAllocator<U>&) const {
+    return true;
+  }
+};
 
 template <class Key, class Value, class Hash>
 class FlatMemo {
@@ -19,6 +62,11 @@ class FlatMemo {
       if (slot.Generation != generation_) return nullptr;
       if (slot.Id == key) return &slot.Stored;
     }
+  }
+
+  // Starts loading the slot where a Find of `key` begins.
+  void Prefetch(const Key& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash{}(key) & mask_]);
   }
 
   void Insert(const Key& key, const Value& value) {
@@ -58,7 +106,7 @@ class FlatMemo {
  private:
   // A fresh array's zeros are all free.
   void Allocate(size_t slots) {
-    std::vector<Slot>(slots).swap(slots_);
+    std::vector<Slot, LargePageAllocator<Slot>>(slots).swap(slots_);
     mask_ = slots_.empty() ? 0 : slots_.size() - 1;
     generation_ = 1;
   }
@@ -71,7 +119,7 @@ class FlatMemo {
   }
 
   void Grow() {
-    std::vector<Slot> old(slots_.size() < 1024 ? 1024 : 2 * slots_.size());
+    std::vector<Slot, LargePageAllocator<Slot>> old(slots_.size() < 1024 ? 1024 : 2 * slots_.size());
     old.swap(slots_);
     mask_ = slots_.size() - 1;
     const uint32_t live = generation_;
@@ -82,7 +130,7 @@ class FlatMemo {
     }
   }
 
-  std::vector<Slot> slots_;
+  std::vector<Slot, LargePageAllocator<Slot>> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
   size_t lastUse_ = 0;  // entries of the last search that made any

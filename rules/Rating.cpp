@@ -174,8 +174,8 @@ class SquareRating {
       r = WithDoubles(r, t, OpposingDoubleOn(q));
     }
     if (opp == 1 && i >= -2) {
-      const int16_t b = g_.Counters.FirstColourAt(q);
-      if (Pegs::PlayerOnTrack(g_, b) == 1) r += ByGameType(Progress(q, b)) + 100;
+      const int16_t b = g_.Counters.FirstColourAt(q);  // a colour: an opposing counter stands there
+      if (b >= 0 && Pegs::PlayerOnTrack(g_, b) == 1) r += ByGameType(Progress(q, b)) + 100;
     }
     return r;
   }

@@ -153,8 +153,9 @@ class TRovuForm : public platform::TMainForm {
   // What Load does once a file is chosen; also opens a file named on the
   // command line. True when the file was loaded.
   bool LoadFile(const std::string& fileName, bool rulesOnly);
-  void SaveClick();
-  void SaveAsClick();
+  // True when the game was written as a saved game.
+  bool SaveClick();
+  bool SaveAsClick();
   void TakeBackClick();
   void ResetGameClick();
   void ExitProgClick();
