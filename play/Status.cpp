@@ -62,9 +62,9 @@ std::string MoveText(const GameState& game, bool automatic) {
 }  // namespace
 
 std::string ColourName(int16_t colour) {
-  static const char* const names[4] = {QT_TRANSLATE_NOOP("Status", "Red"), QT_TRANSLATE_NOOP("Status", "Green"),
-                                       QT_TRANSLATE_NOOP("Status", "Yellow"), QT_TRANSLATE_NOOP("Status", "Blue")};
-  return colour >= 0 && colour < 4 ? Say(names[colour]) : std::string();
+  static const char* const names[4] = {QT_TRANSLATE_NOOP("Colour", "Red"), QT_TRANSLATE_NOOP("Colour", "Green"),
+                                       QT_TRANSLATE_NOOP("Colour", "Yellow"), QT_TRANSLATE_NOOP("Colour", "Blue")};
+  return colour >= 0 && colour < 4 ? platform::Tr("Colour", names[colour]) : std::string();
 }
 
 bool CannotEnd(const GameState& game) {

@@ -4,6 +4,7 @@
 #include "dice/Dice.h"
 #include "platform/Text.h"
 #include "play/AllMoves.h"
+#include "play/Status.h"
 #include "platform/Controls.h"
 #include "ui/MainUnit.h"
 
@@ -25,11 +26,7 @@ namespace Pegs {
 
 namespace {
 
-constexpr std::array<const char*, 4> ColourNames = {
-    QT_TRANSLATE_NOOP("Colour", "Red"), QT_TRANSLATE_NOOP("Colour", "Green"), QT_TRANSLATE_NOOP("Colour", "Yellow"),
-    QT_TRANSLATE_NOOP("Colour", "Blue")};
-
-std::string ColourName(size_t colour) { return Tr("Colour", ColourNames[colour]); }
+std::string ColourName(size_t colour) { return Interface::ColourName(static_cast<int16_t>(colour)); }
 
 bool InHomeColumn(int16_t square) { return square >= FirstHomeCell && square < FirstYard; }
 bool InYard(int16_t square) { return square >= FirstYard && square < HomePosition; }
