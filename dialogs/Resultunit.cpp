@@ -15,11 +15,12 @@ using platform::Tr;
 namespace {
 
 std::string Ordinal(size_t place) {
-  static const char* const names[4] = {QT_TRANSLATE_NOOP("ResultWindow", "First"),
-                                       QT_TRANSLATE_NOOP("ResultWindow", "Second"),
-                                       QT_TRANSLATE_NOOP("ResultWindow", "Third"),
-                                       QT_TRANSLATE_NOOP("ResultWindow", "Fourth")};
-  return place < 4 ? Tr("ResultWindow", names[place]) : std::to_string(place + 1);
+  // The winners panel's words for the places.
+  static const char* const names[4] = {QT_TRANSLATE_NOOP("MainWindow", "Winner"),
+                                       QT_TRANSLATE_NOOP("MainWindow", "Second"),
+                                       QT_TRANSLATE_NOOP("MainWindow", "Third"),
+                                       QT_TRANSLATE_NOOP("MainWindow", "Fourth")};
+  return place < 4 ? Tr("MainWindow", names[place]) : std::to_string(place + 1);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ TResultForm::TResultForm() {
   Places->SetAutoSize(false);
   figures_ = new QGridLayout;
   figures_->setHorizontalSpacing(12);
-  OkButton = new TButton(this, Tr("ResultWindow", "&Ok"), TModalResult::Ok);
+  OkButton = new TButton(this, Tr("Dialog", "&Ok"), TModalResult::Ok);
   OkButton->SetDefault(true);
   column->addWidget(Heading);
   column->addWidget(Places);

@@ -78,9 +78,9 @@ TModalResult ShowRealMessageBox(const ShownMessage& message) {
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     // Alt and a letter, as everywhere else in the game.
-    box.button(QMessageBox::Save)->setText(QString::fromStdString(Tr("Message", "&Save")));
+    box.button(QMessageBox::Save)->setText(QString::fromStdString(Tr("MainWindow", "&Save")));
     box.button(QMessageBox::Discard)->setText(QString::fromStdString(Tr("Message", "&Discard")));
-    box.button(QMessageBox::Cancel)->setText(QString::fromStdString(Tr("Message", "&Cancel")));
+    box.button(QMessageBox::Cancel)->setText(QString::fromStdString(Tr("Dialog", "&Cancel")));
   }
   switch (box.exec()) {
     case QMessageBox::Yes:

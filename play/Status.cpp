@@ -42,15 +42,14 @@ std::string MoveText(const GameState& game, bool automatic) {
   const bool framed = game.HighlightPos != NoPosition;
   if (!IsHuman(game)) {
     if (automatic) return Say(QT_TRANSLATE_NOOP("Status", "The computer is playing."));
-    if (framed) return Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to complete the computer's move."));
+    if (framed) return platform::Tr("Suggestion", "Hit SPACE to complete the computer's move.");
     if (CountMoves(game) == 0) {
-      return Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer pass since no move exists."));
+      return platform::Tr("Suggestion", "Hit SPACE to make the computer pass since no move exists.");
     }
-    return Say(QT_TRANSLATE_NOOP("Status", "Hit SPACE to make the computer move."));
+    return platform::Tr("Suggestion", "Hit SPACE to make the computer move.");
   }
   if (framed) {
-    return Say(QT_TRANSLATE_NOOP("Status",
-                                "Select a dice value and click on a possible destination to complete the move."));
+    return platform::Tr("Suggestion", "Select a dice value and click on a possible destination to complete the move.");
   }
   if (CountMoves(game) == 0) {
     return automatic ? Say(QT_TRANSLATE_NOOP("Status", "No move is possible: the turn passes."))
@@ -81,7 +80,7 @@ std::string StatusText(const GameState& game, bool automatic) {
   if (GameOver(game)) {
     return WinnerText(game) + " " + Say(QT_TRANSLATE_NOOP("Status", "GAME OVER: press F2 to start a new game."));
   }
-  if (!game.GameInProgress) return Say(QT_TRANSLATE_NOOP("Status", "Press F2 to start a new game."));
+  if (!game.GameInProgress) return platform::Tr("Suggestion", "Press F2 to start a new game.");
   const std::string next = game.Die.ThrowsPending != 0 ? ThrowText(game, automatic) : MoveText(game, automatic);
   if (CannotEnd(game)) {
     return Say(QT_TRANSLATE_NOOP("Status", "This game cannot end: the die never shows a six.")) + " " + next;

@@ -9,6 +9,7 @@
 #include "dialogs/Displayunit.h"
 #include "dialogs/GameFileDialog.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Handbook.h"
 #include "dialogs/Resultunit.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
@@ -195,6 +196,8 @@ void TRovuForm::ResetGameClick() {
 
 void TRovuForm::ExitProgClick() { close(); }
 
+void TRovuForm::FullScreenClick() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 // --- Options menu ------------------------------------------------------------
 
 void TRovuForm::ChangeTypeClick() {
@@ -262,6 +265,8 @@ void TRovuForm::SuggestClick() {
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
+
+void TRovuForm::HandbookClick() { HandbookForm->ShowPage("index.html", Settings); }
 
 void TRovuForm::AboutClick() { AboutForm->ShowModal(); }
 

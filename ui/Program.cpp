@@ -5,6 +5,7 @@
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Handbook.h"
 #include "dialogs/Resultunit.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
@@ -41,6 +42,7 @@ bool CreateWindows() {
   TipsForm = new TTipsForm();
   DisplayForm = new TDisplayForm();
   ResultForm = new TResultForm();
+  HandbookForm = new THandbookForm();
   // The settings as this run starts with them, written as the end writes
   // them: the end keeps what another copy of the game changed meanwhile in
   // any key this run leaves as it was.
@@ -51,6 +53,7 @@ bool CreateWindows() {
 }
 
 void DestroyWindows() {
+  Destroy(HandbookForm);
   Destroy(ResultForm);
   Destroy(DisplayForm);
   Destroy(TipsForm);
