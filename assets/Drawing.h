@@ -103,4 +103,3 @@ QImage DrawHome();
 QImage DrawCounter(int color);
 QImage DrawDiceStrip();
 QImage DrawLogo();
-QImage DrawAutomationGlyph();

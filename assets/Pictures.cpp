@@ -13,7 +13,7 @@ QImage DrawGreen() { return DrawCounter(1); }
 QImage DrawYellow() { return DrawCounter(2); }
 QImage DrawBlue() { return DrawCounter(3); }
 
-const std::array<NamedPicture, 9> Named = {{
+const std::array<NamedPicture, 8> Named = {{
     {"Board", DrawBoard},
     {"Home", DrawHome},
     {"Red", DrawRed},
@@ -22,7 +22,6 @@ const std::array<NamedPicture, 9> Named = {{
     {"Blue", DrawBlue},
     {"Dice", DrawDiceStrip},
     {"Logo", DrawLogo},
-    {"Automation", DrawAutomationGlyph},
 }};
 
 }  // namespace

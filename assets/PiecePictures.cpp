@@ -19,9 +19,7 @@ constexpr int CounterSize = 23;
 constexpr int DieSize = 25;
 constexpr int LogoWidth = 106;
 constexpr int LogoHeight = 49;
-constexpr int GlyphWidth = 19;
-// The lavender patch spans these rows in both the logo and the glyph beside
-// it, so the two read as one patch.
+// The lavender patch spans these rows.
 constexpr double PatchTop = 5;
 constexpr double PatchBottom = 44;
 constexpr double LogoPatchMiddle = 54;
@@ -234,17 +232,5 @@ QImage DrawLogo() {
   painter.setBrush(LavenderBrush());
   painter.drawPath(LogoPatch());
   DrawLetters(painter);
-  return image;
-}
-
-QImage DrawAutomationGlyph() {
-  QImage image = Drawing::NewPicture(GlyphWidth, LogoHeight, Qt::black);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // 7 x 39 pixels in the middle of the button, on the rows of the logo's patch
-  const QRectF sliver((GlyphWidth - 7) / 2, PatchTop, 7, PatchBottom - PatchTop);
-  painter.setPen(QPen(LavenderEdge, 1.2));
-  painter.setBrush(LavenderBrush());
-  painter.drawRoundedRect(sliver.adjusted(0.6, 0.6, -0.6, -0.6), 2.5, 2.5);
   return image;
 }

@@ -177,6 +177,16 @@ struct DieState {
   bool operator==(const DieState&) const = default;
 };
 
+// What each colour did in the game so far, for the result shown at its end
+// (not held by the files: a loaded game counts from its loading).
+struct GameFigures {
+  std::array<int16_t, 4> Moves{};     // counter moves made, a double counting once
+  std::array<int16_t, 4> Captures{};  // opposing counters taken
+  std::array<int16_t, 4> Sixes{};     // sixes thrown
+
+  bool operator==(const GameFigures&) const = default;
+};
+
 struct GameState {
   GameRules Rules;
   CounterTable Counters;
@@ -211,6 +221,8 @@ struct GameState {
   int32_t SelOwn = 0;
   int32_t SelPartner = 0;
   MoveRecord ChosenMove{};
+
+  GameFigures Figures;
 
   bool operator==(const GameState&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "platform/Shell.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -64,28 +65,39 @@ TLabel* MakeLink(QWidget* parent, const std::string& caption, int left, int top,
 
 TAboutForm::TAboutForm() {
   SetCaption(Tr("About", "About Rovu"));
-  SetClientSize(174, 156);
+  // Wide enough for the version, the licence and the credits on a line each.
+  SetClientSize(250, 205);
   setFont(MakeFont("Comic Sans MS", 8));
 
   Bevel1 = new TBevel(this, TBevel::Shape::Frame, TBevel::Style::Lowered);
-  Bevel1->SetBounds(7, 7, 162, 68);
+  Bevel1->SetBounds(44, 7, 162, 68);
   AboutImage = new TImage(this);
-  AboutImage->SetBounds(8, 8, 160, 66);
+  AboutImage->SetBounds(45, 8, 160, 66);
   AboutImage->SetPicture(AboutPicture());
-  Label1 = new TLabel(this);
-  Label1->SetAutoSize(false);
-  Label1->SetBounds(8, 74, 162, 15);
-  Label1->setAlignment(Qt::AlignCenter);
+  const auto centred = [this](int top) {
+    auto* label = new TLabel(this);
+    label->SetAutoSize(false);
+    label->SetBounds(4, top, 242, 15);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+  };
+  Label1 = centred(74);
   QFont italic = Label1->font();
   italic.setItalic(true);
   Label1->setFont(italic);
   Label1->SetCaption(Tr("About", "Hope you enjoy the game!"));
-  Label2 = MakeLabel(this, Tr("About", "Visit :"), 8, 92);
-  WebSite = MakeLink(this, "example.org/rovu", 40, 92, 124);
-  Label3 = MakeLabel(this, Tr("About", "EMail :"), 8, 108);
-  EMail = MakeLink(this, AuthorEMail, 48, 108, 111);
+  Version = centred(92);
+  Version->SetCaption(Fill(Tr("About", "Version %1"), {QCoreApplication::applicationVersion().toStdString()}));
+  Licence = centred(108);
+  Licence->SetCaption(Tr("About", "Free software under the GNU GPL, version 3 or later"));
+  Credits = centred(124);
+  Credits->SetCaption(Tr("About", "Made by the Rovu team"));
+  Label2 = MakeLabel(this, Tr("About", "Visit :"), 45, 142);
+  WebSite = MakeLink(this, "example.org/rovu", 77, 142, 124);
+  Label3 = MakeLabel(this, Tr("About", "EMail :"), 45, 158);
+  EMail = MakeLink(this, AuthorEMail, 85, 158, 111);
   OkButton = new TButton(this, Tr("Dialog", "&Ok"), TModalResult::Ok);
-  OkButton->SetBounds(48, 126, 75, 25);
+  OkButton->SetBounds(88, 176, 75, 25);
   OkButton->SetDefault(true);
 
   WebSite->OnClick = [this] { IneernetClick(WebSite); };

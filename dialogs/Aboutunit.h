@@ -14,6 +14,9 @@ class TAboutForm : public platform::TDialog {
   platform::TBevel* Bevel1;
   platform::TImage* AboutImage;
   platform::TLabel* Label1;
+  platform::TLabel* Version;
+  platform::TLabel* Licence;
+  platform::TLabel* Credits;
   platform::TLabel* Label2;
   platform::TLabel* WebSite;
   platform::TLabel* Label3;

@@ -338,7 +338,13 @@ void TOptionsForm::RulesInForceClick() { HandbookForm->ShowPageModal(RulesPage, 
 
 void TOptionsForm::OkButtonClick() {
   TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed
-  SetRules(Settings, ShownRules());
+  const GameRules rules = ShownRules();
+  if (rules.ProbOfSix == 0 && rules.PegsOnStart < rules.TotalPegs) {
+    MessageBox(Tr("GameOptions", "The die never shows a six, but counters start in the yard and need one to come "
+                                 "out: a game with these rules can never end."),
+               Tr("Message", "Warning"), MsgIcon::Warning);
+  }
+  SetRules(Settings, rules);
   Settings.Alert3Sixes = SixAlert->Checked() ? 1 : 0;
   Settings.TimeOutHuman = static_cast<int16_t>(UpDown1->Position() * 100);
   Settings.TimeOutComputer = static_cast<int16_t>(UpDown2->Position() * 100);

@@ -613,54 +613,14 @@ TGroupBox::TGroupBox(QWidget* parent, const std::string& caption) : TControl<QGr
   setTitle(QString::fromStdString(caption));
 }
 
+// A toggle with its caption: down is on, plain at a glance.
 TSpeedButton::TSpeedButton(QWidget* parent) : TControl<QToolButton>(parent) {
   setCheckable(true);
-  setAutoRaise(true);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
   setFocusPolicy(Qt::NoFocus);
   connect(this, &QToolButton::clicked, this, [this] {
     if (OnClick) OnClick();
   });
-}
-
-namespace {
-
-// The bottom-left colour is the glyph's see-through ground.
-QPixmap MaskedGlyph(const QImage& glyph) {
-  QPixmap pixmap = QPixmap::fromImage(glyph);  // keeps the twin's pixel ratio
-  pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyph.height() - 1)));
-  return pixmap;
-}
-
-}  // namespace
-
-void TSpeedButton::SetGlyph(const TPicture& glyph) {
-  glyph_ = glyph;
-  if (glyph.IsNull()) return;
-  QIcon icon(MaskedGlyph(glyph.Image()));
-  if (!glyph.Sharp().isNull()) icon.addPixmap(MaskedGlyph(glyph.Sharp()));
-  setIcon(icon);
-  setIconSize(glyph.Image().size());
-}
-
-// As the tool button paints itself; at another scale than the device's the
-// style draws the button without its icon, and the glyph is drawn again at
-// the scale, where the style would have put the icon.
-void TSpeedButton::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  QStyleOptionToolButton option;
-  initStyleOption(&option);
-  const double scale = glyph_.IsNull() ? 0 : ScaleBeyondDensity(painter);
-  if (scale > 0) option.icon = QIcon();
-  painter.drawComplexControl(QStyle::CC_ToolButton, option);
-  if (scale == 0) return;
-  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-  QRect label = rect().adjusted(frame, frame, -frame, -frame);
-  if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {
-    label.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-  }
-  const QRect place = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, iconSize(), label);
-  DrawOnDevicePixels(painter, place.topLeft(), TransparentCopy(glyph_.At(scale)));
 }
 
 TTimer::TTimer(QObject* parent) : QTimer(parent) {

@@ -263,15 +263,6 @@ class TSpeedButton : public TControl<QToolButton> {
   explicit TSpeedButton(QWidget* parent);
   bool Down() const { return isChecked(); }
   void SetDown(bool down) { setChecked(down); }
-  // The button's picture, its bottom-left colour see-through; drawn again at
-  // the scale the window shows the button at.
-  void SetGlyph(const TPicture& glyph);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  TPicture glyph_;
 };
 
 class TTimer : public QTimer {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -18,6 +21,28 @@ script::MessageResponder messageResponder;
 script::ModalDriver modalDriver;
 script::FileDialogResponder fileDialogResponder;
 std::vector<ShownMessage> shownMessages;
+
+int holds = 0;
+std::function<void(bool)> holdHook;
+unsigned long lastHeldKeyTime = 0;
+
+void NoteKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->timestamp() > lastHeldKeyTime) lastHeldKeyTime = key->timestamp();
+}
+
+// A message box that notes the keys it takes.
+class NotingMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* event) override {
+    NoteKey(event);
+    return QMessageBox::event(event);
+  }
+};
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
@@ -46,12 +71,16 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
 }
 
 TModalResult ShowRealMessageBox(const ShownMessage& message) {
-  QMessageBox box(ToQtIcon(message.Icon), QString::fromStdString(message.Caption),
-                  QString::fromStdString(message.Text), ToQtButtons(message.Buttons), QApplication::activeWindow());
+  NotingMessageBox box(ToQtIcon(message.Icon), QString::fromStdString(message.Caption),
+                       QString::fromStdString(message.Text), ToQtButtons(message.Buttons), QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (message.Buttons == MsgButtons::SaveDiscardCancel) {
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Alt and a letter, as everywhere else in the game.
+    box.button(QMessageBox::Save)->setText(QString::fromStdString(Tr("MainWindow", "&Save")));
+    box.button(QMessageBox::Discard)->setText(QString::fromStdString(Tr("Message", "&Discard")));
+    box.button(QMessageBox::Cancel)->setText(QString::fromStdString(Tr("Dialog", "&Cancel")));
   }
   switch (box.exec()) {
     case QMessageBox::Yes:
@@ -140,7 +169,24 @@ void AppendSuffix(FileDialogAnswer& answer, const std::string& suffix) {
 
 }  // namespace
 
+void BeginHold() {
+  if (holds++ > 0) return;
+  if (holdHook) holdHook(true);
+}
+
+void EndHold() {
+  if (holds == 0 || --holds > 0) return;
+  if (holdHook) holdHook(false);
+}
+
+bool HoldOpen() { return holds > 0; }
+
+void SetHoldHook(std::function<void(bool)> hook) { holdHook = std::move(hook); }
+
+unsigned long LastHeldKeyTime() { return lastHeldKeyTime; }
+
 TModalResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) {
+  const Hold hold;
   const ShownMessage message{text, caption, icon, buttons};
   shownMessages.push_back(message);
   if (messageResponder) return messageResponder(message);
@@ -156,9 +202,18 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
 }
 
+int CaptionRoom(const std::string& caption) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(caption)) * 5 / 4 + 110;
+}
+
 TModalResult TDialog::ShowModal() {
+  const Hold hold;
   result_ = TModalResult::Cancel;
   FormActivate();
+  // The frame's caption is never cut short: the dialog is as wide as it needs.
+  if (const int room = CaptionRoom(Caption()); width() < room) setFixedWidth(room);
   if (modalDriver) {
     const TModalResult driven = modalDriver(*this);
     if (driven != TModalResult::None) result_ = driven;
@@ -173,6 +228,11 @@ TModalResult TDialog::ShowModal() {
   }
   exec();
   return result_;
+}
+
+bool TDialog::event(QEvent* event) {
+  NoteKey(event);
+  return QDialog::event(event);
 }
 
 void TDialog::done(int result) {
@@ -199,6 +259,7 @@ void TDialog::SetCaption(const std::string& caption) { setWindowTitle(QString::f
 std::string TDialog::Caption() const { return windowTitle().toStdString(); }
 
 std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request) {
+  const Hold hold;
   std::optional<FileDialogAnswer> answer =
       fileDialogResponder ? fileDialogResponder(request) : RunRealFileDialog(request);
   if (answer) AppendSuffix(*answer, SuffixFor(request, answer->FilterIndex));

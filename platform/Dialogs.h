@@ -11,6 +11,25 @@
 
 namespace platform {
 
+// Every message box, modal dialog and file dialog is shown inside a hold, and
+// an open menu holds too: while any hold lasts the game holds still (the main
+// window's hook pauses its automation, and gives it back when the last ends).
+void BeginHold();
+void EndHold();
+bool HoldOpen();
+// Called as the first hold begins (true) and as the last one ends (false).
+void SetHoldHook(std::function<void(bool holding)> hook);
+// The key press a box or dialog of the game took last, by its event time:
+// the window behind must not act on it again.
+unsigned long LastHeldKeyTime();
+class Hold {
+ public:
+  Hold() { BeginHold(); }
+  ~Hold() { EndHold(); }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
 enum class MsgIcon { Stop, Warning, Question, Information };
 // SaveDiscardCancel: whether to save a game before it is set aside.
 enum class MsgButtons { Ok, YesNo, SaveDiscardCancel };
@@ -32,6 +51,10 @@ TModalResult MessageBox(const std::string& text, const std::string& caption, Msg
 // The "Error" box with the stop icon, used for every failure report.
 void ShowError(const std::string& text);
 
+// How wide a dialog must be for the window manager to show its caption
+// whole: the text in a bold face, the frame's icon and buttons beside it.
+int CaptionRoom(const std::string& caption);
+
 // A modal dialog of the game. FormActivate runs each time it is shown;
 // ShowModal returns how it was closed.
 class TDialog : public QDialog {
@@ -47,6 +70,9 @@ class TDialog : public QDialog {
   std::string Caption() const;
   void reject() override;  // Esc and the close box give Cancel
   void done(int result) override;
+
+ protected:
+  bool event(QEvent* event) override;  // notes the keys it takes
 
  private:
   TModalResult result_ = TModalResult::Cancel;

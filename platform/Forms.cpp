@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -154,6 +155,10 @@ void TMainForm::SetMaxTrackSize(int width, int height) {
 
 QMenu* TMainForm::AddMenu(const std::string& caption, std::function<void()> onOpen) {
   QMenu* menu = menuBar()->addMenu(QString::fromStdString(caption));
+  // An open menu holds the game still, like a dialog; closing it, by Esc or
+  // otherwise, lets it go on.
+  connect(menu, &QMenu::aboutToShow, this, [] { BeginHold(); });
+  connect(menu, &QMenu::aboutToHide, this, [] { EndHold(); });
   if (onOpen) connect(menu, &QMenu::aboutToShow, this, std::move(onOpen));
   // Esc leaves the menu bar holding the keyboard, where SPACE would open the
   // menu again and Enter run its first item; once the menu has closed the keys
@@ -182,6 +187,8 @@ QAction* TMainForm::AddItem(QMenu* menu, const std::string& caption, const QKeyS
 void TMainForm::AddSeparator(QMenu* menu) { menu->addSeparator(); }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+  // The press that closed a box or a dialog was its; one press, one action.
+  if (event->timestamp() != 0 && event->timestamp() <= LastHeldKeyTime()) return;
   if (OnKeyDown) OnKeyDown(event->key());
 }
 

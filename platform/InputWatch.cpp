@@ -1,6 +1,7 @@
 #include "platform/InputWatch.h"
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -68,6 +69,8 @@ struct InputWatch::Impl : QObject {
   std::deque<Held> held;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A box or dialog opened meanwhile gets its input: nothing watches it.
+    if (HoldOpen()) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:

@@ -54,15 +54,19 @@ void SetupGame(GameState& game, bool resume, bool autoCheckHuman, bool autoCheck
   Dice::Clear(game);
   if (!resume) {
     game.CurrentColor = FirstColourInPlay(game);
-    for (size_t c = 0; c < 4; ++c) {
-      const bool automatic = (game.PlayerTypes[c] == Human && autoCheckHuman) ||
-                             (game.PlayerTypes[c] == Computer && autoCheckComputer);
-      game.AutoThrow[c] = automatic ? 1 : 0;
-    }
+    for (int16_t c = 0; c < 4; ++c) SetAutoThrow(game, c, autoCheckHuman, autoCheckComputer);
+    game.Figures = {};
   }
   game.Die.Face = 6;
   game.NoMoveYet = true;
   game.GameInProgress = true;
+}
+
+void SetAutoThrow(GameState& game, int16_t colour, bool autoCheckHuman, bool autoCheckComputer) {
+  const auto c = static_cast<size_t>(colour);
+  const bool automatic = (game.PlayerTypes[c] == Human && autoCheckHuman) ||
+                         (game.PlayerTypes[c] == Computer && autoCheckComputer);
+  game.AutoThrow[c] = automatic ? 1 : 0;
 }
 
 void ResetGame(GameState& game) {

@@ -50,6 +50,9 @@ struct StepOptions {
   std::array<Policy, 4> Policies = {};
   ExpertChooser Expert;  // for the colours whose policy is Expert
   bool AutoHuman = false;  // a human's only move plays itself over two steps
+  // The game ends as soon as one colour or side alone is left in play: its
+  // place can no longer change. Off: it plays on until every counter is home.
+  bool EndWhenSettled = false;
   // Asked in a human's move of a mixed double-mode stack; none cancels.
   std::function<SplitAnswer(const SplitQuestion&)> AskSplit;
 };
@@ -97,11 +100,18 @@ bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuma
 // a loader has restored. The generator is not touched: it runs on from game
 // to game.
 void SetupGame(GameState& game, bool resume, bool autoCheckHuman = false, bool autoCheckComputer = false);
+// A colour's automatic throwing as a new game sets it from the two settings.
+void SetAutoThrow(GameState& game, int16_t colour, bool autoCheckHuman, bool autoCheckComputer);
 // Ends the game as Reset does: every counter off the board, no game.
 void ResetGame(GameState& game);
 // Records a colour that has left play in the standings and ends the game when
 // every place is taken.
 void PlayerFinished(GameState& game, int16_t colour, StepReport* report = nullptr);
+
+// When every colour still in play is of one side, and some colour has left
+// play already, their places are certain: they take them (as the winners
+// panel would reserve them) and the game ends. True when it ended here.
+bool SettleGame(GameState& game, StepReport* report = nullptr);
 
 // The colours shown in the rows of the winners panel (-1 an empty row): the
 // standings, and with smartWinners the last colour in play already in the

@@ -58,6 +58,15 @@ void RemoveVictims(GameState& game, int16_t target, StepReport& report) {
   }
 }
 
+void CountUp(std::array<int16_t, 4>& figure, int16_t colour, int by) {
+  auto& n = figure[static_cast<size_t>(colour)];
+  n = static_cast<int16_t>(n + by);
+}
+
+int CountOf(const std::array<CounterMove, 2>& list) {
+  return (list[0].Counter >= 0 ? 1 : 0) + (list[1].Counter >= 0 ? 1 : 0);
+}
+
 // A capture counts once for the killer, and for its partner in a team.
 void CountKill(GameState& game, int16_t killer) {
   ++game.KillCount[static_cast<size_t>(killer)];
@@ -201,6 +210,8 @@ AllMoves& Scratch() {
 
 void MakeMove(GameState& game, int16_t target, int first, int second, StepReport& report) {
   const int16_t arriving = second >= 0 ? 2 : 1;
+  const int capturedBefore = CountOf(report.Captured);
+  CountUp(game.Figures.Moves, ColourOf(first), 1);
   if (Captures(game, target, arriving)) {
     if (game.Rules.GameType == NormalGame) {
       SendVictimsToYard(game, target, arriving, report);
@@ -209,6 +220,7 @@ void MakeMove(GameState& game, int16_t target, int first, int second, StepReport
     }
     if (Rule(game, BonusForCapture)) Dice::GrantThrow(game);
     CountKill(game, ColourOf(first));
+    CountUp(game.Figures.Captures, ColourOf(first), CountOf(report.Captured) - capturedBefore);
   }
   PutCounter(game, first, target, report.Moved);
   if (second >= 0) PutCounter(game, second, target, report.Moved);

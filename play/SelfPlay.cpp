@@ -4,6 +4,7 @@
 #include "board/Teams.h"
 #include "dice/Dice.h"
 #include "play/StateCheck.h"
+#include "play/Status.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,17 +38,6 @@ class Draws {
 uint64_t StepBound(const GameRules& rules) {
   const int64_t six = std::max<int64_t>(rules.ProbOfSix, 1);
   return 200000 + static_cast<uint64_t>(40000 * 120 / six);
-}
-
-// A colour still to place with a counter in its yard and no six to bring it out.
-bool CannotEnd(const GameState& game) {
-  if (game.Rules.ProbOfSix != 0) return false;
-  for (int16_t c = 0; c < 4; ++c) {
-    if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying && game.Counters.CountAt(YardPosition(c), c) > 0) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // Squares moved along the colour's path. A counter that may not go home yet
@@ -285,7 +275,7 @@ GameResult PlayGame(const GameSetup& setup) {
   result.PlayerCount = game.PlayerCount;
   GameState before;
   while (game.GameInProgress) {
-    if (CannotEnd(game)) {
+    if (Interface::CannotEnd(game)) {
       result.Result = Outcome::UnableToEnd;
       break;
     }

@@ -53,14 +53,16 @@ void HandTurnOn(GameState& game, StepReport& report) {
 }
 
 // The end of every step: a colour with all its counters home takes its
-// place; the turn passes unless values are left or a bonus throw is due.
-StepReport AfterStep(GameState& game, bool done, StepReport& report) {
+// place (and with it the game may be settled); the turn passes unless values
+// are left or a bonus throw is due.
+StepReport AfterStep(GameState& game, bool done, const StepOptions& options, StepReport& report) {
   if (!game.GameInProgress) return report;  // the step itself took the last place
   if (SideAllHome(game, game.CurrentColor)) {
     PlayerFinished(game, game.CurrentColor, &report);
     if (!game.GameInProgress) return report;
     done = true;
   }
+  if (options.EndWhenSettled && SettleGame(game, &report)) return report;
   // Values left to use, or a bonus throw to make: the same player goes on.
   if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
     return report;
@@ -90,7 +92,7 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
                ? HumanStep(game, game.HighlightPos, HumanDestination(game, clicked, options), options, report)
                : ComputerStep(game, game.HighlightPos, options, report);
   }
-  return AfterStep(game, done, report);
+  return AfterStep(game, done, options, report);
 }
 
 StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps) {
@@ -107,7 +109,7 @@ StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t
     steps = 2;
     done = ComputerStep(game, game.HighlightPos, options, report);
   }
-  return AfterStep(game, done, report);
+  return AfterStep(game, done, options, report);
 }
 
 bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman) {

@@ -34,10 +34,11 @@ int16_t EliminationPlace(const GameState& game, int16_t home) {
   return place;
 }
 
-void EnterStandings(GameState& game, int16_t colour) {
+// `home`: the counters the colour has (or is certain to have) at the centre.
+void EnterStandings(GameState& game, int16_t colour, int16_t home) {
   int16_t place = game.WinnerCount;
   if (!IsNormalGame(game)) {
-    place = EliminationPlace(game, HomeCount(game, colour));
+    place = EliminationPlace(game, home);
     std::copy_backward(game.Winners.begin() + place, game.Winners.begin() + game.WinnerCount,
                        game.Winners.begin() + game.WinnerCount + 1);
   }
@@ -71,12 +72,36 @@ void PlayerFinished(GameState& game, int16_t colour, StepReport* report) {
   if (game.DoubleMode && Partner(game, colour) < colour) colour = Partner(game, colour);
   game.PlayerTypes[static_cast<size_t>(colour)] = NotPlaying;
   if (game.DoubleMode) game.PlayerTypes[static_cast<size_t>(Partner(game, colour))] = NotPlaying;
-  EnterStandings(game, colour);
+  EnterStandings(game, colour, HomeCount(game, colour));
   if (report) report->Finished = static_cast<uint8_t>(report->Finished | (1u << colour));
   if (game.WinnerCount == game.PlayerCount) {
     EndGame(game);
     if (report) report->GameOver = true;
   }
+}
+
+bool SettleGame(GameState& game, StepReport* report) {
+  if (!game.GameInProgress || game.WinnerCount == 0) return false;  // a game alone from the start plays on
+  std::array<int16_t, 4> left{};
+  int16_t count = 0;
+  for (int16_t c = 0; c < 4; ++c) {
+    if (game.PlayerTypes[static_cast<size_t>(c)] == NotPlaying) continue;
+    if (game.DoubleMode && Partner(game, c) < c) continue;  // a pair is entered under its lower colour
+    if (count > 0 && !SameSide(game, left[0], c)) return false;
+    left[static_cast<size_t>(count++)] = c;
+  }
+  if (count == 0) return false;
+  // Nobody is left to capture them: every counter in play reaches the centre.
+  for (int16_t i = 0; i < count; ++i) {
+    const int16_t c = left[static_cast<size_t>(i)];
+    game.PlayerTypes[static_cast<size_t>(c)] = NotPlaying;
+    if (game.DoubleMode) game.PlayerTypes[static_cast<size_t>(Partner(game, c))] = NotPlaying;
+    if (game.WinnerCount < MaxPlaces) EnterStandings(game, c, PlayerInPlay(game, c));
+    if (report) report->Finished = static_cast<uint8_t>(report->Finished | (1u << c));
+  }
+  EndGame(game);
+  if (report) report->GameOver = true;
+  return true;
 }
 
 std::array<int16_t, 4> WinnerRows(const GameState& game, bool smartWinners) {

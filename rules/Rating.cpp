@@ -174,8 +174,8 @@ class SquareRating {
       r = WithDoubles(r, t, OpposingDoubleOn(q));
     }
     if (opp == 1 && i >= -2) {
-      const int16_t b = g_.Counters.FirstColourAt(q);
-      if (Pegs::PlayerOnTrack(g_, b) == 1) r += ByGameType(Progress(q, b)) + 100;
+      const int16_t b = g_.Counters.FirstColourAt(q);  // a colour: an opposing counter stands there
+      if (b >= 0 && Pegs::PlayerOnTrack(g_, b) == 1) r += ByGameType(Progress(q, b)) + 100;
     }
     return r;
   }
@@ -212,7 +212,9 @@ class SquareRating {
     } else if (arriving_ && num_ >= 2 && opp == 1) {
       r = r / 2;
     }
-    const bool loneOnTrack = opp == 1 && Pegs::PlayerOnTrack(g_, g_.Counters.FirstColourAt(q)) == 1;
+    // One opposing counter stands there, so the square has a first colour.
+    const int16_t owner = g_.Counters.FirstColourAt(q);
+    const bool loneOnTrack = opp == 1 && owner >= 0 && Pegs::PlayerOnTrack(g_, owner) == 1;
     if ((IsStar(q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
     if (i > 0) {
       const int16_t there = Progress(q, col_);

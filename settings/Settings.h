@@ -37,6 +37,9 @@ struct SettingsRecord {
   int32_t CurrentTipPos = 0;
   uint8_t SmartWinnersInfo = 0;
   uint8_t KillForHome = 0;
+  // The last colour or side in play plays on to the centre, rather than the
+  // game ending once its place is certain.
+  uint8_t PlayOut = 0;
 
   // Section "Display": how the window shows play; the rules never read it.
   uint8_t AnimateMoves = 0;  // counters travel their path square by square

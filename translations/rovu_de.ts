@@ -19,6 +19,18 @@
         <source>EMail :</source>
         <translation>E-Mail:</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später</translation>
+    </message>
+    <message>
+        <source>Made by the Rovu team</source>
+        <translation>Vom Rovu-Team gemacht</translation>
+    </message>
 </context>
 <context>
     <name>AutoDice</name>
@@ -595,6 +607,10 @@ Gewichtung übernehmen?</translation>
         <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
         <translation>%1 trägt den Namen eines gespeicherten Spiels; Regeln gehören in eine Datei, deren Name auf .rul endet.</translation>
     </message>
+    <message>
+        <source>The die never shows a six, but counters start in the yard and need one to come out: a game with these rules can never end.</source>
+        <translation>Der Würfel zeigt nie eine Sechs, aber Figuren beginnen im Haus und brauchen eine, um herauszukommen: Ein Spiel mit diesen Regeln kann nie enden.</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -885,6 +901,10 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <source>Rovu Handbook</source>
         <translation>Rovu-Handbuch</translation>
     </message>
+    <message>
+        <source>Automation: the computers play, and the die is thrown, by themselves</source>
+        <translation>Automatik: Die Computer spielen, und es wird von selbst gewürfelt</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -899,6 +919,10 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -960,6 +984,25 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Geschlagen</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechsen</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1263,65 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 gegen %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>Der Computer spielt.</translation>
+    </message>
+    <message>
+        <source>Hit SPACE to make the computer throw.</source>
+        <translation>LEERTASTE lässt den Computer würfeln.</translation>
+    </message>
+    <message>
+        <source>The die is thrown for you.</source>
+        <translation>Für Sie wird gewürfelt.</translation>
+    </message>
+    <message>
+        <source>You threw a six: throw again.</source>
+        <translation>Sie haben eine Sechs gewürfelt: Würfeln Sie noch einmal.</translation>
+    </message>
+    <message>
+        <source>A bonus throw is due: click the die or press SPACE.</source>
+        <translation>Ein Extrawurf steht an: Klicken Sie auf den Würfel oder drücken Sie die LEERTASTE.</translation>
+    </message>
+    <message>
+        <source>Throw the die: click it or press SPACE.</source>
+        <translation>Würfeln Sie: Klicken Sie auf den Würfel oder drücken Sie die LEERTASTE.</translation>
+    </message>
+    <message>
+        <source>No move is possible: the turn passes.</source>
+        <translation>Kein Zug möglich: Die nächste Farbe ist dran.</translation>
+    </message>
+    <message>
+        <source>No move is possible: click the die to pass.</source>
+        <translation>Kein Zug möglich: Klicken Sie auf den Würfel, um auszusetzen.</translation>
+    </message>
+    <message>
+        <source>Hilight a position to select counter(s) for moving.</source>
+        <translation>Rahmen Sie ein Feld ein, um Figuren zum Ziehen zu wählen.</translation>
+    </message>
+    <message>
+        <source>GAME OVER: press F2 to start a new game.</source>
+        <translation>SPIELENDE: Drücken Sie F2 für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>This game cannot end: the die never shows a six.</source>
+        <translation>Dieses Spiel kann nicht enden: Der Würfel zeigt nie eine Sechs.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gewinnt.</translation>
+    </message>
+    <message>
+        <source>%1 win.</source>
+        <translation>%1 gewinnen.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>EMail :</source>
         <translation>Correo:</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior</translation>
+    </message>
+    <message>
+        <source>Made by the Rovu team</source>
+        <translation>Hecho por el equipo de Rovu</translation>
+    </message>
 </context>
 <context>
     <name>AutoDice</name>
@@ -595,6 +607,10 @@ Restore probability of six?</source>
         <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
         <translation>%1 tiene nombre de partida guardada; las reglas van en un archivo cuyo nombre termina en .rul.</translation>
     </message>
+    <message>
+        <source>The die never shows a six, but counters start in the yard and need one to come out: a game with these rules can never end.</source>
+        <translation>El dado nunca saca un seis, pero hay fichas que empiezan en casa y necesitan uno para salir: una partida con estas reglas nunca puede terminar.</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -885,6 +901,10 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <source>Rovu Handbook</source>
         <translation>Manual de Rovu</translation>
     </message>
+    <message>
+        <source>Automation: the computers play, and the die is thrown, by themselves</source>
+        <translation>Automatización: los ordenadores juegan y el dado se lanza solos</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -899,6 +919,10 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>Message</source>
         <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>
@@ -960,6 +984,25 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seises</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1263,65 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 contra %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>El ordenador está jugando.</translation>
+    </message>
+    <message>
+        <source>Hit SPACE to make the computer throw.</source>
+        <translation>Pulse ESPACIO para que el ordenador lance.</translation>
+    </message>
+    <message>
+        <source>The die is thrown for you.</source>
+        <translation>El dado se lanza por usted.</translation>
+    </message>
+    <message>
+        <source>You threw a six: throw again.</source>
+        <translation>Ha sacado un seis: vuelva a lanzar.</translation>
+    </message>
+    <message>
+        <source>A bonus throw is due: click the die or press SPACE.</source>
+        <translation>Le toca un lanzamiento extra: haga clic en el dado o pulse ESPACIO.</translation>
+    </message>
+    <message>
+        <source>Throw the die: click it or press SPACE.</source>
+        <translation>Lance el dado: haga clic en él o pulse ESPACIO.</translation>
+    </message>
+    <message>
+        <source>No move is possible: the turn passes.</source>
+        <translation>No hay movimiento posible: el turno pasa.</translation>
+    </message>
+    <message>
+        <source>No move is possible: click the die to pass.</source>
+        <translation>No hay movimiento posible: haga clic en el dado para pasar.</translation>
+    </message>
+    <message>
+        <source>Hilight a position to select counter(s) for moving.</source>
+        <translation>Marque una casilla para elegir las fichas que mover.</translation>
+    </message>
+    <message>
+        <source>GAME OVER: press F2 to start a new game.</source>
+        <translation>FIN DE LA PARTIDA: pulse F2 para empezar una nueva.</translation>
+    </message>
+    <message>
+        <source>This game cannot end: the die never shows a six.</source>
+        <translation>Esta partida no puede terminar: el dado nunca saca un seis.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>Gana %1.</translation>
+    </message>
+    <message>
+        <source>%1 win.</source>
+        <translation>Ganan %1.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>EMail :</source>
         <translation>Courriel :</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Logiciel libre sous GNU GPL, version 3 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>Made by the Rovu team</source>
+        <translation>Réalisé par l’équipe Rovu</translation>
+    </message>
 </context>
 <context>
     <name>AutoDice</name>
@@ -595,6 +607,10 @@ Reprendre celle du fichier ?</translation>
         <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
         <translation>%1 porte le nom d’une partie enregistrée ; les règles vont dans un fichier dont le nom finit par .rul.</translation>
     </message>
+    <message>
+        <source>The die never shows a six, but counters start in the yard and need one to come out: a game with these rules can never end.</source>
+        <translation>Le dé ne montre jamais de six, mais des pions partent de la maison et en ont besoin d’un pour sortir : une partie avec ces règles ne peut jamais finir.</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -885,6 +901,10 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <source>Rovu Handbook</source>
         <translation>Manuel de Rovu</translation>
     </message>
+    <message>
+        <source>Automation: the computers play, and the die is thrown, by themselves</source>
+        <translation>Automatisme : les ordinateurs jouent et le dé est lancé tout seuls</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -899,6 +919,10 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
@@ -960,6 +984,25 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Prises</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1263,65 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 contre %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>L’ordinateur joue.</translation>
+    </message>
+    <message>
+        <source>Hit SPACE to make the computer throw.</source>
+        <translation>ESPACE fait lancer le dé à l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>The die is thrown for you.</source>
+        <translation>Le dé est lancé pour vous.</translation>
+    </message>
+    <message>
+        <source>You threw a six: throw again.</source>
+        <translation>Vous avez fait un six : relancez.</translation>
+    </message>
+    <message>
+        <source>A bonus throw is due: click the die or press SPACE.</source>
+        <translation>Un lancer en plus vous revient : cliquez sur le dé ou appuyez sur ESPACE.</translation>
+    </message>
+    <message>
+        <source>Throw the die: click it or press SPACE.</source>
+        <translation>Lancez le dé : cliquez dessus ou appuyez sur ESPACE.</translation>
+    </message>
+    <message>
+        <source>No move is possible: the turn passes.</source>
+        <translation>Aucun coup possible : le tour passe.</translation>
+    </message>
+    <message>
+        <source>No move is possible: click the die to pass.</source>
+        <translation>Aucun coup possible : cliquez sur le dé pour passer.</translation>
+    </message>
+    <message>
+        <source>Hilight a position to select counter(s) for moving.</source>
+        <translation>Encadrez une case pour choisir les pions à déplacer.</translation>
+    </message>
+    <message>
+        <source>GAME OVER: press F2 to start a new game.</source>
+        <translation>PARTIE TERMINÉE : appuyez sur F2 pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>This game cannot end: the die never shows a six.</source>
+        <translation>Cette partie ne peut pas finir : le dé ne montre jamais de six.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gagne.</translation>
+    </message>
+    <message>
+        <source>%1 win.</source>
+        <translation>%1 gagnent.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>EMail :</source>
         <translation>ईमेल:</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>संस्करण %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>GNU GPL, संस्करण 3 या बाद के अंतर्गत मुक्त सॉफ़्टवेयर</translation>
+    </message>
+    <message>
+        <source>Made by the Rovu team</source>
+        <translation>Rovu टीम द्वारा बनाया गया</translation>
+    </message>
 </context>
 <context>
     <name>AutoDice</name>
@@ -595,6 +607,10 @@ Restore probability of six?</source>
         <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
         <translation>%1 का नाम सहेजे गए खेल जैसा है; नियम ऐसी फ़ाइल में जाते हैं जिसका नाम .rul पर ख़त्म हो।</translation>
     </message>
+    <message>
+        <source>The die never shows a six, but counters start in the yard and need one to come out: a game with these rules can never end.</source>
+        <translation>पासे पर कभी छह नहीं आता, पर गोटियाँ घर में शुरू होती हैं और निकलने के लिए छह चाहिए: इन नियमों वाला खेल कभी ख़त्म नहीं हो सकता।</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -885,6 +901,10 @@ The settings of this run could not be saved.</source>
         <source>Rovu Handbook</source>
         <translation>Rovu पुस्तिका</translation>
     </message>
+    <message>
+        <source>Automation: the computers play, and the die is thrown, by themselves</source>
+        <translation>स्वचालन: कंप्यूटर अपने आप खेलते हैं, और पासा अपने आप फेंका जाता है</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -899,6 +919,10 @@ The settings of this run could not be saved.</source>
     <message>
         <source>Message</source>
         <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;छोड़ें</translation>
     </message>
 </context>
 <context>
@@ -960,6 +984,25 @@ The settings of this run could not be saved.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Game Over</source>
+        <translation>खेल समाप्त</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>चालें</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>मारी गई</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>छक्के</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1263,65 @@ The settings of this run could not be saved.</source>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 बनाम %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>The computer is playing.</source>
+        <translation>कंप्यूटर खेल रहा है।</translation>
+    </message>
+    <message>
+        <source>Hit SPACE to make the computer throw.</source>
+        <translation>कंप्यूटर से पासा फिंकवाने के लिए SPACE दबाएँ।</translation>
+    </message>
+    <message>
+        <source>The die is thrown for you.</source>
+        <translation>आपके लिए पासा फेंका जा रहा है।</translation>
+    </message>
+    <message>
+        <source>You threw a six: throw again.</source>
+        <translation>आपका छक्का आया: फिर से फेंकें।</translation>
+    </message>
+    <message>
+        <source>A bonus throw is due: click the die or press SPACE.</source>
+        <translation>एक अतिरिक्त फेंक बाकी है: पासे पर क्लिक करें या SPACE दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Throw the die: click it or press SPACE.</source>
+        <translation>पासा फेंकें: उस पर क्लिक करें या SPACE दबाएँ।</translation>
+    </message>
+    <message>
+        <source>No move is possible: the turn passes.</source>
+        <translation>कोई चाल संभव नहीं: बारी आगे जाती है।</translation>
+    </message>
+    <message>
+        <source>No move is possible: click the die to pass.</source>
+        <translation>कोई चाल संभव नहीं: बारी छोड़ने के लिए पासे पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Hilight a position to select counter(s) for moving.</source>
+        <translation>चलाने के लिए गोटियाँ चुनने को कोई स्थान चिह्नित करें।</translation>
+    </message>
+    <message>
+        <source>GAME OVER: press F2 to start a new game.</source>
+        <translation>खेल समाप्त: नया खेल शुरू करने के लिए F2 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>This game cannot end: the die never shows a six.</source>
+        <translation>यह खेल ख़त्म नहीं हो सकता: पासे पर कभी छह नहीं आता।</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 और %2</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 जीता।</translation>
+    </message>
+    <message>
+        <source>%1 win.</source>
+        <translation>%1 जीते।</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,6 @@
 namespace Interface {
 
 platform::TTimer* Timer = nullptr;
-platform::TSpeedButton* AutomationButton = nullptr;
 
 namespace {
 uint32_t autoInterval = 500;
@@ -15,7 +14,6 @@ uint32_t autoInterval = 500;
 void EnableTimer(bool value) {
   if (!Settings.Playing) value = false;
   if (Timer) Timer->SetEnabled(value);
-  if (AutomationButton) AutomationButton->SetDown(value);
 }
 
 uint32_t AutoInterval() { return autoInterval; }

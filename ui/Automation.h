@@ -1,5 +1,6 @@
-// The automation: the main window's timer and its toggle button. The window
-// hands them over at start-up; the options dialog sets the interval.
+// The automation: the main window's timer. The window hands it over at
+// start-up; the options dialog sets the interval. The window's Automation
+// toggle shows the switch (Settings.Playing), not whether a step is due.
 #pragma once
 
 #include "platform/Controls.h"
@@ -10,10 +11,8 @@ namespace Interface {
 
 // Handed over by the main window (null before and after it lives).
 extern platform::TTimer* Timer;
-extern platform::TSpeedButton* AutomationButton;
-// The one switch of the automation: arms the timer and shows the button down,
-// or disarms it and shows the button up; never arms while Settings.Playing is
-// off.
+// The one switch of the automation timer: arms or disarms it; never arms
+// while Settings.Playing is off.
 void EnableTimer(bool value);
 // The timer's interval in milliseconds, stored as "AutoInterval"; also how
 // long an automatic throw rolls.

@@ -396,14 +396,19 @@ BoardView::Moment BoardView::MomentOf(const GameState& game) {
   return {game.Counters, game.ThrowsInHand, game.HighlightPos, game.CurrentColor};
 }
 
-void BoardView::Remark(const GameState& game, const std::string& text) {
-  const bool say = Settings.ShowMoves != 0 && !text.empty();
+void BoardView::Remark(const GameState& game, const std::string& text, bool always) {
+  const bool say = (always || Settings.ShowMoves != 0) && !text.empty();
   if (say) {
     remarkFor_ = MomentOf(game);
   } else {
     remarkFor_.reset();
   }
-  status_->SetCaption(say ? text : std::string());
+  status_->SetCaption(say ? text : guide_);
+}
+
+void BoardView::Guide(const std::string& text) {
+  guide_ = text;
+  if (!remarkFor_) status_->SetCaption(guide_);
 }
 
 void BoardView::MarkSuggestion(const GameState& game, const MarkedMove& move) {
@@ -414,7 +419,7 @@ void BoardView::MarkSuggestion(const GameState& game, const MarkedMove& move) {
 
 void BoardView::ShowMarks(const GameState& game) {
   const Moment now = MomentOf(game);
-  if (remarkFor_ && (!(*remarkFor_ == now) || Settings.ShowMoves == 0)) Remark(game, {});
+  if (remarkFor_ && !(*remarkFor_ == now)) Remark(game, {});
   if (suggestionFor_ && !(*suggestionFor_ == now)) suggestionFor_.reset();
   std::vector<BoardMark> marks;
   if (Settings.ShowMoves != 0) {

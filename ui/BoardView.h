@@ -76,8 +76,11 @@ class BoardView {
   platform::TTimer& FrameTimer() const { return *frames_; }
 
   // A word on the position shown, in the status line until the position
-  // (counters, hand, frame or turn) changes; none with Settings.ShowMoves off.
-  void Remark(const GameState& game, const std::string& text);
+  // (counters, hand, frame or turn) changes; none with Settings.ShowMoves off
+  // unless `always`.
+  void Remark(const GameState& game, const std::string& text, bool always = false);
+  // What to do next, in the status line whenever no remark is there.
+  void Guide(const std::string& text);
   // Marks a suggested move's two squares until the position changes.
   void MarkSuggestion(const GameState& game, const MarkedMove& move);
   const std::vector<BoardMark>& Marks() const { return marks_; }
@@ -152,6 +155,7 @@ class BoardView {
   QObject* follower_;
   std::vector<BoardMark> marks_;
   std::optional<Moment> remarkFor_;
+  std::string guide_;
   std::optional<Moment> suggestionFor_;
   MarkedMove suggestion_;
 };

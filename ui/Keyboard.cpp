@@ -98,6 +98,20 @@ std::vector<int16_t> SquaresOfInterest(const GameState& game) {
     }
   }
   std::sort(counters.begin(), counters.end());
+  // With values in hand, the counters that can use the picked one come
+  // alone, when there are any: Tab never lands where the value cannot go.
+  if (hand.Count > 0 && game.Die.ThrowsPending == 0) {
+    const auto moves = std::make_unique<Interface::AllMoves>();
+    const int32_t n = Interface::ListAllMoves(game, *moves);
+    const uint8_t value = Dice::SelectedValue(hand);
+    for (const auto& counter : counters) {
+      for (int32_t i = 0; i < n; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (moves->Moves[k].From == counter.second && hand.Values[moves->MoveThrow[k]] == value) add(counter.second);
+      }
+    }
+    if (!squares.empty()) return squares;
+  }
   for (const auto& counter : counters) add(counter.second);
   return squares;
 }
@@ -211,8 +225,7 @@ bool KeyboardPlay::KeyDown(int key) {
       if (focus_ == Pegs::NoPosition) {
         MoveFocus(start());  // the first Enter shows where the next one acts
       } else {
-        const platform::TRect cell = form_.BoardView->CellRect(focus_);
-        form_.ProcessClick((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        form_.ProcessClick(focus_);
       }
       return true;
     default:

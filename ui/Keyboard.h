@@ -23,7 +23,8 @@ int16_t FocusToward(int16_t square, Direction direction);
 // The squares that matter for the next step, in turn: with a square framed,
 // where its counters can go with the picked value (as the moves are listed)
 // and then the framed square itself; else the squares of the side's
-// counters, from the yard onwards along their way.
+// counters, from the yard onwards along their way (only those that can move
+// with the picked value, when any can).
 std::vector<int16_t> SquaresOfInterest(const GameState& game);
 // The next (or previous) of them after a square, round and round; the first
 // (or last) from a square that is none of them.

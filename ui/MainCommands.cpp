@@ -10,6 +10,7 @@
 #include "dialogs/GameFileDialog.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Handbook.h"
+#include "dialogs/Resultunit.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
@@ -23,6 +24,7 @@
 #include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
+#include "play/Status.h"
 #include "ui/Automation.h"
 #include "ui/GameFiles.h"
 #include "ui/MoveMarks.h"
@@ -36,46 +38,50 @@
 
 using platform::Tr;
 
-namespace {
-
-// A click on no square: the board picture's own corner.
-void StepOnNothing(TRovuForm& form) { form.ProcessClick(form.RovuBoard->Left(), form.RovuBoard->Top()); }
-
-}  // namespace
-
 void TRovuForm::ConnectInput() {
-  auto clickOn = [this](platform::TControl<QWidget>* control) {
-    return [this, control](platform::TMouseButton button, int x, int y) {
-      if (button == platform::TMouseButton::Left) ProcessClick(x + control->Left(), y + control->Top());
-    };
+  // The board maps a press to its square once; the die lies on none.
+  RovuBoard->OnMouseUp = [this](platform::TMouseButton button, int x, int y) {
+    if (button == platform::TMouseButton::Left) ClickAt(x + RovuBoard->Left(), y + RovuBoard->Top());
   };
-  RovuBoard->OnMouseUp = clickOn(RovuBoard);
-  DiceImage->OnMouseUp = clickOn(DiceImage);
+  DiceImage->OnMouseUp = [this](platform::TMouseButton button, int, int) {
+    if (button == platform::TMouseButton::Left) ProcessClick(Pegs::NoPosition);
+  };
   Hilight->OnMouseDown = [this](platform::TMouseButton, int x, int y) {
-    ProcessClick(x + Hilight->Left(), y + Hilight->Top());
+    ClickAt(x + Hilight->Left(), y + Hilight->Top());
   };
   MovesListImage->OnMouseUp = [this](platform::TMouseButton button, int x, int y) { ThrowsPictureClick(button, x, y); };
   PlayerType->OnMouseDown = [this](platform::TMouseButton button, int, int) {
-    if (button == platform::TMouseButton::Right && Game.GameInProgress) {
-      WithTimerPaused([this] { ChangeTypeClick(); });
-    }
+    if (button == platform::TMouseButton::Right && Game.GameInProgress) ChangeTypeClick();
   };
   Automation->OnMouseDown = [this](platform::TMouseButton button, int, int) {
-    if (button == platform::TMouseButton::Right && Game.GameInProgress) {
-      WithTimerPaused([] { AutoDice->ShowModal(); });
-    }
+    if (button == platform::TMouseButton::Right && Game.GameInProgress) AutoDiceOptionsClick();
   };
   Automation->OnClick = [this] { AutomationClick(); };
   Note->OnClick = [this] { AboutClick(); };
   // LogoMouseDown: the options at any time, with or without a game.
   Logo->OnMouseDown = [this](platform::TMouseButton button, int, int) {
-    if (button == platform::TMouseButton::Right) WithTimerPaused([this] { GameOptionsClick(); });
+    if (button == platform::TMouseButton::Right) GameOptionsClick();
   };
+  // Every box, dialog and open menu holds the automation still; when the
+  // last one closes it goes on as it was.
+  platform::SetHoldHook([this](bool holding) {
+    if (holding) {
+      timerHeld_ = Timer->Enabled();
+      Timer->SetEnabled(false);
+    } else if (timerHeld_) {
+      Timer->SetEnabled(true);  // a command that changed the game arms it afresh itself
+    }
+  });
   Timer->OnTimer = [this] {
+    if (platform::HoldOpen()) {  // armed while held: it goes on once the hold ends
+      timerHeld_ = true;
+      Timer->SetEnabled(false);
+      return;
+    }
     // An automatic step waits until the last move has been shown travelling.
     if (BoardView && BoardView->Animating()) {
       Timer->SetEnabled(false);
-      BoardView->WhenShown([this] { Interface::EnableTimer(Automation->Down()); });
+      BoardView->WhenShown([this] { ArmAutomation(); });
       return;
     }
     TimerTimer();
@@ -86,27 +92,16 @@ void TRovuForm::ConnectInput() {
   OnActivate = [this] { FormActivate(); };
 }
 
-void TRovuForm::WithTimerPaused(const std::function<void()>& showDialog) {
-  const bool wasEnabled = Timer->Enabled();
-  Timer->SetEnabled(false);
-  showDialog();
-  Timer->SetEnabled(wasEnabled);
-}
+// --- Opening a menu holds the automation until it closes -------------------
 
-// --- Opening a menu stops the automation ------------------------------------
-
-void TRovuForm::GameMenuClick() {
-  ShowGameCommands();
-  Interface::EnableTimer(false);
-}
+void TRovuForm::GameMenuClick() { ShowGameCommands(); }
 
 void TRovuForm::OptionsMenuClick() {
   ShowGameCommands();
   MenuAuto->setChecked(Settings.Playing != 0);
-  Interface::EnableTimer(false);
 }
 
-void TRovuForm::HelpMenuClick() { Interface::EnableTimer(false); }
+void TRovuForm::HelpMenuClick() {}
 
 // --- Game menu ---------------------------------------------------------------
 
@@ -114,13 +109,14 @@ void TRovuForm::NewGameClick() {
   if (!MaySetGameAside()) return;
   StartGameForm->TypesOnly = false;
   if (StartGameForm->ShowModal() != platform::TModalResult::Ok) return;
-  TakeRulesFromSettings();
   Interface::SetupGame(Game, false, Settings.AutoCheckHuman != 0, Settings.AutoCheckComputer != 0);
   ShowNewGame();
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
   SetCaption(Tr("MainWindow", "Rovu - [New Game]"));
   SavedGame = Game;  // untouched, a new game needs no question
+  escaped_ = false;
+  ArmAutomation();   // a computer to begin begins at once
 }
 
 // --- Game files --------------------------------------------------------------
@@ -159,6 +155,8 @@ bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
   if (!LoadGameFile(*this, fileName, rulesOnly)) return false;
   DropLeftoverReleases();
   if (!rulesOnly) ShowGameFileName(*this, fileName);
+  if (!rulesOnly) escaped_ = false;
+  ArmAutomation();
   return true;
 }
 
@@ -207,20 +205,31 @@ void TRovuForm::ChangeTypeClick() {
   // After game over every colour has left play: there are no types to change.
   if (!Game.GameInProgress) return;
   StartGameForm->TypesOnly = true;
+  const std::array<uint8_t, 4> before = Game.PlayerTypes;
   StartGameForm->ShowModal();
+  // A colour that changed hands throws as a new game would have it throw.
+  for (int16_t c = 0; c < 4; ++c) {
+    if (Game.PlayerTypes[static_cast<size_t>(c)] == before[static_cast<size_t>(c)]) continue;
+    Interface::SetAutoThrow(Game, c, Settings.AutoCheckHuman != 0, Settings.AutoCheckComputer != 0);
+  }
   // Whichever button closed it: the label follows a changed type of the player to move.
   Game.HighlightPos = Pegs::NoPosition;
   ShowGame();
   if (PanelView) PanelView->ShowPlayerType(Game);
+  ArmAutomation();
 }
 
-void TRovuForm::AutoDiceOptionsClick() { AutoDice->ShowModal(); }
+void TRovuForm::AutoDiceOptionsClick() {
+  AutoDice->ShowModal();
+  ArmAutomation();
+}
 
 void TRovuForm::ComputersLevelClick() { SetBR->ShowModal(); }
 
 void TRovuForm::GameOptionsClick() {
   OptionsForm->ShowModal();
   TakeRulesFromSettings();
+  ShowGame();
 }
 
 void TRovuForm::DisplayOptionsClick() {
@@ -231,7 +240,9 @@ void TRovuForm::DisplayOptionsClick() {
 
 void TRovuForm::MenuAutoClick() {
   Settings.Playing = !Settings.Playing;
-  if (Settings.Playing) TimerTimer();
+  Automation->SetDown(Settings.Playing != 0);
+  escaped_ = false;
+  ArmAutomation();
 }
 
 void TRovuForm::ShowNumbersClick() {
@@ -249,7 +260,6 @@ void TRovuForm::DumbWListClick() {
 // --- Help menu ---------------------------------------------------------------
 
 void TRovuForm::SuggestClick() {
-  TakeRulesFromSettings();
   const bool expert = Settings.Expert[static_cast<size_t>(Game.CurrentColor)] != 0;
   const Interface::Suggestion suggestion =
       Interface::GiveSuggestion(Game, !ShowNumbers->isChecked(), expert ? Expert::Chooser() : Interface::ExpertChooser{});
@@ -261,32 +271,32 @@ void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
 
 void TRovuForm::HandbookClick() { HandbookForm->ShowPage("index.html", Settings); }
 
-void TRovuForm::AboutClick() {
-  WithTimerPaused([] { AboutForm->ShowModal(); });
-}
+void TRovuForm::AboutClick() { AboutForm->ShowModal(); }
 
 // --- Input -------------------------------------------------------------------
 
-void TRovuForm::TimerTimer() { StepOnNothing(*this); }
+void TRovuForm::TimerTimer() { ProcessClick(Pegs::NoPosition); }
 
+// The toggle is the switch itself: on, the automation makes every step that
+// is due; off, nothing runs by itself.
 void TRovuForm::AutomationClick() {
   Settings.Playing = Automation->Down();
-  if (Game.GameInProgress) {
-    Timer->SetEnabled(Settings.Playing != 0);
-    if (Timer->Enabled()) StepOnNothing(*this);
+  escaped_ = false;
+  if (Game.GameInProgress || !Automation->Down()) {
+    ArmAutomation();
     return;
   }
-  if (!Automation->Down()) return;
   NewGameClick();
-  if (Game.GameInProgress) {
-    Timer->SetEnabled(true);
-  } else {
-    Automation->SetDown(false);  // the new game was cancelled
+  if (!Game.GameInProgress) {
+    // The new game was cancelled: the switch is off again, as shown.
+    Settings.Playing = 0;
+    Automation->SetDown(false);
   }
 }
 
 void TRovuForm::KeyDown(int key) {
   if (key == Qt::Key_Escape) {
+    escaped_ = true;
     Interface::EnableTimer(false);
   } else if (Keyboard && Keyboard->KeyDown(key)) {
     // a key of play by keyboard
@@ -320,6 +330,7 @@ Interface::StepOptions TRovuForm::StepOptions() {
   }
   options.Expert = Expert::Chooser();
   options.AutoHuman = Settings.AutoHuman != 0;
+  options.EndWhenSettled = Settings.PlayOut == 0;
   options.AskSplit = [this](const Interface::SplitQuestion& question) { return AskColourSplit(question); };
   return options;
 }
@@ -354,18 +365,26 @@ void TRovuForm::RollDie() {
     return;
   }
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
-    // The hand shows the third six while the box is up.
-    GameState shown = before;
-    shown.Die = Game.Die;
-    Dice::Add(shown, Game.Die.Face, false);
-    ThrowsView->Show(shown.ThrowsInHand);
-    platform::MessageBox(Tr("MainWindow", "Three sixes! Will be discarded."), Tr("MainWindow", "Message"),
-                         platform::MsgIcon::Information);
+    if (human) {
+      // The hand shows the third six while the box is up.
+      GameState shown = before;
+      shown.Die = Game.Die;
+      Dice::Add(shown, Game.Die.Face, false);
+      ThrowsView->Show(shown.ThrowsInHand);
+      platform::MessageBox(Tr("MainWindow", "Three sixes! Will be discarded."), Tr("MainWindow", "Message"),
+                           platform::MsgIcon::Information);
+    }
   }
   ShowGame();
+  // A computer's throws go on: said, not asked.
+  if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0 && !human) {
+    BoardView->Remark(Game, Tr("MainWindow", "Three sixes! Will be discarded."), true);
+  }
 }
 
-void TRovuForm::ProcessClick(int x, int y) {
+void TRovuForm::ClickAt(int x, int y) { ProcessClick(BoardView ? BoardView->PositionAt(x, y) : Pegs::NoPosition); }
+
+void TRovuForm::ProcessClick(int16_t clicked) {
   // Input while a move is still travelling lands it at once: the step goes on from what the board shows.
   if (BoardView) BoardView->FinishAnimation();
   if (!Game.GameInProgress) {
@@ -373,16 +392,16 @@ void TRovuForm::ProcessClick(int x, int y) {
     return;
   }
   const TakeBackList::Step watched = TakeBacks.Watch(Game);
-  // Only the timer: the Automation button stays as it is while the step runs.
+  // The timer never runs after Esc: this step is the player's, and play goes on by itself again.
+  escaped_ = false;
   Timer->SetEnabled(false);
-  TakeRulesFromSettings();
+  bool over = false;
   if (Game.Die.ThrowsPending != 0) {
     RollDie();
   } else {
     const bool scoring = Game.PlayerTypes[static_cast<size_t>(Game.CurrentColor)] == Pegs::Computer &&
                          Game.HighlightPos == Pegs::NoPosition;
     if (scoring) platform::SetScreenCursor(platform::TCursor::HourGlass);
-    const int16_t clicked = BoardView ? BoardView->PositionAt(x, y) : Pegs::NoPosition;
     const int16_t framed = Game.HighlightPos;
     const Interface::StepReport report = Interface::Step(Game, clicked, StepOptions());
     if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
@@ -391,7 +410,28 @@ void TRovuForm::ProcessClick(int x, int y) {
       BoardView->Remark(Game, Pegs::ClickRemark(Game, framed, clicked, report));
     }
     ShowGame();
+    over = report.GameOver;
   }
-  Interface::EnableTimer(Game.GameInProgress &&
-                         Interface::NextStepIsAutomatic(Game, Settings.AutoComputer != 0, Settings.AutoHuman != 0));
+  ArmAutomation();
+  if (over) ShowResult();
+}
+
+bool TRovuForm::NextStepAutomatic() const {
+  return Settings.Playing != 0 && Game.GameInProgress &&
+         Interface::NextStepIsAutomatic(Game, Settings.AutoComputer != 0, Settings.AutoHuman != 0);
+}
+
+void TRovuForm::ArmAutomation() {
+  Interface::EnableTimer(!escaped_ && NextStepAutomatic());
+  ShowStatus();
+}
+
+void TRovuForm::ShowStatus() {
+  if (BoardView) BoardView->Guide(Interface::StatusText(Game, Timer->Enabled()));
+}
+
+void TRovuForm::ShowResult() {
+  if (!ResultForm) return;
+  ResultForm->Result = Game;
+  ResultForm->ShowModal();
 }

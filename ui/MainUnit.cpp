@@ -41,7 +41,6 @@ TRovuForm::TRovuForm() {
   ConnectInput();
   platform::SetMainWindow(this, Client());
   Interface::Timer = Timer;
-  Interface::AutomationButton = Automation;
   Interface::SetAutoInterval(500);
   ShowGameCommands();
   FormCreate();
@@ -71,6 +70,8 @@ void TRovuForm::FormCreate() {
   TakeRulesFromSettings();
   ApplyDisplaySettings();
   Dice::SeedRandom(Game, platform::GetTickCount());
+  Automation->SetDown(Settings.Playing != 0);
+  ShowStatus();
 }
 
 // The board, its centre, the counters and the die. Without them the game
@@ -79,7 +80,7 @@ bool TRovuForm::LoadPictures() {
   try {
     HomeImage->LoadPicture(PictureFolder() + "Home.bmp");
     BoardView = std::make_unique<Pegs::BoardView>(Client(), RovuBoard, Hilight,
-                                                  [this](int x, int y) { ProcessClick(x, y); });
+                                                  [this](int x, int y) { ClickAt(x, y); });
     BoardView->LoadBoard(false);
     DieView = std::make_unique<Dice::DieView>(DiceImage);
   } catch (const platform::Error& error) {
@@ -129,7 +130,7 @@ void TRovuForm::FormDestroy() {
   DieView.reset();
   BoardView.reset();
   Interface::Timer = nullptr;
-  Interface::AutomationButton = nullptr;
+  platform::SetHoldHook(nullptr);
   platform::SetMainWindow(nullptr, nullptr);
 }
 
@@ -147,6 +148,7 @@ void TRovuForm::ShowGame() {
     if (Keyboard) Keyboard->Show(Game);
   }
   ShowGameCommands();
+  ShowStatus();
 }
 
 void TRovuForm::ShowNewGame() {

@@ -104,10 +104,21 @@ class TRovuForm : public platform::TMainForm {
   void ShowGameCommands();
 
   // The one entry of every play input (a click on the board, the die, a
-  // counter or the frame, SPACE, a timer tick) as a point in the client area:
-  // one step for the player to move, drawn, then the timer is armed exactly
-  // when the next step is automatic.
-  void ProcessClick(int x, int y);
+  // counter or the frame, SPACE, a timer tick, Enter on the focused square)
+  // as the square it was on (NoPosition: none): one step for the player to
+  // move, drawn, then the timer is armed exactly when the next step is
+  // automatic.
+  void ProcessClick(int16_t square);
+  // A press at a point of the client area: the board maps it to its square.
+  void ClickAt(int x, int y);
+  // The next step runs by itself: the automation is on and due.
+  bool NextStepAutomatic() const;
+  // Arms the timer exactly when the next step runs by itself, and says in the
+  // status line what comes next.
+  void ArmAutomation();
+  void ShowStatus();
+  // The result window of a game that has just ended.
+  void ShowResult();
   // Draws the game as it stands (what changed since it was last drawn).
   void ShowGame();
   // Draws a game that has just been set up or loaded, panels and all.
@@ -185,14 +196,14 @@ class TRovuForm : public platform::TMainForm {
   // The window's size and scaling from the settings, and back.
   void ApplyDisplaySettings();
   void KeepDisplaySettings();
-  // Shows a dialog with the automation held still meanwhile.
-  void WithTimerPaused(const std::function<void()>& showDialog);
 
   void RollDie();
   // The colour-split question, with the colour to move's counters pictured.
   Interface::SplitAnswer AskColourSplit(const Interface::SplitQuestion& question);
 
   bool spaceRunning_ = false;  // a SPACE step is under way
+  bool timerHeld_ = false;     // the timer ran when the current hold began
+  bool escaped_ = false;       // Esc stopped the automation until the player's next step
   bool tipsOffered_ = false;   // the start-up tips come once per run
 };
 

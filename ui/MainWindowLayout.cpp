@@ -49,7 +49,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-// Our own pictures (logo, switch glyph) are decoration: without them the
+// Our own pictures (the logo) are decoration: without them the
 // game still plays. The twin is null unless the screen is dense and the
 // "@2x" file is there.
 platform::TPicture OptionalPicture(const std::string& name) {
@@ -66,7 +66,7 @@ void TRovuForm::CreateControls() {
   QWidget* client = Client();
   client->setFont(platform::MakeFont("Comic Sans MS", 8));
 
-  LogoBevel = MakeBevel(client, TBevel::Shape::Frame, TBevel::Style::Raised, 460, 6, 129, 53);
+  LogoBevel = MakeBevel(client, TBevel::Shape::Frame, TBevel::Style::Raised, 460, 6, 110, 53);
   BoardBevel = MakeBevel(client, TBevel::Shape::Box, TBevel::Style::Raised, 15, 7, 411, 411);
   HomeImage = MakeImage(client, 164, 156, 113, 113);
   HomeImage->Transparent = false;
@@ -101,8 +101,12 @@ void TRovuForm::CreateControls() {
   SetTextColour(Note, Qt::red);
   Note->setCursor(Qt::PointingHandCursor);
 
+  // Between the winners and the player to move, in words: a newcomer sees
+  // whether the computers play by themselves.
   Automation = new platform::TSpeedButton(client);
-  Automation->SetBounds(568, 8, 19, 49);
+  Automation->SetBounds(448, 219, 153, 19);
+  Automation->setText(QString::fromStdString(Tr("Keyboard", "Automation")));
+  Automation->SetHint(Tr("MainWindow", "Automation: the computers play, and the die is thrown, by themselves"));
   Logo = MakeImage(client, 462, 8, 106, 49);
 
   CreateWinnersPanel();
@@ -114,7 +118,6 @@ void TRovuForm::CreateControls() {
 // From the program's folder, which is known only once the window is being
 // created: never from wherever the program was started.
 void TRovuForm::LoadDecorations() {
-  Automation->SetGlyph(OptionalPicture("Automation.bmp"));
   const platform::TPicture logo = OptionalPicture("Logo.bmp");
   if (!logo.IsNull()) Logo->SetPicture(logo);
 }

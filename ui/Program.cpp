@@ -6,6 +6,7 @@
 #include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Handbook.h"
+#include "dialogs/Resultunit.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "files/Fileio.h"
@@ -40,6 +41,7 @@ bool CreateWindows() {
   AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
   DisplayForm = new TDisplayForm();
+  ResultForm = new TResultForm();
   HandbookForm = new THandbookForm();
   // The settings as this run starts with them, written as the end writes
   // them: the end keeps what another copy of the game changed meanwhile in
@@ -52,6 +54,7 @@ bool CreateWindows() {
 
 void DestroyWindows() {
   Destroy(HandbookForm);
+  Destroy(ResultForm);
   Destroy(DisplayForm);
   Destroy(TipsForm);
   Destroy(AutoDice);

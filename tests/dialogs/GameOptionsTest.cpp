@@ -97,6 +97,22 @@ TEST_F(GameOptions, ControlsShowTheSettingsAndOkStoresWhatTheyShow) {
   EXPECT_EQ(Settings.KillForHome, 0);
 }
 
+// Ok is still Ok, but the player is told such a game can never end; with
+// every counter ready on the start square no six is needed.
+TEST_F(GameOptions, ADieWithoutSixesAndCountersInTheYardIsWarnedOf) {
+  for (const int16_t ready : {0, 4}) {
+    SCOPED_TRACE(ready);
+    platform::script::ClearShownMessages();
+    ShowOptions([ready](TOptionsForm& d) {
+      d.TrackBias->SetPosition(0);
+      d.UDStart->SetPosition(ready);
+      d.OkButton->click();
+    });
+    EXPECT_EQ(Settings.ProbOfSix, 0);
+    EXPECT_EQ(Scripted.Messages().size(), ready == 0 ? 1u : 0u);
+  }
+}
+
 TEST_F(GameOptions, TimeOutsShowInfiniteAtZeroAndTakeTypedNumbers) {
   Settings.TimeOutHuman = 0;
   Settings.TimeOutComputer = 100;

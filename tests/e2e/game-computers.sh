@@ -9,13 +9,15 @@ shot=${3:-}
 
 start_window_manager
 # All four colours checked and played by the computer (SingleState 255),
-# automatic throwing for computers, automation on, a 20 ms interval. Counters
+# automatic throwing for computers, the automation switched off (the switch
+# turns it on), a 20 ms interval. Counters
 # jump instead of travelling: travels would take the game from some 20 s to
 # some 50 s, too near its limit on a busy machine.
-install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=1 AutoComputer=1 AutoCheckComputer=1 \
+install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=0 AutoComputer=1 AutoCheckComputer=1 \
   '[StartUp]' SingleState=255 '[Display]' AnimateMoves=0)"
 start_rovu "$work/game"
 
+# The Automation switch turned on with no game asks for one.
 automatic_new_game
 
 # Nothing more is pressed: the game runs and ends by itself.

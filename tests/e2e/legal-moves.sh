@@ -39,7 +39,6 @@ snap before
 for square in 15 18 20; do
   above "$(cell_dark "$work/before.png" "$square")" 0.01 && fail "square $square is marked before any click"
 done
-above "$(status_dark "$work/before.png")" 0 && fail "the status line says something before any click"
 
 click_cell 12
 snap framed
@@ -52,6 +51,10 @@ echo "ok: the squares the counter can reach are marked"
 
 click_cell 20
 snap refused
+# The line said what to do before; after the refused click it says why instead.
+status_pixels() { convert "$1" -crop "409x14+16+$((418 + menu_height))" +repage rgb:- | md5sum; }
+[[ "$(status_pixels "$work/refused.png")" != "$(status_pixels "$work/framed.png")" ]] ||
+  fail "nothing new under the board after a refused click"
 above "$(status_dark "$work/refused.png")" 0.005 || fail "nothing under the board after a refused click"
 [[ -n "$shot" ]] && cp "$work/refused.png" "$shot"
 echo "ok: a refused click is explained under the board"

@@ -20,7 +20,7 @@ class Automation : public WindowGame {
     Settings.ProbOfSix = 0;  // no six: throwing ends after one throw
   }
 
-  bool Armed() const { return form->Timer->Enabled() && form->Automation->Down(); }
+  bool Armed() const { return form->Timer->Enabled(); }
 };
 
 struct RollCase {
@@ -59,7 +59,6 @@ TEST_F(Automation, WithoutAGameATickDisarmsTheTimer) {
   ASSERT_TRUE(Armed());
   Tick();
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->Automation->Down());
 }
 
 TEST_F(Automation, HumanThrowingAutomaticallyWithNoMovePassesOnTheNextTick) {
@@ -83,7 +82,6 @@ TEST_F(Automation, WithPlayingOffNothingRunsByItselfButSpaceStillSteps) {
   Space();
   EXPECT_EQ(form->Game.CurrentColor, G);
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->Automation->Down());
 }
 
 TEST_F(Automation, AutoHumanWithoutAutomaticThrowingWaitsForSpace) {

@@ -79,6 +79,22 @@ TEST(SquaresOfInterest, TheSidesCountersFromTheYardOnwards) {
   EXPECT_EQ(Pegs::SquaresOfInterest(game), (std::vector<int16_t>{72, 10, 20, 40}));
 }
 
+TEST(SquaresOfInterest, NothingFramedTheCountersThatCanUseThePickedValue) {
+  GameState game;
+  game.Rules.KillForHome = 0;
+  game.GameInProgress = true;
+  game.PlayerTypes = {H, C, N, N};
+  game.CurrentColor = R;
+  game.Counters.Put(0, 10);
+  game.Counters.Put(1, Pegs::YardPosition(R));
+  Dice::Add(game, 6);
+  Dice::Add(game, 3);
+  Dice::CancelThrows(game);
+  EXPECT_EQ(Pegs::SquaresOfInterest(game), (std::vector<int16_t>{72, 10})) << "the 6 moves either";
+  Dice::Select(game.ThrowsInHand, 1);
+  EXPECT_EQ(Pegs::SquaresOfInterest(game), (std::vector<int16_t>{10})) << "a 3 cannot leave the yard";
+}
+
 TEST(SquaresOfInterest, WithASquareFramedWhereItsCounterCanGoThenTheSquareItself) {
   GameState game;
   game.Rules.KillForHome = 0;

@@ -216,13 +216,12 @@ TEST_F(Lifecycle, PicturesComeFromTheProgramFolderWhateverTheCurrentFolder) {
   QDir::setCurrent(current);
   ASSERT_TRUE(started);
   EXPECT_FALSE(RovuForm->Logo->Picture().isNull());
-  EXPECT_FALSE(RovuForm->Automation->icon().isNull());
   EXPECT_FALSE(RovuForm->RovuBoard->Picture().isNull());
 }
 
-// On a dense screen the logo and the switch's glyph come from their twins,
-// as every other picture does; at scale 1 no twin is kept.
-TEST_F(Lifecycle, TheLogoAndTheSwitchGlyphUseTheirTwinsOnADenseScreen) {
+// On a dense screen the logo comes from its twin, as every other picture
+// does; at scale 1 no twin is kept.
+TEST_F(Lifecycle, TheLogoUsesItsTwinOnADenseScreen) {
   LayOutPictures();
   WriteIni("[Options]\nTipsAtStartup=0\n");
   for (const int scale : {1, 2}) {
@@ -233,10 +232,8 @@ TEST_F(Lifecycle, TheLogoAndTheSwitchGlyphUseTheirTwinsOnADenseScreen) {
     ASSERT_TRUE(started);
     const QImage& logo = RovuForm->Logo->Picture();
     const QImage& sharpLogo = RovuForm->Logo->SharpPicture();
-    const QList<QSize> glyphSizes = RovuForm->Automation->icon().availableSizes();
     if (scale == 1) {
       EXPECT_TRUE(sharpLogo.isNull());
-      EXPECT_EQ(glyphSizes.size(), 1);
     } else {
       const QImage twin(QString::fromStdString(Folder() + "Bitmaps/Logo@2x.bmp"));
       ASSERT_FALSE(twin.isNull());
@@ -244,7 +241,6 @@ TEST_F(Lifecycle, TheLogoAndTheSwitchGlyphUseTheirTwinsOnADenseScreen) {
       EXPECT_EQ(sharpLogo.devicePixelRatio(), 2.0);
       EXPECT_EQ(sharpLogo.pixel(sharpLogo.width() / 2, sharpLogo.height() / 2),
                 twin.pixel(twin.width() / 2, twin.height() / 2));
-      EXPECT_TRUE(glyphSizes.contains(RovuForm->Automation->iconSize() * 2)) << "the glyph's twin in the icon";
     }
     End();
   }

@@ -48,7 +48,7 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
     QRect place;  // width 0: a label as wide as its caption
   };
   const std::vector<Row> table = {
-      {"LogoBevel", form->LogoBevel, {460, 6, 129, 53}},
+      {"LogoBevel", form->LogoBevel, {460, 6, 110, 53}},
       {"BoardBevel", form->BoardBevel, {15, 7, 411, 411}},
       {"HomeImage", form->HomeImage, {164, 156, 113, 113}},
       {"RovuBoard", form->RovuBoard, {16, 8, 409, 409}},
@@ -62,7 +62,7 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
       {"Label1", form->Label1, {448, 245, 0, 0}},
       {"PlayerType", form->PlayerType, {448, 405, 153, 15}},
       {"Note", form->Note, {312, 392, 0, 0}},
-      {"Automation", form->Automation, {568, 8, 19, 49}},
+      {"Automation", form->Automation, {448, 219, 153, 19}},
       {"Logo", form->Logo, {462, 8, 106, 49}},
       {"GroupWinners", form->GroupWinners, {448, 72, 153, 145}},
   };
@@ -232,13 +232,16 @@ TEST_F(MainWindow, GameItemsAreAvailableExactlyWhileAGameIsInProgress) {
   expectItems(false, "after Reset");
 }
 
-TEST_F(MainWindow, OpeningAMenuStopsTheAutomationButDoesNotSwitchItOff) {
+// However the menu closes (Esc, a click beside it, an item), play goes on.
+TEST_F(MainWindow, AnOpenMenuHoldsTheAutomationUntilItCloses) {
   Settings.Playing = 1;
+  Interface::EnableTimer(true);
   for (QMenu* menu : {form->GameMenu, form->OptionsMenu, form->HelpMenu}) {
-    Interface::EnableTimer(true);
     emit menu->aboutToShow();
     EXPECT_FALSE(form->Timer->Enabled());
-    EXPECT_FALSE(form->Automation->Down());
+    EXPECT_TRUE(form->Automation->Down()) << "the switch stays on";
+    emit menu->aboutToHide();
+    EXPECT_TRUE(form->Timer->Enabled());
   }
   EXPECT_TRUE(form->MenuAuto->isChecked());
   EXPECT_EQ(Settings.Playing, 1);
@@ -256,7 +259,6 @@ TEST_F(MainWindow, TheTimerRunsOnlyWhenAskedAndPlayingIsOn) {
     Interface::EnableTimer(!row.value);
     Interface::EnableTimer(row.value);
     EXPECT_EQ(form->Timer->Enabled(), row.armed);
-    EXPECT_EQ(form->Automation->Down(), row.armed);
   }
 }
 
@@ -266,7 +268,7 @@ TEST_F(MainWindow, EscStopsTheAutomation) {
   support::PostKeyStroke(form, Qt::Key_Escape);
   platform::ProcessMessages();
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->Automation->Down());
+  EXPECT_TRUE(form->Automation->Down()) << "the switch stays on: the next step arms it again";
 }
 
 // Scaled (as by default) the window grows from its designed size; shown as
@@ -299,10 +301,11 @@ TEST_F(MainWindow, TheCreditOpensTheAboutBoxWithTheAutomationHeld) {
 
 TEST_F(MainWindow, AutomationButtonWithoutAGameAsksForOneAndPopsUpWhenCancelled) {
   Settings.Playing = 0;
+  form->Automation->SetDown(false);
   form->Automation->click();
   EXPECT_EQ(Scripted.ModalsShown, std::vector<std::string>{"Select Game Type"});
   EXPECT_FALSE(form->Automation->Down());
-  EXPECT_EQ(Settings.Playing, 1);
+  EXPECT_EQ(Settings.Playing, 0) << "the switch is what it shows";
   EXPECT_EQ(form->Caption(), "Rovu");
 }
 

@@ -28,7 +28,7 @@ TEST(Pictures, EachHasTheSizeTheGameShowsItAt) {
     int width, height;
   } pictures[] = {{"Board.bmp", 409, 409}, {"Home.bmp", 113, 113},  {"Red.bmp", 23, 23},
                   {"Green.bmp", 23, 23},   {"Yellow.bmp", 23, 23}, {"Blue.bmp", 23, 23},
-                  {"Dice.bmp", 175, 25},   {"Logo.bmp", 106, 49},  {"Automation.bmp", 19, 49}};
+                  {"Dice.bmp", 175, 25},   {"Logo.bmp", 106, 49}};
   for (const auto& p : pictures) {
     const QImage image = Picture(p.name);
     ASSERT_FALSE(image.isNull()) << p.name;
@@ -80,8 +80,8 @@ TEST(Pictures, CountersAndDiceHaveHardEdgesAgainstTheirKey) {
   }
 }
 
-TEST(Pictures, LogoAndSwitchAreSeeThroughBlackAroundTheirPatch) {
-  for (const char* name : {"Logo.bmp", "Automation.bmp"}) {
+TEST(Pictures, TheLogoIsSeeThroughBlackAroundItsPatch) {
+  for (const char* name : {"Logo.bmp"}) {
     const QImage image = Picture(name);
     ASSERT_FALSE(image.isNull()) << name;
     EXPECT_EQ(image.pixelColor(0, 48), QColor(Qt::black)) << name;
@@ -97,7 +97,7 @@ TEST(Pictures, LogoAndSwitchAreSeeThroughBlackAroundTheirPatch) {
 // The twins for dense screens come from the same geometry at twice the size:
 // the same see-through colour, exactly over the doubled area, with hard edges.
 TEST(Pictures, TwinsAreTwiceTheSizeAndSeeThroughWhereTheirPicturesAre) {
-  for (const char* name : {"Board", "Home", "Red", "Green", "Yellow", "Blue", "Dice", "Logo", "Automation"}) {
+  for (const char* name : {"Board", "Home", "Red", "Green", "Yellow", "Blue", "Dice", "Logo"}) {
     const QImage picture = Picture((std::string(name) + ".bmp").c_str());
     const QImage twin = Picture((std::string(name) + "@2x.bmp").c_str());
     ASSERT_FALSE(twin.isNull()) << name;

@@ -172,7 +172,7 @@ TEST_F(PlayView, GameOverGreysThePlayerPictureHatchesTheDieAndIgnoresInput) {
   }
   EXPECT_GT(hatched, 25) << "grey hatching over the die";
   const GameState over = form->Game;
-  for (int i = 0; i < 3; ++i) form->ProcessClick(form->DiceImage->Left() + 5, form->DiceImage->Top() + 5);
+  for (int i = 0; i < 3; ++i) form->ProcessClick(Pegs::NoPosition);
   EXPECT_EQ(form->Game, over);
   EXPECT_EQ(Plain(form->DiceImage->Picture()), dieBefore);
   EXPECT_EQ(form->PlayerType->Caption(), "GAME OVER");

@@ -58,9 +58,11 @@ class SaveQuestion : public WindowGame {
            Scripted.ModalsShown.end();
   }
   // Red and Green, two people with one counter each on the last cell of
-  // their home columns, throw a one in turn: the game is over.
+  // their home columns, throw a one in turn: the game is over (once Red is
+  // home, as Green's place is settled then).
   void FinishGame() {
     for (int16_t colour : {R, G}) {
+      if (!form->Game.GameInProgress) break;
       ASSERT_EQ(form->Game.CurrentColor, colour);
       if (form->Game.ThrowsInHand.Count == 0) Dice::Add(form->Game, 1);
       Click(Pegs::HomeCell(colour, 4));

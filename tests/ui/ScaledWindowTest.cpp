@@ -152,7 +152,7 @@ TEST_F(ScaledWindow, ClicksReachTheControlAndTheSquareUnderThemAtEveryScale) {
       {"throws", form->MovesListImage, {597, 290}},
       {"player type", form->PlayerType, {520, 410}},
       {"logo", form->Logo, {500, 30}},
-      {"automation", form->Automation, {577, 32}},
+      {"automation", form->Automation, {524, 228}},
       {"credit", form->Note, {320, 398}},
       {"frame", form->Hilight, {frame.Left, frame.Top}},  // beside the counter it frames
       {"counter", const_cast<Pegs::Peg*>(&counter), {counter.Left() + 11, counter.Top() + 11}},
@@ -239,7 +239,7 @@ TEST_F(ScaledWindow, ARollStopsAtAPressBesideTheBoardNotOnIt) {
     form->ShowGame();
     support::PostMouse(View()->viewport(), QEvent::MouseButtonPress, InView(row.point));
     const uint32_t start = platform::GetTickCount();
-    form->ProcessClick(524, 388);  // on the die
+    form->ProcessClick(Pegs::NoPosition);  // the die lies on no square
     const uint32_t rolled = platform::GetTickCount() - start;
     EXPECT_EQ(rolled < 1000, row.stops) << row.where << ": rolled " << rolled << " ms";
     support::PostMouse(View()->viewport(), QEvent::MouseButtonRelease, InView(row.point));

@@ -5,6 +5,7 @@
 #include "WindowGame.h"
 
 #include "platform/Clock.h"
+#include "play/Status.h"
 #include "ui/Automation.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ class ShowMoves : public WindowGame {
     form->ThrowsPictureClick(platform::TMouseButton::Left, 25 * (slot / 3) + 5, 25 * (slot % 3) + 5);
   }
   std::string Status() const { return form->BoardView->StatusLine().Caption(); }
+  // No remark: the line says only what to do next.
+  std::string Guide() const { return Interface::StatusText(form->Game, form->Timer->Enabled()); }
   const Pegs::Peg& Peg(int16_t colour, int16_t index) const { return form->BoardView->Counter(4 * colour + index); }
   QPoint Where(int16_t colour, int16_t index) const { return Peg(colour, index).pos(); }
   // Where a lone counter's picture stands on a track cell: 7 pixels along the cell.
@@ -75,7 +78,7 @@ TEST_F(ShowMoves, TheFramedCountersSquaresAreMarkedAndARefusedClickIsExplained) 
   EXPECT_EQ(form->BoardView->Marks(), Marks{}) << "nothing framed yet";
   Click(10);
   EXPECT_EQ(form->BoardView->Marks(), (Marks{{13, Kind::ReachOther, 3}, {14, Kind::Reach, 4}}));
-  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Status(), Guide());
 
   Click(13);
   EXPECT_EQ(form->Game.HighlightPos, 10) << "the rules refuse the 4 there";
@@ -83,7 +86,7 @@ TEST_F(ShowMoves, TheFramedCountersSquaresAreMarkedAndARefusedClickIsExplained) 
   EXPECT_TRUE(form->BoardView->StatusLine().Visible());
 
   SelectSlot(1);
-  EXPECT_EQ(Status(), "") << "the position changed: the remark went";
+  EXPECT_EQ(Status(), Guide()) << "the position changed: the remark went";
   EXPECT_EQ(form->BoardView->Marks(), (Marks{{13, Kind::Reach, 3}, {14, Kind::ReachOther, 4}}));
   Click(13);
   EXPECT_EQ(form->Game.Counters.Position(R, 0), 13);
@@ -120,7 +123,7 @@ TEST_F(ShowMoves, SwitchedOffTheWindowMarksAndSaysNothing) {
   Click(10);
   Click(13);
   EXPECT_EQ(form->BoardView->Marks(), Marks{});
-  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Status(), Guide());
   form->SuggestClick();
   EXPECT_EQ(form->BoardView->Marks(), Marks{});
 }
@@ -238,7 +241,7 @@ TEST_F(ShowMoves, TheAutomationWaitsForATravel) {
     Later(500);
     EXPECT_FALSE(form->BoardView->Animating());
     EXPECT_EQ(form->Timer->Enabled(), !escape);
-    EXPECT_EQ(form->Automation->Down(), !escape);
+    EXPECT_TRUE(form->Automation->Down()) << "the switch stays on";
   }
 }
 

@@ -40,7 +40,7 @@ class ThrowsCommands : public ProgramFixture {
     return dicetest::ExpectedSlot(form->DieView->Images(), value, selected);
   }
   // A click on the die: the roll runs until its time-out.
-  void ClickTheDie() { form->ProcessClick(form->DiceImage->Left() + 12, form->DiceImage->Top() + 12); }
+  void ClickTheDie() { form->ProcessClick(Pegs::NoPosition); }
 
   TRovuForm* form = nullptr;
 };
@@ -63,6 +63,7 @@ TEST_P(ThreeSixesAlert, ShowsTheSixesThenDropsThem) {
   Settings.Alert3Sixes = c.alert;
   Settings.Discard3Sixes = c.discard;
   Settings.ProbOfSix = 120;  // every face a six
+  form->TakeRulesFromSettings();
   bool sixesShown = false;
   platform::script::SetMessageResponder([&](const platform::ShownMessage&) {
     sixesShown = SamePixels(Slot(0), ExpectedSlot(6, true)) && SamePixels(Slot(1), ExpectedSlot(6, false)) &&
@@ -95,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(Rules, ThreeSixesAlert,
                                          AlertCase{"WithoutAlertSilently", 0, 1, false},
                                          AlertCase{"WithoutDiscardNothingToSay", 1, 0, false}),
                          [](const testing::TestParamInfo<AlertCase>& info) { return info.param.name; });
+
+// A computer's discarded sixes are said under the board; nobody has to
+// close a box for its play to go on.
+TEST_F(ThrowsCommands, AComputersThreeSixesAreSaidNotAsked) {
+  Settings.ProbOfSix = 120;
+  form->TakeRulesFromSettings();
+  Game().PlayerTypes[0] = Pegs::Computer;
+  for (int i = 0; i < 3; ++i) ClickTheDie();
+  EXPECT_TRUE(Scripted.Messages().empty());
+  EXPECT_EQ(Game().ThrowsInHand.Count, 0);
+  EXPECT_EQ(form->BoardView->StatusLine().Caption(), "Three sixes! Will be discarded.");
+}
 
 TEST_F(ThrowsCommands, AHandOutOfBoundsEndsTheProgram) {
   Game().ThrowsInHand.Count = 19;

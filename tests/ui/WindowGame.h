@@ -53,10 +53,10 @@ class WindowGame : public ProgramFixture {
     }
     form->ShowGame();
   }
-  // A click on the middle of a position's cell.
+  // A click on the middle of a position's cell, mapped to its square by the board.
   void Click(int16_t position) {
     const platform::TRect cell = form->BoardView->CellRect(position);
-    form->ProcessClick((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    form->ClickAt((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
   }
   void Space() { form->KeyDown(Qt::Key_Space); }
   void Tick() { form->TimerTimer(); }

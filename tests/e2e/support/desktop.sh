@@ -73,8 +73,16 @@ start_rovu() {  # folder
   menu_height=$((height - 434))
 }
 
-# Ends the program with Alt+F4, as a player does.
+# Ends the program with Alt+F4, as a player does (the result window of a
+# game that ended closed first, with its Ok).
 quit_rovu() {
+  local result
+  result=$(xdotool search --onlyvisible --name '^Game Over$' 2>/dev/null | tail -1 || true)
+  if [[ -n "$result" ]]; then
+    xdotool windowactivate --sync "$result" 2>/dev/null || true
+    key Return
+    wait_for_no_window '^Game Over$'
+  fi
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   key alt+F4
   for _ in $(seq 100); do
@@ -123,10 +131,10 @@ click() {  # x y
 }
 key() { xdotool key --clearmodifiers "$@"; }
 
-# Switches the automation on with no game: the switch (beside the logo)
+# Switches the automation on with no game: the switch (under the winners)
 # asks for a new game, which then runs by itself.
 automatic_new_game() {
-  click 577 32
+  click 524 228
   wait_for_window '^Select Game Type$' >/dev/null
   key Return
   wait_for_no_window '^Select Game Type$'
