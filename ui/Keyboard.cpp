@@ -175,7 +175,6 @@ void Name(QWidget* control, const std::string& name) { control->setAccessibleNam
 
 KeyboardPlay::KeyboardPlay(TRovuForm& form) : form_(form), frame_(new FocusFrame(form.Client())) {
   Name(form.RovuBoard, Tr("Keyboard", "Board"));
-  Name(form.Hilight, Tr("Keyboard", "Framed square"));
   Name(form.DiceImage, Tr("Keyboard", "Die"));
   Name(form.MovesListImage, Tr("Keyboard", "Throws in your hand"));
   Name(form.CurPlayerImage, Tr("Keyboard", "Player to move"));

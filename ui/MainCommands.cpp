@@ -49,9 +49,6 @@ void TRovuForm::ConnectInput() {
   };
   RovuBoard->OnMouseUp = clickOn(RovuBoard);
   DiceImage->OnMouseUp = clickOn(DiceImage);
-  Hilight->OnMouseDown = [this](platform::TMouseButton, int x, int y) {
-    ProcessClick(x + Hilight->Left(), y + Hilight->Top());
-  };
   MovesListImage->OnMouseUp = [this](platform::TMouseButton button, int x, int y) { ThrowsPictureClick(button, x, y); };
   PlayerType->OnMouseDown = [this](platform::TMouseButton button, int, int) {
     if (button == platform::TMouseButton::Right && Game.GameInProgress) {
@@ -317,8 +314,8 @@ Interface::SplitAnswer TRovuForm::AskColourSplit(const Interface::SplitQuestion&
   WhichColors->UpDown1->SetMax(question.MaxOwn);
   WhichColors->UpDown2->SetMax(question.MaxPartner);
   auto drawCounter = [this](platform::TImage& image, int16_t colour) {
-    const Pegs::Peg& counter = BoardView->Counter(4 * colour);
-    image.Canvas().Draw(0, 0, counter.Picture(), counter.SharpPicture());
+    const platform::TPicture& counter = BoardView->CounterPicture(colour);
+    image.Canvas().Draw(0, 0, counter.Image(), counter.Sharp());
   };
   drawCounter(*WhichColors->Image1, Game.CurrentColor);
   drawCounter(*WhichColors->Image2, Pegs::Partner(Game, Game.CurrentColor));

@@ -60,7 +60,7 @@ void TRovuForm::FormCreate() {
   PanelView = std::make_unique<Interface::PanelView>(
       Interface::PanelView::Controls{CurPlayerImage, PlayerType, GroupWinners, {First, Second, Third, Fourth},
                                      {Winner1, Winner2, Winner3, Winner4}},
-      [this](int16_t colour) -> const platform::TImage& { return BoardView->Counter(4 * colour); });
+      [this](int16_t colour) { return BoardView->CounterPicture(colour); });
   PlayerType->SetCaption("");
   Keyboard = std::make_unique<KeyboardPlay>(*this);
 
@@ -78,8 +78,7 @@ void TRovuForm::FormCreate() {
 bool TRovuForm::LoadPictures() {
   try {
     HomeImage->LoadPicture(PictureFolder() + "Home.bmp");
-    BoardView = std::make_unique<Pegs::BoardView>(Client(), RovuBoard, Hilight,
-                                                  [this](int x, int y) { ProcessClick(x, y); });
+    BoardView = std::make_unique<Pegs::BoardView>(Client(), RovuBoard);
     BoardView->LoadBoard(false);
     DieView = std::make_unique<Dice::DieView>(DiceImage);
   } catch (const platform::Error& error) {
@@ -87,8 +86,6 @@ bool TRovuForm::LoadPictures() {
     platform::Terminate();
     return false;
   }
-  // The counters lie above every control but the winners panel.
-  GroupWinners->raise();
   return true;
 }
 

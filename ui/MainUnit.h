@@ -39,7 +39,6 @@ class TRovuForm : public platform::TMainForm {
   platform::TBevel* MovesListBevel;
   platform::TImage* MovesListImage;
   platform::TLabel* Label2;
-  platform::TShape* Hilight;
   platform::TImage* CurPlayerImage;
   platform::TLabel* Label1;
   platform::TLabel* PlayerType;
