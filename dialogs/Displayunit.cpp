@@ -22,7 +22,7 @@ TCheckBox* MakeBox(QWidget* parent, const std::string& caption, const std::strin
 
 TDisplayForm::TDisplayForm() {
   SetCaption(Tr("Display", "Display"));
-  SetClientSize(281, 133);
+  SetClientSize(281, 199);
   setFont(MakeFont("Comic Sans MS", 8));
 
   GroupBoard = new TGroupBox(this, Tr("Display", "Board"));
@@ -34,11 +34,25 @@ TDisplayForm::TDisplayForm() {
   ScaleBoard = MakeBox(GroupBoard, Tr("Display", "&Scale the board with the window"),
                        Tr("Display", "Let the board grow and shrink with the window"), 64);
 
+  GroupSound = new TGroupBox(this, Tr("Display", "Sound"));
+  GroupSound->SetBounds(8, 96, 265, 66);
+  Sounds = MakeBox(GroupSound, Tr("Display", "&Play sounds"),
+                   Tr("Display", "The die, the moves, captures, finishes and the end of the game are heard"), 20);
+  VolumeLabel = new TLabel(GroupSound, Tr("Display", "&Volume:"));
+  VolumeLabel->SetBounds(12, 42, 60, 17);
+  Volume = new TTrackBar(GroupSound);
+  Volume->SetBounds(76, 38, 176, 22);
+  Volume->SetMin(0);
+  Volume->SetMax(100);
+  Volume->SetPageSize(10);
+  Volume->SetFrequency(25);
+  VolumeLabel->setBuddy(Volume);
+
   OkButton = new TPushButton(this, Tr("Dialog", "&Ok"));
-  OkButton->SetBounds(104, 100, 81, 25);
+  OkButton->SetBounds(104, 166, 81, 25);
   OkButton->SetDefault(true);
   CancelButton = new TButton(this, Tr("Dialog", "&Cancel"), TModalResult::Cancel);
-  CancelButton->SetBounds(192, 100, 81, 25);
+  CancelButton->SetBounds(192, 166, 81, 25);
   OkButton->OnClick = [this] { OkButtonClick(); };
 }
 
@@ -46,6 +60,8 @@ void TDisplayForm::FormActivate() {
   AnimateMoves->SetChecked(Settings.AnimateMoves != 0);
   ShowMoves->SetChecked(Settings.ShowMoves != 0);
   ScaleBoard->SetChecked(Settings.ScaleBoard != 0);
+  Sounds->SetChecked(Settings.Sounds != 0);
+  Volume->SetPosition(Settings.SoundVolume);
   setFocus();  // the dialog itself, so no control is focused
 }
 
@@ -53,5 +69,7 @@ void TDisplayForm::OkButtonClick() {
   Settings.AnimateMoves = AnimateMoves->Checked() ? 1 : 0;
   Settings.ShowMoves = ShowMoves->Checked() ? 1 : 0;
   Settings.ScaleBoard = ScaleBoard->Checked() ? 1 : 0;
+  Settings.Sounds = Sounds->Checked() ? 1 : 0;
+  Settings.SoundVolume = static_cast<int16_t>(Volume->Position());
   CloseWith(TModalResult::Ok);
 }

@@ -1,6 +1,6 @@
 // How the board shows play: counters travelling, the squares a framed
-// counter can reach, and a board that grows with the window. The rules are
-// not touched here.
+// counter can reach, a board that grows with the window, and the sounds of
+// play with their volume. The rules are not touched here.
 #pragma once
 
 #include "platform/DialogControls.h"
@@ -15,6 +15,10 @@ class TDisplayForm : public platform::TDialog {
   platform::TCheckBox* AnimateMoves;
   platform::TCheckBox* ShowMoves;
   platform::TCheckBox* ScaleBoard;
+  platform::TGroupBox* GroupSound;
+  platform::TCheckBox* Sounds;
+  platform::TLabel* VolumeLabel;
+  platform::TTrackBar* Volume;
   platform::TPushButton* OkButton;
   platform::TButton* CancelButton;
 

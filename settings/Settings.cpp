@@ -83,6 +83,8 @@ const SettingKey Keys[] = {
     {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, MaxWindowWidth},
     {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, MaxWindowHeight},
     {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
+    {"Display", "Sounds", Kind::Truth, Field<&SettingsRecord::Sounds>(), 1, 0, 1},
+    {"Display", "SoundVolume", Kind::Integer, Field<&SettingsRecord::SoundVolume>(), 50, 0, 100},
     {"Files", "LastFolder", Kind::LastFolder, {}, 0, 0, 0},
 };
 

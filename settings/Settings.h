@@ -46,6 +46,8 @@ struct SettingsRecord {
   int16_t WindowWidth = 0;
   int16_t WindowHeight = 0;
   uint8_t Maximized = 0;
+  uint8_t Sounds = 0;        // the die, the moves, captures and the end are heard
+  int16_t SoundVolume = 0;   // 0..100
 
   // Section "Files": the folder the file dialogs last left (bytes, as the
   // file system names it; empty: the current folder).

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/InputWatch.h"
 #include "platform/Text.h"
+#include "platform/Sound.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
@@ -219,7 +220,14 @@ void TRovuForm::GameOptionsClick() {
 void TRovuForm::DisplayOptionsClick() {
   if (DisplayForm->ShowModal() != platform::TModalResult::Ok) return;
   SetBoardScaling(Settings.ScaleBoard != 0);  // the board's size, the marks and the travels change at once
+  ApplyPlayerAids();
   ShowGame();
+}
+
+void TRovuForm::ApplyPlayerAids() { platform::SetSounds(Settings.Sounds != 0, Settings.SoundVolume); }
+
+void TRovuForm::PlaySounds(const std::vector<Pegs::GameSound>& sounds) {
+  for (const Pegs::GameSound sound : sounds) platform::PlaySound(Pegs::SoundName(sound));
 }
 
 void TRovuForm::MenuAutoClick() {
@@ -338,6 +346,7 @@ void TRovuForm::RollDie() {
     platform::Terminate();
     return;
   }
+  PlaySounds({Pegs::GameSound::DieRoll});
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
     // The hand shows the third six while the box is up.
     GameState shown = before;
@@ -371,6 +380,7 @@ void TRovuForm::ProcessClick(int x, int y) {
     const int16_t framed = Game.HighlightPos;
     const Interface::StepReport report = Interface::Step(Game, clicked, StepOptions());
     if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
+    PlaySounds(Pegs::SoundsOfStep(report));
     if (BoardView) {
       BoardView->ShowStep(Game, report);
       BoardView->Remark(Game, Pegs::ClickRemark(Game, framed, clicked, report));

@@ -70,6 +70,7 @@ void TRovuForm::FormCreate() {
   }
   TakeRulesFromSettings();
   ApplyDisplaySettings();
+  ApplyPlayerAids();
   Dice::SeedRandom(Game, platform::GetTickCount());
 }
 

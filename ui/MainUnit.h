@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/IniFile.h"
 #include "play/Interface.h"
+#include "play/Sounds.h"
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TRovuForm : public platform::TMainForm {
  public:
@@ -180,6 +182,9 @@ class TRovuForm : public platform::TMainForm {
   // The window's size and scaling from the settings, and back.
   void ApplyDisplaySettings();
   void KeepDisplaySettings();
+  // Sounds and the board's look as the display options have them.
+  void ApplyPlayerAids();
+  void PlaySounds(const std::vector<Pegs::GameSound>& sounds);
   // Shows a dialog with the automation held still meanwhile.
   void WithTimerPaused(const std::function<void()>& showDialog);
 
