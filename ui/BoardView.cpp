@@ -8,6 +8,10 @@
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Settings.h"
+#include "ui/BoardAccessible.h"
+#include "ui/Keyboard.h"
+
+#include <QCoreApplication>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -189,12 +193,19 @@ BoardView::BoardView(QWidget* window, platform::TImage* board)
   frames_->SetInterval(FrameInterval);
   frames_->OnTimer = [this] { AnimationFrame(); };
   board_->Painter = [this](QPainter& painter) { Paint(painter); };
+  status_->setAccessibleName(QCoreApplication::translate("BoardView", "Status line"));
+  MakeBoardAccessible(board_, {[this](int16_t square) { return DescribeSquare(game_, square); },
+                               [](int16_t square) {
+                                 const TRect r = PictureCellRect(square);
+                                 return QRect(r.Left, r.Top, r.Right - r.Left + 1, r.Bottom - r.Top + 1);
+                               }});
 }
 
 BoardView::~BoardView() {
   // The window may outlive this view (tests): it must not call back into it.
   board_->removeEventFilter(follower_);
   board_->Painter = nullptr;
+  ForgetBoardAccessible(board_);
   frames_->OnTimer = nullptr;
   frames_->SetEnabled(false);
 }
@@ -297,7 +308,12 @@ void BoardView::Show(const GameState& game) {
   for (size_t i = 0; i < changed; ++i) LayoutCell(cells[i]);
   SetHighlight(game.HighlightPos);
   ShowMarks(game);
+  game_ = game;
   board_->update();
+}
+
+void BoardView::Announce(const std::string& text) {
+  if (!text.empty()) status_->setAccessibleDescription(QString::fromStdString(text));
 }
 
 void BoardView::Place(int counter, int16_t position) {

@@ -74,6 +74,9 @@ class BoardView {
   void MarkSuggestion(const GameState& game, const MarkedMove& move);
   const std::vector<BoardMark>& Marks() const { return marks_; }
   platform::TLabel& StatusLine() const { return *status_; }
+  // Tells a screen reader what a step did, through the status line's
+  // description; an empty text leaves the last one.
+  void Announce(const std::string& text);
 
   // The cell of a position in the window's client coordinates; positions
   // above 76 (NoPosition among them) give the centre.
@@ -123,6 +126,7 @@ class BoardView {
   void PaintCounters(QPainter& painter, double scale) const;
 
   platform::TImage* board_;
+  GameState game_;  // as last shown: what the squares hold for a screen reader
   platform::TPicture boardPicture_;
   std::array<platform::TPicture, 4> counterPictures_;
   bool numbers_ = false;

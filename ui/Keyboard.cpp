@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "platform/Controls.h"
+#include "ui/BoardAccessible.h"
 #include "ui/MainUnit.h"
 
 #include <QPainter>
@@ -247,6 +248,7 @@ void KeyboardPlay::MoveFocus(int16_t square) {
 
 void KeyboardPlay::Show(const GameState& game) {
   if (!game.GameInProgress) focus_ = Pegs::NoPosition;
+  Pegs::FocusSquare(form_.RovuBoard, focus_);
   if (focus_ == Pegs::NoPosition) {
     frame_->hide();
     form_.RovuBoard->setAccessibleDescription(QString());

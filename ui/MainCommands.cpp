@@ -22,6 +22,7 @@
 #include "platform/Sound.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
+#include "play/Spoken.h"
 #include "ui/Automation.h"
 #include "ui/GameFiles.h"
 #include "ui/MoveMarks.h"
@@ -384,6 +385,7 @@ void TRovuForm::ProcessClick(int x, int y) {
     if (BoardView) {
       BoardView->ShowStep(Game, report);
       BoardView->Remark(Game, Pegs::ClickRemark(Game, framed, clicked, report));
+      BoardView->Announce(Pegs::StepSaid(report));
     }
     ShowGame();
   }

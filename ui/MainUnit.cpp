@@ -13,6 +13,7 @@
 #include "platform/FileWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Text.h"
+#include "play/Spoken.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
 
@@ -142,6 +143,7 @@ void TRovuForm::ShowGame() {
     DieView->Show(Game);
     ThrowsView->Show(Game.ThrowsInHand);
     PanelView->Show(Game, Settings.SmartWinnersInfo != 0);
+    CurPlayerImage->setAccessibleDescription(QString::fromStdString(Pegs::TurnSaid(Game)));
     if (Keyboard) Keyboard->Show(Game);
   }
   ShowGameCommands();
