@@ -85,6 +85,8 @@ const SettingKey Keys[] = {
     {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
     {"Display", "Sounds", Kind::Truth, Field<&SettingsRecord::Sounds>(), 1, 0, 1},
     {"Display", "SoundVolume", Kind::Integer, Field<&SettingsRecord::SoundVolume>(), 50, 0, 100},
+    {"Display", "Look", Kind::Integer, Field<&SettingsRecord::Look>(), 0, 0, 1},
+    {"Display", "CounterMarks", Kind::Integer, Field<&SettingsRecord::CounterMarks>(), 0, 0, 2},
     {"Files", "LastFolder", Kind::LastFolder, {}, 0, 0, 0},
 };
 

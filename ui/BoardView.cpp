@@ -2,6 +2,7 @@
 
 #include "board/Pegs.h"
 #include "dice/MovesList.h"
+#include "assets/Pictures.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
@@ -27,7 +28,7 @@ namespace Pegs {
 
 namespace {
 
-constexpr const char* PegFiles[4] = {"Red.bmp", "Green.bmp", "Yellow.bmp", "Blue.bmp"};
+constexpr const char* PegFiles[4] = {"Red", "Green", "Yellow", "Blue"};
 
 // A stack fans out over the 13 spare pixels of a 37-pixel cell.
 constexpr int FanSpread = 13;
@@ -143,6 +144,18 @@ class SeeThrough {
   qint64 source_ = 0;
 };
 
+// A picture of the generator's in a look: at the layout's size, its twin on
+// a dense screen, and drawn again at any other scale.
+platform::TPicture DrawnPicture(const std::string& name, const Drawing::Look& look) {
+  QImage sharp;
+  if (platform::PictureScale() >= 2) {
+    sharp = Drawing::DrawInLook(name, 2, look);
+    sharp.setDevicePixelRatio(2);
+  }
+  return {Drawing::DrawInLook(name, 1, look), sharp,
+          [name, look](double scale) { return Drawing::DrawInLook(name, scale, look); }};
+}
+
 void DrawAt(QPainter& painter, const QPoint& at, const QImage& picture, double scale) {
   if (scale > 0) {
     platform::DrawOnDevicePixels(painter, at, picture);
@@ -168,6 +181,13 @@ class Follower : public QObject {
 
 }  // namespace
 
+Drawing::Look ChosenLook(int look, int marks) {
+  Drawing::Look chosen = look == 1 ? Drawing::HighContrastLook() : Drawing::Look{};
+  if (marks == 1) chosen.Mark = Drawing::CounterMark::Shape;
+  if (marks == 2) chosen.Mark = Drawing::CounterMark::Letter;
+  return chosen;
+}
+
 struct BoardView::Shown {
   SeeThrough Board;
   std::array<SeeThrough, 4> Counters;
@@ -180,8 +200,10 @@ BoardView::BoardView(QWidget* window, platform::TImage* board)
   travelling_.fill(false);
   opacity_.fill(1.0);
   for (int16_t color = 0; color < 4; ++color) {
-    counterPictures_[static_cast<size_t>(color)] = platform::LoadBitmapPicture(PictureFolder() + PegFiles[color]);
+    counterFiles_[static_cast<size_t>(color)] =
+        platform::LoadBitmapPicture(PictureFolder() + PegFiles[color] + ".bmp");
   }
+  counterPictures_ = counterFiles_;
   status_ = new platform::TLabel(window);
   status_->SetAutoSize(false);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -535,12 +557,24 @@ void BoardView::ShowMarks(const GameState& game) {
 }
 
 void BoardView::LoadBoard(bool withNumbers) {
-  if (boardPicture_.IsNull()) {
-    boardPicture_ = platform::LoadBitmapPicture(PictureFolder() + "Board.bmp");
+  if (boardFile_.IsNull()) {
+    boardFile_ = platform::LoadBitmapPicture(PictureFolder() + "Board.bmp");
+    boardPicture_ = look_ == Drawing::Look{} ? boardFile_ : DrawnPicture("Board", look_);
     board_->SetPicture(boardPicture_);  // the control keeps the picture it shows
   }
   numbers_ = withNumbers;
   shownPictures_->Board.Forget();
+  board_->update();
+}
+
+void BoardView::SetLook(const Drawing::Look& look) {
+  // Without a display nothing is drawn, and the files are all there is.
+  if (look == look_ || platform::Displayless()) return;
+  look_ = look;
+  const bool usual = look == Drawing::Look{};
+  boardPicture_ = usual ? boardFile_ : DrawnPicture("Board", look);
+  board_->SetPicture(boardPicture_);
+  for (size_t c = 0; c < 4; ++c) counterPictures_[c] = usual ? counterFiles_[c] : DrawnPicture(PegFiles[c], look);
   board_->update();
 }
 

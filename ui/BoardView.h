@@ -7,6 +7,7 @@
 // Under the board: a status line.
 #pragma once
 
+#include "assets/Drawing.h"
 #include "board/GameState.h"
 #include "platform/Controls.h"
 #include "platform/Picture.h"
@@ -38,6 +39,10 @@ struct BoardMark {
 
   bool operator==(const BoardMark&) const = default;
 };
+
+// The look the display settings choose: the usual or the high-contrast one,
+// its counters marked as it has them (0), by shape (1) or by letter (2).
+Drawing::Look ChosenLook(int look, int marks);
 
 class BoardView {
  public:
@@ -88,6 +93,10 @@ class BoardView {
   // cannot be read) and shows the position numbers on it or not.
   void LoadBoard(bool withNumbers);
 
+  // The board and the counters in a look: the usual one from the picture
+  // files, any other drawn by the generator at every scale.
+  void SetLook(const Drawing::Look& look);
+
   // Window pixels per designed pixel the board is shown at: 1 as designed,
   // more in a larger window. Places (cells, counters, frame) stay in designed
   // pixels; the board is painted at the scale.
@@ -129,6 +138,10 @@ class BoardView {
   GameState game_;  // as last shown: what the squares hold for a screen reader
   platform::TPicture boardPicture_;
   std::array<platform::TPicture, 4> counterPictures_;
+  // The pictures from the files, for the usual look.
+  platform::TPicture boardFile_;
+  std::array<platform::TPicture, 4> counterFiles_;
+  Drawing::Look look_;
   bool numbers_ = false;
   // The pictures as last painted, their see-through colour cleared.
   struct Shown;

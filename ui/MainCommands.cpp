@@ -225,7 +225,10 @@ void TRovuForm::DisplayOptionsClick() {
   ShowGame();
 }
 
-void TRovuForm::ApplyPlayerAids() { platform::SetSounds(Settings.Sounds != 0, Settings.SoundVolume); }
+void TRovuForm::ApplyPlayerAids() {
+  platform::SetSounds(Settings.Sounds != 0, Settings.SoundVolume);
+  if (BoardView) BoardView->SetLook(Pegs::ChosenLook(Settings.Look, Settings.CounterMarks));
+}
 
 void TRovuForm::PlaySounds(const std::vector<Pegs::GameSound>& sounds) {
   for (const Pegs::GameSound sound : sounds) platform::PlaySound(Pegs::SoundName(sound));

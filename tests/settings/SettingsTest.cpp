@@ -108,7 +108,7 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
             "AutoComputer=1\nPlaying=1\nAlert3Sixes=1\nAutoHuman=0\nAutoShowAutoDice=1\nAutoCheckComputer=1\n"
             "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\n\n"
             "[Display]\nAnimateMoves=1\nShowMoves=1\nScaleBoard=1\nWindowWidth=0\nWindowHeight=0\nMaximized=0\n"
-            "Sounds=1\nSoundVolume=50\n");
+            "Sounds=1\nSoundVolume=50\nLook=0\nCounterMarks=0\n");
 }
 
 TEST_F(SettingsTest, WindowStateGoesThroughTheHooks) {
