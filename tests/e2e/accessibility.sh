@@ -4,9 +4,9 @@
 # squares with what stands on them, and the status line telling each move.
 # Usage: accessibility.sh <folder of the built program> [dump.txt]
 set -euo pipefail
-# Debian's own Python, which has the accessibility bindings.
 
-# A session bus of its own, on which the accessibility bus starts.
+# A session bus of its own, on which the accessibility bus starts; Debian's
+# own Python, which has the accessibility bindings.
 if [[ -z "${ROVU_SESSION_BUS:-}" ]]; then
   command -v dbus-run-session >/dev/null && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
     echo "skipped: dbus-run-session or python3-pyatspi missing"
