@@ -1,5 +1,6 @@
 #include "dialogs/Setbrunit.h"
 
+#include "board/Colours.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -32,7 +33,7 @@ TSetBR::TSetBR() {
   setFont(MakeFont("Comic Sans MS", 8));
 
   TabColors =
-      new TTabControl(this, {Tr("Colour", "Red"), Tr("Colour", "Green"), Tr("Colour", "Yellow"), Tr("Colour", "Blue")});
+      new TTabControl(this, {Colours::Name(0), Colours::Name(1), Colours::Name(2), Colours::Name(3)});
   TabColors->SetBounds(8, 8, 355, 101);
   Label3 =
       MakeLabel(TabColors, Tr("Strength", "Note: For Double Mode, only the first colors are significant."), 16, 28);

@@ -1,5 +1,6 @@
 #include "play/SelfPlay.h"
 
+#include "board/RuleLimits.h"
 #include "board/Teams.h"
 #include "dice/Dice.h"
 #include "play/StateCheck.h"
@@ -317,15 +318,15 @@ GameSetup RandomSetup(uint32_t seed, const GameSetup& base) {
     setup.TeamType = static_cast<int16_t>(1 + draw.Below(3));
     setup.DoubleMode = draw.Coin();
   }
-  rules.TotalPegs = static_cast<int16_t>(1 + draw.Below(4));
+  rules.TotalPegs = static_cast<int16_t>(RuleLimits::TotalPegs.Min + draw.Below(RuleLimits::TotalPegs.Max));
   rules.PegsOnStart = static_cast<int16_t>(draw.Below(rules.TotalPegs + 1));
-  rules.IgnoreStars = static_cast<int8_t>(draw.Below(4));
+  rules.IgnoreStars = static_cast<int8_t>(draw.Below(RuleLimits::IgnoreStars.Max + 1));
   rules.JumpDouble = static_cast<uint8_t>(draw.Below(2));
-  rules.ExtraThrows = static_cast<int8_t>(draw.Below(16));
+  rules.ExtraThrows = static_cast<int8_t>(draw.Below(RuleLimits::ExtraThrows.Max + 1));
   rules.Discard3Sixes = static_cast<uint8_t>(draw.Below(2));
   rules.KillForHome = static_cast<uint8_t>(draw.Below(2));
   rules.GameType = static_cast<int8_t>(1 + draw.Below(2));
-  rules.ProbOfSix = static_cast<int16_t>(draw.Below(61));
+  rules.ProbOfSix = static_cast<int16_t>(draw.Below(RuleLimits::ProbOfSix.Max + 1));
   for (int16_t& skill : setup.Skills) skill = static_cast<int16_t>(draw.Below(1901));
   return setup;
 }

@@ -1,24 +1,17 @@
 #include "play/Spoken.h"
 
+#include "board/Colours.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 namespace Pegs {
 
 namespace {
 
-constexpr std::array<const char*, 4> ColourNames = {
-    QT_TRANSLATE_NOOP("Colour", "Red"), QT_TRANSLATE_NOOP("Colour", "Green"), QT_TRANSLATE_NOOP("Colour", "Yellow"),
-    QT_TRANSLATE_NOOP("Colour", "Blue")};
-
 QString Tr(const char* text) { return QCoreApplication::translate("Spoken", text); }
-QString Colour(int colour) {
-  return QCoreApplication::translate("Colour", ColourNames[static_cast<size_t>(colour)]);
-}
+QString Colour(int colour) { return QString::fromStdString(Colours::Name(static_cast<size_t>(colour))); }
 
 QString Place(int16_t position) {
   if (position == HomePosition) return Tr("the centre");

@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "board/Colours.h"
+#include "board/RuleLimits.h"
 #include "platform/Error.h"
 #include "platform/Text.h"
 
@@ -50,21 +52,27 @@ constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 // (a die biased past 60 could leave a counter in its home column waiting for
 // an exact count that almost never comes, at 120 never).
 const SettingKey Keys[] = {
-    {"Skills", "Red", Kind::Integer, Skill<0>(), 1000, 0, 1900},
-    {"Skills", "Green", Kind::Integer, Skill<1>(), 1000, 0, 1900},
-    {"Skills", "Yellow", Kind::Integer, Skill<2>(), 1000, 0, 1900},
-    {"Skills", "Blue", Kind::Integer, Skill<3>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[0], Kind::Integer, Skill<0>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[1], Kind::Integer, Skill<1>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[2], Kind::Integer, Skill<2>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[3], Kind::Integer, Skill<3>(), 1000, 0, 1900},
     {"Options", "Enumerate", Kind::Enumerate, {}, 0, 0, 1},
-    {"Options", "ExtraThrows", Kind::Integer, Field<&SettingsRecord::ExtraThrows>(), 7, 0, 15},
+    {"Options", "ExtraThrows", Kind::Integer, Field<&SettingsRecord::ExtraThrows>(), RuleLimits::ExtraThrows.Default,
+     RuleLimits::ExtraThrows.Min, RuleLimits::ExtraThrows.Max},
     {"Options", "Discard3Sixes", Kind::Truth, Field<&SettingsRecord::Discard3Sixes>(), 1, 0, 1},
     {"Options", "TimeOutHuman", Kind::Integer, Field<&SettingsRecord::TimeOutHuman>(), 10000, 0, 30000},
     {"Options", "TimeOutComputer", Kind::Integer, Field<&SettingsRecord::TimeOutComputer>(), 1500, 0, 30000},
-    {"Options", "PegsOnStart", Kind::Integer, Field<&SettingsRecord::PegsOnStart>(), 0, 0, 4},  // and <= TotalPegs
-    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), 20, 0, 60},
-    {"Options", "TotalPegs", Kind::Integer, Field<&SettingsRecord::TotalPegs>(), 4, 1, 4},
-    {"Options", "GameType", Kind::Integer, Field<&SettingsRecord::GameType>(), 1, 1, 2},
+    {"Options", "PegsOnStart", Kind::Integer, Field<&SettingsRecord::PegsOnStart>(), RuleLimits::PegsOnStart.Default,
+     RuleLimits::PegsOnStart.Min, RuleLimits::PegsOnStart.Max},  // and <= TotalPegs
+    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), RuleLimits::ProbOfSix.Default,
+     RuleLimits::ProbOfSix.Min, RuleLimits::ProbOfSix.Max},
+    {"Options", "TotalPegs", Kind::Integer, Field<&SettingsRecord::TotalPegs>(), RuleLimits::TotalPegs.Default,
+     RuleLimits::TotalPegs.Min, RuleLimits::TotalPegs.Max},
+    {"Options", "GameType", Kind::Integer, Field<&SettingsRecord::GameType>(), RuleLimits::GameType.Default,
+     RuleLimits::GameType.Min, RuleLimits::GameType.Max},
     {"Options", "JumpDouble", Kind::Truth, Field<&SettingsRecord::JumpDouble>(), 0, 0, 1},
-    {"Options", "IgnoreStars", Kind::Integer, Field<&SettingsRecord::IgnoreStars>(), 0, 0, 3},
+    {"Options", "IgnoreStars", Kind::Integer, Field<&SettingsRecord::IgnoreStars>(), RuleLimits::IgnoreStars.Default,
+     RuleLimits::IgnoreStars.Min, RuleLimits::IgnoreStars.Max},
     {"Options", "AutoInterval", Kind::AutoInterval, {}, 500, 10, 30000},
     {"Options", "AutoComputer", Kind::Truth, Field<&SettingsRecord::AutoComputer>(), 1, 0, 1},
     {"Options", "Playing", Kind::Truth, Field<&SettingsRecord::Playing>(), 1, 0, 1},

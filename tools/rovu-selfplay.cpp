@@ -7,6 +7,7 @@
 // --merge adds the JSON lines of the shards up into the summary of the whole
 // series, so any split of one series plays the same games and gives the same
 // totals.
+#include "board/Colours.h"
 #include "files/Fileio.h"
 #include "platform/Error.h"
 #include "play/SelfPlay.h"
@@ -48,7 +49,7 @@ using Interface::Policy;
 using SelfPlay::Outcome;
 
 constexpr const char* Letters = "RGYB";
-constexpr const char* ColourNames[4] = {"Red", "Green", "Yellow", "Blue"};
+constexpr const auto& ColourNames = Colours::Names;
 
 constexpr const char* Description =
     "Plays complete computer-only Rovu games headless and reports how often each\n"

@@ -1,5 +1,6 @@
 #include "ui/BoardView.h"
 
+#include "board/Colours.h"
 #include "board/Pegs.h"
 #include "dice/MovesList.h"
 #include "assets/Pictures.h"
@@ -27,8 +28,6 @@
 namespace Pegs {
 
 namespace {
-
-constexpr const char* PegFiles[4] = {"Red", "Green", "Yellow", "Blue"};
 
 // A stack fans out over the 13 spare pixels of a 37-pixel cell.
 constexpr int FanSpread = 13;
@@ -201,7 +200,7 @@ BoardView::BoardView(QWidget* window, platform::TImage* board)
   opacity_.fill(1.0);
   for (int16_t color = 0; color < 4; ++color) {
     counterFiles_[static_cast<size_t>(color)] =
-        platform::LoadBitmapPicture(PictureFolder() + PegFiles[color] + ".bmp");
+        platform::LoadBitmapPicture(PictureFolder() + Colours::Names[static_cast<size_t>(color)] + ".bmp");
   }
   counterPictures_ = counterFiles_;
   status_ = new platform::TLabel(window);
@@ -574,7 +573,7 @@ void BoardView::SetLook(const Drawing::Look& look) {
   const bool usual = look == Drawing::Look{};
   boardPicture_ = usual ? boardFile_ : DrawnPicture("Board", look);
   board_->SetPicture(boardPicture_);
-  for (size_t c = 0; c < 4; ++c) counterPictures_[c] = usual ? counterFiles_[c] : DrawnPicture(PegFiles[c], look);
+  for (size_t c = 0; c < 4; ++c) counterPictures_[c] = usual ? counterFiles_[c] : DrawnPicture(Colours::Names[c], look);
   board_->update();
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/Displayunit.h"
 #include "dialogs/GameFileDialog.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Handbook.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
@@ -196,6 +197,8 @@ void TRovuForm::ResetGameClick() {
 
 void TRovuForm::ExitProgClick() { close(); }
 
+void TRovuForm::FullScreenClick() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 // --- Options menu ------------------------------------------------------------
 
 void TRovuForm::ChangeTypeClick() {
@@ -261,6 +264,8 @@ void TRovuForm::SuggestClick() {
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
+
+void TRovuForm::HandbookClick() { HandbookForm->ShowPage("index.html", Settings); }
 
 void TRovuForm::AboutClick() {
   WithTimerPaused([] { AboutForm->ShowModal(); });

@@ -80,6 +80,8 @@ class TRovuForm : public platform::TMainForm {
   QMenu* HelpMenu;
   QAction* Suggest;
   QAction* TodaysTips;
+  QAction* Handbook;
+  QAction* FullScreen;  // F11, in no menu
   QAction* About;
 
   // The game the window shows and plays: every click, key and command goes
@@ -164,6 +166,8 @@ class TRovuForm : public platform::TMainForm {
   void DumbWListClick();
   void SuggestClick();
   void TodaysTipsClick();
+  void HandbookClick();
+  void FullScreenClick();  // F11, in and out of full screen
   void AboutClick();
   // Input.
   void TimerTimer();
