@@ -13,7 +13,8 @@
 
 namespace {
 
-using Drawing::Colors;
+// The colours of the look being drawn.
+const auto& Colors = Drawing::Current.Colours;
 
 constexpr std::array IconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 const QColor Ground(250, 246, 236);

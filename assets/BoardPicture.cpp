@@ -8,16 +8,14 @@
 
 namespace {
 
-using Drawing::Colors;
+// The colours of the look being drawn.
+const auto& Colors = Drawing::Current.Colours;
 using Drawing::PixelArea;
 
 const QColor GroundLight(246, 239, 221);
 const QColor GroundDark(226, 212, 180);
 const QColor FrameDark(84, 54, 30);
 const QColor FrameLight(160, 116, 72);
-const QColor TrackFace(255, 253, 246);
-const QColor TrackShade(238, 232, 218);
-const QColor TrackEdge(150, 136, 112);
 const QColor WhiteStarFace(222, 228, 238);
 const QColor WhiteStarShade(196, 204, 218);
 const QColor WhiteStarEdge(112, 122, 140);
@@ -33,7 +31,7 @@ void DrawCell(QPainter& painter, const QRectF& area, const QColor& face, const Q
   QLinearGradient gradient(inner.topLeft(), inner.bottomRight());
   gradient.setColorAt(0, face);
   gradient.setColorAt(1, shade);
-  painter.setPen(QPen(edge, 1));
+  painter.setPen(QPen(edge, Drawing::Current.EdgeWidth));
   painter.setBrush(gradient);
   painter.drawRoundedRect(inner, 4, 4);
   // a thin highlight along the top-left gives the cell a little relief
@@ -130,7 +128,8 @@ void DrawTrack(QPainter& painter) {
       DrawCell(painter, area, WhiteStarFace, WhiteStarShade, WhiteStarEdge);
       DrawStarMark(painter, area, Qt::white, WhiteStarEdge);
     } else {
-      DrawCell(painter, area, TrackFace, TrackShade, TrackEdge);
+      const Drawing::Look& look = Drawing::Current;
+      DrawCell(painter, area, look.TrackFace, look.TrackShade, look.TrackEdge);
     }
   }
   for (int16_t c = 0; c < 4; ++c) DrawTurnOffArrow(painter, c);

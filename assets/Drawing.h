@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -23,14 +24,40 @@ struct Family {
   QColor Base;   // cells of the home column and the start square
   QColor Deep;   // counters and the centre triangles
   QColor Dark;   // outlines and shadows
+
+  bool operator==(const Family&) const = default;
 };
 
-inline const std::array<Family, 4> Colors = {{
+inline const std::array<Family, 4> UsualColours = {{
     {QColor(255, 168, 158), QColor(226, 78, 66), QColor(196, 32, 28), QColor(110, 14, 12)},
     {QColor(160, 226, 168), QColor(64, 172, 92), QColor(28, 136, 58), QColor(10, 72, 30)},
     {QColor(255, 238, 150), QColor(246, 204, 52), QColor(236, 176, 8), QColor(132, 92, 0)},
     {QColor(164, 200, 250), QColor(70, 134, 216), QColor(30, 92, 196), QColor(12, 44, 110)},
 }};
+
+// How counters are told apart besides their colour.
+enum class CounterMark : uint8_t { None, Shape, Letter };
+
+// The colours and lines the pictures are drawn with: the usual look by
+// default, or the high-contrast one; either with marks on the counters.
+struct Look {
+  std::array<Family, 4> Colours = UsualColours;
+  QColor TrackFace{255, 253, 246};
+  QColor TrackShade{238, 232, 218};
+  QColor TrackEdge{150, 136, 112};
+  double EdgeWidth = 1;       // the cells' outlines
+  double CounterOutline = 0;  // a ring round each counter; none usually
+  CounterMark Mark = CounterMark::None;
+
+  bool operator==(const Look&) const = default;
+};
+
+// Strong colours, black outlines and dark track lines, counters marked by
+// shape.
+Look HighContrastLook();
+
+// The look the pictures are being drawn in.
+inline Look Current;
 
 // Device pixels per unit of the pictures being drawn: 1 for the pictures the
 // game lays out, 2 for their twins on dense screens, anything in between for a

@@ -3,6 +3,8 @@
 // it is shown larger than designed.
 #pragma once
 
+#include "Drawing.h"
+
 #include <QImage>
 
 #include <span>
@@ -19,7 +21,10 @@ struct NamedPicture {
 std::span<const NamedPicture> Pictures();
 
 // The named picture at `scale` device pixels per unit (its size rounded to
-// whole pixels, device pixel ratio 1); a null image for a name not listed.
-QImage DrawAt(const std::string& name, double scale);
+// whole pixels, device pixel ratio 1) in a look; a null image for a name not
+// listed.
+QImage DrawInLook(const std::string& name, double scale, const Look& look);
+// In the usual look.
+inline QImage DrawAt(const std::string& name, double scale) { return DrawInLook(name, scale, Look{}); }
 
 }  // namespace Drawing

@@ -1,6 +1,7 @@
 // The counters, the die strip, the logo and the automation switch's glyph.
 #include "Drawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -13,7 +14,8 @@
 
 namespace {
 
-using Drawing::Colors;
+// The colours of the look being drawn.
+const auto& Colors = Drawing::Current.Colours;
 
 constexpr int CounterSize = 23;
 constexpr int DieSize = 25;
@@ -33,7 +35,47 @@ const QColor MarkEdge(150, 52, 0);
 const QColor LavenderEdge(84, 62, 140);
 const QColor LetterEdge(52, 28, 92);
 
-QImage DrawCounterOf(const Drawing::Family& family) {
+// A mark of its own for each colour, white on the cap with a dark edge, so
+// that counters are told apart without their colours.
+void DrawCounterMark(QPainter& painter, const QPointF& centre, int color) {
+  QPainterPath mark;
+  if (Drawing::Current.Mark == Drawing::CounterMark::Letter) {
+    static const std::array<const char*, 4> Letters = {QT_TRANSLATE_NOOP("Drawing", "R"), QT_TRANSLATE_NOOP("Drawing", "G"),
+                                                       QT_TRANSLATE_NOOP("Drawing", "Y"), QT_TRANSLATE_NOOP("Drawing", "B")};
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    const QString letter = QCoreApplication::translate("Drawing", Letters[static_cast<size_t>(color)]);
+    const QRectF box = QFontMetricsF(font).tightBoundingRect(letter);
+    mark.addText(centre - box.center(), font, letter);
+  } else {
+    switch (color) {
+      case 0:  // Red: a dot
+        mark.addEllipse(centre, 4.4, 4.4);
+        break;
+      case 1:  // Green: a triangle
+        mark.moveTo(centre + QPointF(0, -6.2));
+        mark.lineTo(centre + QPointF(6, 4.2));
+        mark.lineTo(centre + QPointF(-6, 4.2));
+        mark.closeSubpath();
+        break;
+      case 2:  // Yellow: a bar
+        mark.addRect(QRectF(centre - QPointF(6, 2.2), QSizeF(12, 4.4)));
+        break;
+      default:  // Blue: a cross
+        mark.addRect(QRectF(centre - QPointF(6, 2), QSizeF(12, 4)));
+        mark.addRect(QRectF(centre - QPointF(2, 6), QSizeF(4, 12)));
+        mark = mark.simplified();
+        break;
+    }
+  }
+  const bool letter = Drawing::Current.Mark == Drawing::CounterMark::Letter;
+  painter.setPen(QPen(QColor(0, 0, 0), letter ? 0.8 : 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::white);
+  painter.drawPath(mark);
+}
+
+QImage DrawCounterOf(const Drawing::Family& family, int color) {
   QImage image = Drawing::NewPicture(CounterSize, CounterSize, CounterRim);
   const QPointF centre(CounterSize / 2.0, CounterSize / 2.0);
   QPainter painter(&image);
@@ -62,6 +104,12 @@ QImage DrawCounterOf(const Drawing::Family& family) {
 
   painter.setBrush(QColor(255, 255, 255, 150));
   painter.drawEllipse(centre + QPointF(-4.6, -4.8), 2.4, 1.6);
+  if (Drawing::Current.CounterOutline > 0) {
+    painter.setPen(QPen(Qt::black, Drawing::Current.CounterOutline));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 10.2, 10.2);
+  }
+  if (Drawing::Current.Mark != Drawing::CounterMark::None) DrawCounterMark(painter, centre, color);
   painter.end();
 
   QPainterPath outline;
@@ -209,7 +257,7 @@ void DrawLetters(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawCounter(int color) { return DrawCounterOf(Colors[static_cast<size_t>(color)]); }
+QImage DrawCounter(int color) { return DrawCounterOf(Colors[static_cast<size_t>(color)], color); }
 
 QImage DrawDiceStrip() {
   QImage strip = Drawing::NewPicture(7 * DieSize, DieSize, Drawing::KeyColor);

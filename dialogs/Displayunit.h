@@ -1,6 +1,6 @@
 // How the board shows play: counters travelling, the squares a framed
-// counter can reach, and a board that grows with the window. The rules are
-// not touched here.
+// counter can reach, a board that grows with the window, the sounds of play
+// with their volume, and the board's look with marks on the counters. The rules are not touched here.
 #pragma once
 
 #include "platform/DialogControls.h"
@@ -15,6 +15,15 @@ class TDisplayForm : public platform::TDialog {
   platform::TCheckBox* AnimateMoves;
   platform::TCheckBox* ShowMoves;
   platform::TCheckBox* ScaleBoard;
+  platform::TGroupBox* GroupSound;
+  platform::TCheckBox* Sounds;
+  platform::TLabel* VolumeLabel;
+  platform::TTrackBar* Volume;
+  platform::TGroupBox* GroupLook;
+  platform::TLabel* LookLabel;
+  platform::TComboBox* Look;
+  platform::TLabel* MarksLabel;
+  platform::TComboBox* Marks;
   platform::TPushButton* OkButton;
   platform::TButton* CancelButton;
 

@@ -415,10 +415,12 @@ QImage SharpTwin(const std::string& fileName, const QImage& picture) {
   return sharp;
 }
 
-void TImage::LoadPicture(const std::string& fileName) {
+TPicture LoadBitmapPicture(const std::string& fileName) {
   const QImage picture = ReadBitmap(fileName);
-  SetPicture(TPicture(picture, SharpTwin(fileName, picture), DrawingOf(fileName)));
+  return TPicture(picture, SharpTwin(fileName, picture), DrawingOf(fileName));
 }
+
+void TImage::LoadPicture(const std::string& fileName) { SetPicture(LoadBitmapPicture(fileName)); }
 
 void TImage::SetPicture(const TPicture& picture) {
   canvas_.Flush();
@@ -496,20 +498,21 @@ double ShownScale(const QWidget* control) {
   return proxy->sceneTransform().m11() * proxy->scene()->views().constFirst()->transform().m11();
 }
 
-namespace {
-
-// Draws a picture made for `scale` on whole device pixels, its top-left where
-// `origin` (in the painter's units) falls: not resampled once more.
 void DrawOnDevicePixels(QPainter& painter, const QPoint& origin, const QImage& picture) {
   const QPointF at = painter.deviceTransform().map(QPointF(origin));
+  painter.save();
   painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
   painter.drawImage(QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y()))), picture);
+  painter.restore();
 }
-
-}  // namespace
 
 void TImage::paintEvent(QPaintEvent*) {
   canvas_.Flush();
+  if (Painter) {
+    QPainter painter(this);
+    Painter(painter);
+    return;
+  }
   if (picture_.isNull()) return;
   const QPoint origin =
       Center ? QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2) : QPoint();
@@ -542,24 +545,6 @@ void TImage::paintEvent(QPaintEvent*) {
     shownKey_ = source.cacheKey();
   }
   painter.drawImage(origin, shown_);
-}
-
-// --- TShape ----------------------------------------------------------------
-
-TShape::TShape(QWidget* parent) : TControl<QWidget>(parent) {}
-
-void TShape::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  // White in difference mode inverts whatever lies below the frame.
-  painter.setCompositionMode(QPainter::CompositionMode_Difference);
-  const int w = width();
-  const int h = height();
-  const int pen = std::min({PenWidth, w / 2, h / 2});
-  if (pen <= 0) return;
-  painter.fillRect(0, 0, w, pen, Qt::white);
-  painter.fillRect(0, h - pen, w, pen, Qt::white);
-  painter.fillRect(0, pen, pen, h - 2 * pen, Qt::white);
-  painter.fillRect(w - pen, pen, pen, h - 2 * pen, Qt::white);
 }
 
 // --- TLabel, TBevel, TGroupBox, TSpeedButton, TTimer --------------------------

@@ -1,4 +1,4 @@
-// The window controls the game is drawn with: image, shape, label, bevel,
+// The window controls the game is drawn with: image, label, bevel,
 // group box, speed button, form and timer. Each is the matching Qt widget with
 // the small vocabulary the game speaks (Left/Top/Width/Height, a canvas to
 // draw on, mouse handlers taking the point inside the control).
@@ -196,6 +196,10 @@ class TImage : public TControl<QWidget> {
   TCanvas& Canvas();
   // Paints now, not merely when the event loop gets round to it.
   void Repaint();
+  // When set, paints the whole control in its own units instead of the
+  // picture (a view drawn from the game at paint time); the painter's
+  // transform carries the scale the window shows it at.
+  std::function<void(QPainter& painter)> Painter;
 
   // The picture with what has been drawn on it, to be had at any scale.
   TPicture Scalable() const;
@@ -220,16 +224,6 @@ class TImage : public TControl<QWidget> {
   mutable uint64_t scaledRevision_ = 0;
   QImage scaledShown_;
   qint64 scaledShownKey_ = 0;
-};
-
-// The highlight frame: a rectangle outline whose pen inverts what lies below.
-class TShape : public TControl<QWidget> {
- public:
-  explicit TShape(QWidget* parent);
-  int PenWidth = 1;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 class TLabel : public TControl<QLabel> {
@@ -290,6 +284,11 @@ QImage LoadImageFile(const std::string& fileName, const char* format = nullptr);
 // The file is a picture Qt can read; it is not decoded.
 bool IsImageFile(const std::string& fileName);
 
+// A BMP file as a picture: its "@2x" twin when the screen is dense, and its
+// drawing at other scales; throws platform::Error naming the file when it
+// cannot be read. Without a display the file is only checked, not decoded.
+TPicture LoadBitmapPicture(const std::string& fileName);
+
 // The "@2x" twin of a picture file (device pixel ratio 2) when the screen is
 // dense and the twin is there at twice the picture's size; else a null image.
 QImage SharpTwin(const std::string& fileName, const QImage& picture);
@@ -298,6 +297,11 @@ QImage SharpTwin(const std::string& fileName, const QImage& picture);
 // larger or smaller than designed; 0 when it draws at the device's own
 // density, which the twice-size twins serve.
 double ScaleBeyondDensity(const QPainter& painter);
+
+// Draws a picture made for the painter's scale on whole device pixels, its
+// top-left where `origin` (in the painter's units) falls: not resampled once
+// more. Leaves the painter's transform as it found it.
+void DrawOnDevicePixels(QPainter& painter, const QPoint& origin, const QImage& picture);
 
 // Window pixels per designed pixel at which a control of a scaled client
 // area is shown (1 when it is not scaled); its coordinates stay as designed.

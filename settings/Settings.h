@@ -49,6 +49,10 @@ struct SettingsRecord {
   int16_t WindowWidth = 0;
   int16_t WindowHeight = 0;
   uint8_t Maximized = 0;
+  uint8_t Sounds = 0;        // the die, the moves, captures and the end are heard
+  int16_t SoundVolume = 0;   // 0..100
+  int8_t Look = 0;           // 0 the usual look, 1 high contrast
+  int8_t CounterMarks = 0;   // 0 as the look has them, 1 shapes, 2 letters
 
   // Section "Files": the folder the file dialogs last left (bytes, as the
   // file system names it; empty: the current folder).

@@ -3,16 +3,24 @@
 #include "board/Colours.h"
 #include "board/Pegs.h"
 #include "dice/MovesList.h"
+#include "assets/Pictures.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
 #include "platform/Error.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Settings.h"
+#include "ui/BoardAccessible.h"
+#include "ui/Keyboard.h"
+
+#include <QCoreApplication>
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
+#include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <string>
 #include <utility>
@@ -31,71 +39,129 @@ constexpr uint32_t FrameInterval = 16;
 constexpr int StatusGap = 2;
 constexpr int StatusHeight = 14;
 
-// The marks, drawn in the board picture's own units and scaled with the
-// board control, so they stay on their cells at any size of the board.
-class MarksOverlay : public QWidget {
- public:
-  explicit MarksOverlay(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the board and the counters below
-  }
-  std::vector<BoardMark> Marks;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (Marks.empty()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / static_cast<double>(BoardSize), height() / static_cast<double>(BoardSize));
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    for (const BoardMark& mark : Marks) Draw(painter, mark);
-  }
-
- private:
-  static void Draw(QPainter& painter, const BoardMark& mark) {
-    const TRect cell = PictureCellRect(mark.Position);
-    const QRectF box(cell.Left, cell.Top, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
-    const QPointF centre = box.center();
-    const QRectF disc(centre.x() - 8, centre.y() - 8, 16, 16);
-    // Dark on the light track, with a light rim for the coloured squares and counters.
-    const QColor ink(30, 30, 40, 215);
-    const QColor paper(255, 255, 255, 215);
-    const QColor gold(255, 196, 0);
-    switch (mark.Type) {
-      case BoardMark::Kind::Reach:
-        Disc(painter, disc, ink, paper, Qt::white, mark.Value);
-        break;
-      case BoardMark::Kind::ReachOther:
-        Disc(painter, disc, paper, ink, ink, mark.Value);
-        break;
-      case BoardMark::Kind::SuggestedTo:
-        Disc(painter, disc, gold, ink, QColor(30, 30, 40), mark.Value);
-        break;
-      case BoardMark::Kind::SuggestedFrom: {
-        // A dark rim under the gold keeps it plain on light and dark squares alike.
-        const QRectF frame = box.adjusted(1.5, 1.5, -1.5, -1.5);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0, 0, 0, 150), 4.0));
-        painter.drawRoundedRect(frame, 4, 4);
-        painter.setPen(QPen(gold, 2.0));
-        painter.drawRoundedRect(frame, 4, 4);
-        break;
-      }
-    }
-  }
-
-  static void Disc(QPainter& painter, const QRectF& disc, const QColor& fill, const QColor& rim, const QColor& digit,
-                   uint8_t value) {
+// The marks, drawn in the board picture's own units.
+void DrawMark(QPainter& painter, const BoardMark& mark) {
+  const TRect cell = PictureCellRect(mark.Position);
+  const QRectF box(cell.Left, cell.Top, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
+  const QPointF centre = box.center();
+  const QRectF disc(centre.x() - 8, centre.y() - 8, 16, 16);
+  // Dark on the light track, with a light rim for the coloured squares and counters.
+  const QColor ink(30, 30, 40, 215);
+  const QColor paper(255, 255, 255, 215);
+  const QColor gold(255, 196, 0);
+  const auto drawDisc = [&](const QColor& fill, const QColor& rim, const QColor& digit) {
     painter.setBrush(fill);
     painter.setPen(QPen(rim, 1.5));
     painter.drawEllipse(disc);
-    if (value == 0) return;
+    if (mark.Value == 0) return;
     painter.setPen(digit);
-    painter.drawText(disc, Qt::AlignCenter, QString::number(value));
+    painter.drawText(disc, Qt::AlignCenter, QString::number(mark.Value));
+  };
+  switch (mark.Type) {
+    case BoardMark::Kind::Reach:
+      drawDisc(ink, paper, Qt::white);
+      break;
+    case BoardMark::Kind::ReachOther:
+      drawDisc(paper, ink, ink);
+      break;
+    case BoardMark::Kind::SuggestedTo:
+      drawDisc(gold, ink, QColor(30, 30, 40));
+      break;
+    case BoardMark::Kind::SuggestedFrom: {
+      // A dark rim under the gold keeps it plain on light and dark squares alike.
+      const QRectF frame = box.adjusted(1.5, 1.5, -1.5, -1.5);
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(QColor(0, 0, 0, 150), 4.0));
+      painter.drawRoundedRect(frame, 4, 4);
+      painter.setPen(QPen(gold, 2.0));
+      painter.drawRoundedRect(frame, 4, 4);
+      break;
+    }
   }
+}
+
+// The highlight frame: two pixels whose white in difference mode inverts
+// whatever lies below.
+void DrawFrame(QPainter& painter, const TRect& cell) {
+  constexpr int Pen = 2;
+  const int w = cell.Right - cell.Left + 1;
+  const int h = cell.Bottom - cell.Top + 1;
+  painter.save();
+  painter.translate(cell.Left, cell.Top);
+  painter.setCompositionMode(QPainter::CompositionMode_Difference);
+  painter.fillRect(0, 0, w, Pen, Qt::white);
+  painter.fillRect(0, h - Pen, w, Pen, Qt::white);
+  painter.fillRect(0, Pen, Pen, h - 2 * Pen, Qt::white);
+  painter.fillRect(w - Pen, Pen, Pen, h - 2 * Pen, Qt::white);
+  painter.restore();
+}
+
+void DrawNumbers(QPainter& painter) {
+  const QFont font = platform::MakeFont("Small Fonts", 5);
+  const QFontMetrics metrics(font);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  for (int16_t n = 0; n <= HomePosition; ++n) {
+    const QString text = QString::number(n) + QLatin1Char('.');
+    const TRect r = PictureCellRect(n);
+    const QRect box(r.Right - metrics.horizontalAdvance(text), r.Bottom - metrics.height(),
+                    metrics.horizontalAdvance(text), metrics.height());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+  }
+}
+
+// The density of the device a painter paints on (a grab or a render into a
+// twice-size image may be denser than the screen).
+double Density(const QPainter& painter) {
+  const QPaintDevice* device = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  return device != nullptr ? device->devicePixelRatioF() : 1.0;
+}
+
+// A picture as painted at one scale, its see-through colour cleared; made
+// again only when the scale or what it shows changes.
+class SeeThrough {
+ public:
+  // At the device's own density (scale 0) from the picture or its twin, else
+  // drawn at the scale.
+  const QImage& At(const platform::TPicture& picture, double scale, bool dense,
+                   const std::function<void(QImage&, double)>& over = {}) {
+    const double key = scale > 0 ? scale : (dense && !picture.Sharp().isNull() ? -2 : -1);
+    if (key == key_ && picture.Image().cacheKey() == source_ && !image_.isNull()) return image_;
+    QImage made = key == -2 ? picture.Sharp() : key == -1 ? picture.Image() : picture.At(scale);
+    if (over) over(made, scale);
+    image_ = platform::TransparentCopy(made);
+    if (scale > 0) image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    key_ = key;
+    source_ = picture.Image().cacheKey();
+    return image_;
+  }
+  void Forget() { image_ = QImage(); }
+
+ private:
+  QImage image_;
+  double key_ = 0;
+  qint64 source_ = 0;
 };
+
+// A picture of the generator's in a look: at the layout's size, its twin on
+// a dense screen, and drawn again at any other scale.
+platform::TPicture DrawnPicture(const std::string& name, const Drawing::Look& look) {
+  QImage sharp;
+  if (platform::PictureScale() >= 2) {
+    sharp = Drawing::DrawInLook(name, 2, look);
+    sharp.setDevicePixelRatio(2);
+  }
+  return {Drawing::DrawInLook(name, 1, look), sharp,
+          [name, look](double scale) { return Drawing::DrawInLook(name, scale, look); }};
+}
+
+void DrawAt(QPainter& painter, const QPoint& at, const QImage& picture, double scale) {
+  if (scale > 0) {
+    platform::DrawOnDevicePixels(painter, at, picture);
+  } else {
+    painter.drawImage(at, picture);
+  }
+}
 
 // Calls back whenever the board control moves or changes its size.
 class Follower : public QObject {
@@ -114,55 +180,64 @@ class Follower : public QObject {
 
 }  // namespace
 
-Peg::Peg(QWidget* owner, int16_t color, int16_t index) : platform::TImage(owner), Color(color), Index(index) {}
+Drawing::Look ChosenLook(int look, int marks) {
+  Drawing::Look chosen = look == 1 ? Drawing::HighContrastLook() : Drawing::Look{};
+  if (marks == 1) chosen.Mark = Drawing::CounterMark::Shape;
+  if (marks == 2) chosen.Mark = Drawing::CounterMark::Letter;
+  return chosen;
+}
 
-BoardView::BoardView(QWidget* window, platform::TImage* board, platform::TShape* frame,
-                     std::function<void(int x, int y)> onClick)
-    : board_(board), frame_(frame) {
+struct BoardView::Shown {
+  SeeThrough Board;
+  std::array<SeeThrough, 4> Counters;
+};
+
+BoardView::BoardView(QWidget* window, platform::TImage* board)
+    : board_(board), shownPictures_(std::make_unique<Shown>()) {
   shown_.fill(NoPosition);
+  shownAt_.fill(false);
   travelling_.fill(false);
-  frame_->hide();
-  if (frame_->parentWidget() != window) frame_->setParent(window);
-  frame_->PenWidth = 2;
+  opacity_.fill(1.0);
   for (int16_t color = 0; color < 4; ++color) {
-    const std::string file = PictureFolder() + Colours::Names[static_cast<size_t>(color)] + ".bmp";
-    for (int16_t index = 0; index < 4; ++index) {
-      auto* peg = new Peg(window, color, index);  // owned by the window
-      pegs_[static_cast<size_t>(4 * color + index)] = peg;
-      peg->Center = true;
-      peg->Transparent = true;
-      peg->resize(PegSize, PegSize);
-      peg->hide();
-      peg->LoadPicture(file);
-      peg->OnMouseUp = [peg, onClick](platform::TMouseButton, int x, int y) { onClick(x + peg->Left(), y + peg->Top()); };
-    }
+    counterFiles_[static_cast<size_t>(color)] =
+        platform::LoadBitmapPicture(PictureFolder() + Colours::Names[static_cast<size_t>(color)] + ".bmp");
   }
-  // Above the counters, so a mark on an occupied square shows.
-  layer_ = new MarksOverlay(window);
-  layer_->show();
+  counterPictures_ = counterFiles_;
   status_ = new platform::TLabel(window);
   status_->SetAutoSize(false);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   status_->show();
-  follower_ = new Follower(layer_, [this] { FollowBoard(); });
+  follower_ = new Follower(status_, [this] { FollowBoard(); });
   board_->installEventFilter(follower_);
   FollowBoard();
   frames_ = new platform::TTimer(window);
   frames_->SetInterval(FrameInterval);
   frames_->OnTimer = [this] { AnimationFrame(); };
+  board_->Painter = [this](QPainter& painter) { Paint(painter); };
+  status_->setAccessibleName(QCoreApplication::translate("BoardView", "Status line"));
+  MakeBoardAccessible(board_, {[this](int16_t square) { return DescribeSquare(game_, square); },
+                               [](int16_t square) {
+                                 const TRect r = PictureCellRect(square);
+                                 return QRect(r.Left, r.Top, r.Right - r.Left + 1, r.Bottom - r.Top + 1);
+                               }});
 }
 
 BoardView::~BoardView() {
   // The window may outlive this view (tests): it must not call back into it.
   board_->removeEventFilter(follower_);
+  board_->Painter = nullptr;
+  ForgetBoardAccessible(board_);
   frames_->OnTimer = nullptr;
   frames_->SetEnabled(false);
 }
 
 void BoardView::FollowBoard() {
-  layer_->setGeometry(board_->geometry());
   const QRect board = board_->geometry();
   status_->SetBounds(board.left(), board.bottom() + StatusGap, board.width(), StatusHeight);
+}
+
+const platform::TPicture& BoardView::CounterPicture(int16_t colour) const {
+  return counterPictures_[static_cast<size_t>(colour)];
 }
 
 platform::TRect BoardView::CellRect(int16_t position) const {
@@ -175,6 +250,62 @@ platform::TRect BoardView::CellRect(int16_t position) const {
 }
 
 int16_t BoardView::PositionAt(int x, int y) const { return Pegs::PositionAt(x - board_->Left(), y - board_->Top()); }
+
+// --- Painting ------------------------------------------------------------------
+
+void BoardView::Paint(QPainter& painter) const {
+  const QImage& picture = boardPicture_.Image();
+  if (picture.isNull()) return;
+  const double scale = platform::ScaleBeyondDensity(painter);
+  const bool dense = Density(painter) > 1.0;
+  // The picture stands in the middle of the control; everything is placed on it.
+  const QPoint origin((board_->width() - picture.width()) / 2, (board_->height() - picture.height()) / 2);
+  const bool numbers = numbers_;
+  const QImage& ground = shownPictures_->Board.At(boardPicture_, scale, dense, [numbers](QImage& image, double at) {
+    if (!numbers) return;
+    QPainter over(&image);
+    if (at > 0) over.scale(at, at);
+    DrawNumbers(over);
+  });
+  DrawAt(painter, origin, ground, scale);
+  painter.save();
+  painter.translate(origin);
+  if (framed_ != NoPosition) DrawFrame(painter, PictureCellRect(framed_));
+  PaintCounters(painter, scale);
+  if (!marks_.empty()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    for (const BoardMark& mark : marks_) DrawMark(painter, mark);
+  }
+  painter.restore();
+}
+
+// In the counters' order, the travelling ones over the others.
+void BoardView::PaintCounters(QPainter& painter, double scale) const {
+  const bool dense = Density(painter) > 1.0;
+  const QPoint board = board_->pos();
+  const auto draw = [&](int counter) {
+    const auto c = static_cast<size_t>(counter);
+    if (!shownAt_[c]) return;
+    const QImage& picture = shownPictures_->Counters[c / 4].At(counterPictures_[c / 4], scale, dense);
+    // Cut to the counter's own square, as a picture at a fractional scale overhangs it.
+    const QPoint at = places_[c] - board;
+    painter.save();
+    painter.setClipRect(QRect(at, QSize(PegSize, PegSize)));
+    painter.setOpacity(opacity_[c]);
+    DrawAt(painter, at, picture, scale);
+    painter.restore();
+  };
+  for (int counter = 0; counter < CounterTable::Size; ++counter) {
+    if (std::find(onTop_.begin(), onTop_.end(), counter) == onTop_.end()) draw(counter);
+  }
+  for (const int counter : onTop_) draw(counter);
+}
+
+// --- Places --------------------------------------------------------------------
 
 void BoardView::Show(const GameState& game) {
   for (int counter = 0; counter < CounterTable::Size && Animating(); ++counter) {
@@ -198,31 +329,29 @@ void BoardView::Show(const GameState& game) {
   for (size_t i = 0; i < changed; ++i) LayoutCell(cells[i]);
   SetHighlight(game.HighlightPos);
   ShowMarks(game);
+  game_ = game;
+  board_->update();
+}
+
+void BoardView::Announce(const std::string& text) {
+  if (!text.empty()) status_->setAccessibleDescription(QString::fromStdString(text));
 }
 
 void BoardView::Place(int counter, int16_t position) {
-  Peg& peg = *pegs_[static_cast<size_t>(counter)];
-  if (position >= FirstYard && position < HomePosition) {
-    PlaceInYard(peg);
-    return;
+  const auto c = static_cast<size_t>(counter);
+  shownAt_[c] = position != NoPosition;
+  if ((position >= FirstYard && position < HomePosition) || position == HomePosition) {
+    places_[c] = LonePlace(counter, position);
   }
-  peg.setVisible(position != NoPosition);
-  if (position == HomePosition) peg.move(CentrePlace(peg));
 }
 
-void BoardView::PlaceInYard(Peg& peg) {
-  peg.hide();
-  peg.move(LonePlace(peg, YardPosition(peg.Color)));
-  peg.show();
-}
-
-QPoint BoardView::LonePlace(const Peg& peg, int16_t position) const {
-  if (position == HomePosition) return CentrePlace(peg);
-  if (position == NoPosition) return peg.pos();
+QPoint BoardView::LonePlace(int counter, int16_t position) const {
+  if (position == HomePosition) return CentrePlace(counter);
+  if (position == NoPosition) return places_[static_cast<size_t>(counter)];
   const platform::TRect r = CellRect(position);
   if (position >= FirstYard) {
     // Each counter has its own place in the yard, four to a yard.
-    const int j = 3 - peg.Index;
+    const int j = 3 - counter % 4;
     return {r.Left + 10 + 37 * (j % 2), r.Top + 10 + 37 * (j / 2)};
   }
   const bool alongX = r.Right - r.Left > r.Bottom - r.Top;
@@ -231,16 +360,17 @@ QPoint BoardView::LonePlace(const Peg& peg, int16_t position) const {
 
 // Finished counters stand in a row along the side of the centre facing
 // their arm; the place is worked out for Red and turned onto the arm.
-QPoint BoardView::CentrePlace(const Peg& peg) const {
+QPoint BoardView::CentrePlace(int counter) const {
+  const int colour = counter / 4;
   const platform::TRect centre = PictureCellRect(HomePosition);
   int x = centre.Left + 5;
-  int y = (centre.Top + centre.Bottom - (20 * peg.Index - 30) - PegSize) / 2;
-  for (int t = 0; t < peg.Color; ++t) {
+  int y = (centre.Top + centre.Bottom - (20 * (counter % 4) - 30) - PegSize) / 2;
+  for (int t = 0; t < colour; ++t) {
     const int turnedX = 408 - y;
     y = x;
     x = turnedX;
   }
-  const int m = peg.Color <= 1 ? peg.Color : 5 - peg.Color;
+  const int m = colour <= 1 ? colour : 5 - colour;
   x -= (PegSize - 1) * (m % 2);
   y -= (PegSize - 1) * (m / 2);
   return {x + board_->Left(), y + board_->Top()};
@@ -260,28 +390,15 @@ void BoardView::LayoutCell(int16_t position) {
   const int base = alongX ? r.Left : r.Top;
   int16_t k = 0;
   for (int counter = 0; counter < CounterTable::Size && k < n; ++counter) {
-    if (shown_[static_cast<size_t>(counter)] != position || travelling_[static_cast<size_t>(counter)]) continue;
+    const auto c = static_cast<size_t>(counter);
+    if (shown_[c] != position || travelling_[c]) continue;
     const int offset = n == 1 ? LoneOffset : (FanSpread * k) / (n - 1);
-    Peg& peg = *pegs_[static_cast<size_t>(counter)];
-    if (alongX) {
-      peg.move(base + offset, r.Top);
-    } else {
-      peg.move(r.Left, base + offset);
-    }
+    places_[c] = alongX ? QPoint(base + offset, r.Top) : QPoint(r.Left, base + offset);
     ++k;
   }
 }
 
-void BoardView::SetHighlight(int16_t position) {
-  if (position == framed_) return;
-  frame_->hide();
-  if (position != NoPosition) {
-    const platform::TRect r = CellRect(position);
-    frame_->SetBounds(r.Left, r.Top, r.Right - r.Left + 1, r.Bottom - r.Top + 1);
-    frame_->show();
-  }
-  framed_ = position;
-}
+void BoardView::SetHighlight(int16_t position) { framed_ = position; }
 
 // --- Travel --------------------------------------------------------------------
 
@@ -298,7 +415,7 @@ void BoardView::ShowStep(const GameState& game, const Interface::StepReport& rep
   std::vector<int16_t> left;
   for (const Leg& leg : legs_) {
     const auto c = static_cast<size_t>(leg.Counter);
-    setOut_.push_back(pegs_[c]->pos());
+    setOut_.push_back(places_[c]);
     left.push_back(shown_[c]);
     travelling_[c] = true;
     shown_[c] = game.Counters.Position(leg.Counter);
@@ -324,31 +441,31 @@ void BoardView::AnimationFrame() {
     }
     going = true;
     if (now < leg.Start) continue;
-    Peg& peg = *pegs_[static_cast<size_t>(leg.Counter)];
+    const auto c = static_cast<size_t>(leg.Counter);
     if (stages_[i] == Stage::Waiting) {
       stages_[i] = Stage::Moving;
-      peg.stackUnder(layer_);  // over the counters it passes
-      if (leg.Vanishes) peg.setGraphicsEffect(new QGraphicsOpacityEffect(&peg));
+      std::erase(onTop_, leg.Counter);
+      onTop_.push_back(leg.Counter);  // over the counters it passes
     }
     const uint32_t t = now - leg.Start;
     if (leg.Vanishes) {
-      auto* fading = static_cast<QGraphicsOpacityEffect*>(peg.graphicsEffect());
-      fading->setOpacity(1.0 - static_cast<double>(t) / static_cast<double>(leg.End() - leg.Start));
+      opacity_[c] = 1.0 - static_cast<double>(t) / static_cast<double>(leg.End() - leg.Start);
       continue;
     }
     const size_t k = t / leg.StepTime;
     const double along = static_cast<double>(t % leg.StepTime) / static_cast<double>(leg.StepTime);
-    const QPoint from = k == 0 ? setOut_[i] : LonePlace(peg, leg.Path[k - 1]);
-    const QPoint to = LonePlace(peg, leg.Path[k]);
-    peg.move(from + (to - from) * along);
+    const QPoint from = k == 0 ? setOut_[i] : LonePlace(leg.Counter, leg.Path[k - 1]);
+    const QPoint to = LonePlace(leg.Counter, leg.Path[k]);
+    places_[c] = from + (to - from) * along;
   }
+  board_->update();
   if (!going) EndAnimation();
 }
 
 void BoardView::Land(size_t leg) {
   stages_[leg] = Stage::Landed;
   const auto c = static_cast<size_t>(legs_[leg].Counter);
-  pegs_[c]->setGraphicsEffect(nullptr);
+  opacity_[c] = 1.0;
   travelling_[c] = false;
   Place(legs_[leg].Counter, shown_[c]);
   LayoutCell(shown_[c]);
@@ -367,8 +484,8 @@ void BoardView::EndAnimation() {
   legs_.clear();
   stages_.clear();
   setOut_.clear();
-  // Back in table order, the later counter on top, all under the marks.
-  for (Peg* peg : pegs_) peg->stackUnder(layer_);
+  onTop_.clear();  // back in the counters' order, the later counter on top
+  board_->update();
   if (whenShown_) {
     const std::function<void()> done = std::move(whenShown_);
     whenShown_ = nullptr;
@@ -440,42 +557,29 @@ void BoardView::ShowMarks(const GameState& game) {
   }
   if (marks == marks_) return;
   marks_ = std::move(marks);
-  static_cast<MarksOverlay*>(layer_)->Marks = marks_;
-  layer_->update();
+  board_->update();
 }
-
-namespace {
-
-void DrawNumbers(platform::TImage& board) {
-  platform::TCanvas& canvas = board.Canvas();
-  canvas.FontName = "Small Fonts";
-  canvas.FontSize = 5;
-  canvas.Brush = platform::TCanvas::BrushStyle::Clear;
-  for (int16_t n = 0; n <= HomePosition; ++n) {
-    const std::string text = std::to_string(n) + ".";
-    const platform::TRect r = PictureCellRect(n);
-    canvas.TextOut(r.Right - canvas.TextWidth(text), r.Bottom - canvas.TextHeight(text), text);
-  }
-}
-
-}  // namespace
 
 void BoardView::LoadBoard(bool withNumbers) {
-  if (!boardLoaded_ || !withNumbers) {
-    const std::string file = PictureFolder() + "Board.bmp";
-    if (!boardLoaded_) {
-      board_->LoadPicture(file);  // a failure here goes to the start-up code
-    } else {
-      try {
-        board_->LoadPicture(file);
-      } catch (const platform::Error& error) {
-        platform::ShowError(error.what());
-        return;
-      }
-    }
+  if (boardFile_.IsNull()) {
+    boardFile_ = platform::LoadBitmapPicture(PictureFolder() + "Board.bmp");
+    boardPicture_ = look_ == Drawing::Look{} ? boardFile_ : DrawnPicture("Board", look_);
+    board_->SetPicture(boardPicture_);  // the control keeps the picture it shows
   }
-  boardLoaded_ = true;
-  if (withNumbers) DrawNumbers(*board_);
+  numbers_ = withNumbers;
+  shownPictures_->Board.Forget();
+  board_->update();
+}
+
+void BoardView::SetLook(const Drawing::Look& look) {
+  // Without a display nothing is drawn, and the files are all there is.
+  if (look == look_ || platform::Displayless()) return;
+  look_ = look;
+  const bool usual = look == Drawing::Look{};
+  boardPicture_ = usual ? boardFile_ : DrawnPicture("Board", look);
+  board_->SetPicture(boardPicture_);
+  for (size_t c = 0; c < 4; ++c) counterPictures_[c] = usual ? counterFiles_[c] : DrawnPicture(Colours::Names[c], look);
+  board_->update();
 }
 
 }  // namespace Pegs

@@ -1,13 +1,16 @@
-// The board as the main window shows it: the board picture (with the position
-// numbers when asked), the sixteen counters as pictures on it and the
-// highlight frame, placed from the game's state. Clicks on a counter or the
-// frame come back as points in the window's client coordinates. On top: a
+// The board as the main window shows it: one control painting, from the game
+// it was last shown and the board geometry, the board picture (with the
+// position numbers when asked), the sixteen counters, the highlight frame, a
 // step's moves travelling their way, the squares a person's framed counters
-// can reach, a suggested move, and a status line under the board.
+// can reach and a suggested move, all at the scale the window shows it at.
+// Clicks on it are the board control's own: one control, one geometry.
+// Under the board: a status line.
 #pragma once
 
+#include "assets/Drawing.h"
 #include "board/GameState.h"
 #include "platform/Controls.h"
+#include "platform/Picture.h"
 #include "play/Interface.h"
 #include "ui/MoveAnimation.h"
 #include "ui/MoveMarks.h"
@@ -15,20 +18,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Pegs {
-
-// One counter's picture: knows its colour and its number within the colour.
-class Peg : public platform::TImage {
- public:
-  Peg(QWidget* owner, int16_t color, int16_t index);
-
-  const int16_t Color;
-  const int16_t Index;
-};
 
 // A mark drawn on a square of the board.
 struct BoardMark {
@@ -45,20 +40,22 @@ struct BoardMark {
   bool operator==(const BoardMark&) const = default;
 };
 
+// The look the display settings choose: the usual or the high-contrast one,
+// its counters marked as it has them (0), by shape (1) or by letter (2).
+Drawing::Look ChosenLook(int look, int marks);
+
 class BoardView {
  public:
-  // Creates the counters on the window with their pictures from the Bitmaps
-  // folder, the marks above them and the status line under the board; throws
-  // platform::Error naming a picture that cannot be read. `board` is the board
-  // picture control, `frame` the highlight frame.
-  BoardView(QWidget* window, platform::TImage* board, platform::TShape* frame,
-            std::function<void(int x, int y)> onClick);
+  // Paints `board` from now on, with the counters' pictures from the Bitmaps
+  // folder, and puts the status line under it; throws platform::Error naming
+  // a picture that cannot be read.
+  BoardView(QWidget* window, platform::TImage* board);
   ~BoardView();
   BoardView(const BoardView&) = delete;
   BoardView& operator=(const BoardView&) = delete;
 
-  // Moves the pictures of the counters that moved and frames the framed
-  // square, as the state says; a travel under way that the state no longer
+  // Shows the game: the counters where it has them, its framed square; the
+  // counters that moved stand anew in their cells; a travel under way that the state no longer
   // agrees with ends first. With Settings.ShowMoves the marks follow.
   void Show(const GameState& game);
   // Shows a step that has been made: with Settings.AnimateMoves its moved
@@ -85,7 +82,9 @@ class BoardView {
   void MarkSuggestion(const GameState& game, const MarkedMove& move);
   const std::vector<BoardMark>& Marks() const { return marks_; }
   platform::TLabel& StatusLine() const { return *status_; }
-  QWidget& MarksLayer() const { return *layer_; }
+  // Tells a screen reader what a step did, through the status line's
+  // description; an empty text leaves the last one.
+  void Announce(const std::string& text);
 
   // The cell of a position in the window's client coordinates; positions
   // above 76 (NoPosition among them) give the centre.
@@ -93,20 +92,27 @@ class BoardView {
   // The first position 0..76 whose cell holds the point, else NoPosition.
   int16_t PositionAt(int x, int y) const;
 
-  // (Re)loads "Board.bmp", drawing the position numbers on it when asked.
-  // Throws platform::Error the first time when the file is missing; later a
-  // failure is shown.
+  // Loads "Board.bmp" the first time (throwing platform::Error when it
+  // cannot be read) and shows the position numbers on it or not.
   void LoadBoard(bool withNumbers);
+
+  // The board and the counters in a look: the usual one from the picture
+  // files, any other drawn by the generator at every scale.
+  void SetLook(const Drawing::Look& look);
 
   // Window pixels per designed pixel the board is shown at: 1 as designed,
   // more in a larger window. Places (cells, counters, frame) stay in designed
-  // pixels, as the window scales them when it paints; what is drawn on a
-  // control's canvas is drawn again at the scale.
+  // pixels; the board is painted at the scale.
   double Scale() const { return platform::ShownScale(board_); }
 
-  const Peg& Counter(int counter) const { return *pegs_[static_cast<size_t>(counter)]; }
-  platform::TImage& Board() const { return *board_; }
-  platform::TShape& Frame() const { return *frame_; }
+  // Where a counter's picture stands (its top-left, in the window's client
+  // coordinates), and whether it is shown at all.
+  QPoint CounterPlace(int counter) const { return places_[static_cast<size_t>(counter)]; }
+  bool CounterShown(int counter) const { return shownAt_[static_cast<size_t>(counter)]; }
+  // A colour's counter picture, as the panel and the dialogs show it too.
+  const platform::TPicture& CounterPicture(int16_t colour) const;
+  // The board with the numbers, the frame, the counters and the marks.
+  void Paint(QPainter& painter) const;
 
  private:
   // What a remark or a suggestion was given for: it stays while these do.
@@ -122,35 +128,48 @@ class BoardView {
   void Place(int counter, int16_t position);
   void LayoutCell(int16_t position);
   void SetHighlight(int16_t position);
-  void PlaceInYard(Peg& peg);
-  QPoint CentrePlace(const Peg& peg) const;
+  QPoint CentrePlace(int counter) const;
   // Where a counter's picture stands alone on a position.
-  QPoint LonePlace(const Peg& peg, int16_t position) const;
+  QPoint LonePlace(int counter, int16_t position) const;
   void Land(size_t leg);
   void EndAnimation();
   void ShowMarks(const GameState& game);
   void FollowBoard();
+  void PaintCounters(QPainter& painter, double scale) const;
 
   platform::TImage* board_;
-  platform::TShape* frame_;
-  std::array<Peg*, CounterTable::Size> pegs_{};
-  // Where each counter's picture stands (or is travelling to) and which
-  // square the frame shows.
+  GameState game_;  // as last shown: what the squares hold for a screen reader
+  platform::TPicture boardPicture_;
+  std::array<platform::TPicture, 4> counterPictures_;
+  // The pictures from the files, for the usual look.
+  platform::TPicture boardFile_;
+  std::array<platform::TPicture, 4> counterFiles_;
+  Drawing::Look look_;
+  bool numbers_ = false;
+  // The pictures as last painted, their see-through colour cleared.
+  struct Shown;
+  std::unique_ptr<Shown> shownPictures_;
+  // Where each counter's picture stands (or is travelling to), which square
+  // the frame shows.
   std::array<int16_t, CounterTable::Size> shown_{};
+  std::array<QPoint, CounterTable::Size> places_{};
+  std::array<bool, CounterTable::Size> shownAt_{};
   int16_t framed_ = NoPosition;
-  bool boardLoaded_ = false;
 
-  // The travel under way: its legs, where each picture set out, when it began.
+  // The travel under way: its legs, where each picture set out, when it
+  // began; the counters on their way drawn over the others, in the order
+  // they set out, fading ones at their opacity.
   std::vector<Leg> legs_;
   enum class Stage : uint8_t { Waiting, Moving, Landed };
   std::vector<QPoint> setOut_;
   std::vector<Stage> stages_;
   std::array<bool, CounterTable::Size> travelling_{};
+  std::vector<int> onTop_;
+  std::array<double, CounterTable::Size> opacity_{};
   uint32_t startTick_ = 0;
   std::function<void()> whenShown_;
   platform::TTimer* frames_;
 
-  QWidget* layer_;
   platform::TLabel* status_;
   QObject* follower_;
   std::vector<BoardMark> marks_;

@@ -216,13 +216,13 @@ void ClearPicture(platform::TImage& image) {
 
 }  // namespace
 
-PanelView::PanelView(const Controls& controls, std::function<const platform::TImage&(int16_t)> counterPicture)
+PanelView::PanelView(const Controls& controls, std::function<platform::TPicture(int16_t)> counterPicture)
     : c_(controls), counterPicture_(std::move(counterPicture)) {}
 
 void PanelView::DrawColorPicture(platform::TCanvas& canvas, const GameState& game, int16_t colour) const {
   if (platform::Displayless()) return;
   // A counter's picture as the board shows it, round on the button face.
-  auto picture = [this](int16_t c) { return counterPicture_(c).Scalable().Changed(platform::TransparentCopy); };
+  auto picture = [this](int16_t c) { return counterPicture_(c).Changed(platform::TransparentCopy); };
   canvas.BrushColor = platform::ButtonFace();
   canvas.Brush = platform::TCanvas::BrushStyle::Solid;
   canvas.FillRect({0, 0, ColorPictureWidth, ColorPictureHeight});

@@ -92,7 +92,7 @@ class PanelView {
     std::array<platform::TImage*, 4> WinnerImages;  // 46 x 23 colour pictures by row
   };
   // `counterPicture` gives a colour's counter picture and its twice-size twin.
-  PanelView(const Controls& controls, std::function<const platform::TImage&(int16_t colour)> counterPicture);
+  PanelView(const Controls& controls, std::function<platform::TPicture(int16_t colour)> counterPicture);
 
   // A game starts (new or loaded): the panel's rows, the player to move.
   void ShowStart(const GameState& game, bool smartWinners);
@@ -113,7 +113,7 @@ class PanelView {
   void GreyPlayerPicture();
 
   Controls c_;
-  std::function<const platform::TImage&(int16_t)> counterPicture_;
+  std::function<platform::TPicture(int16_t)> counterPicture_;
   int16_t shownColour_ = -1;
   bool shownInProgress_ = false;
   std::array<int16_t, 4> shownRows_ = {-2, -2, -2, -2};

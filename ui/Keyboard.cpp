@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "platform/Controls.h"
+#include "ui/BoardAccessible.h"
 #include "ui/MainUnit.h"
 
 #include <QPainter>
@@ -184,7 +185,6 @@ void Name(QWidget* control, const std::string& name) { control->setAccessibleNam
 
 KeyboardPlay::KeyboardPlay(TRovuForm& form) : form_(form), frame_(new FocusFrame(form.Client())) {
   Name(form.RovuBoard, Tr("Keyboard", "Board"));
-  Name(form.Hilight, Tr("Keyboard", "Framed square"));
   Name(form.DiceImage, Tr("Keyboard", "Die"));
   Name(form.MovesListImage, Tr("Keyboard", "Throws in your hand"));
   Name(form.CurPlayerImage, Tr("Keyboard", "Player to move"));
@@ -256,6 +256,7 @@ void KeyboardPlay::MoveFocus(int16_t square) {
 
 void KeyboardPlay::Show(const GameState& game) {
   if (!game.GameInProgress) focus_ = Pegs::NoPosition;
+  Pegs::FocusSquare(form_.RovuBoard, focus_);
   if (focus_ == Pegs::NoPosition) {
     frame_->hide();
     form_.RovuBoard->setAccessibleDescription(QString());

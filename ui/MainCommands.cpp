@@ -22,9 +22,11 @@
 #include "platform/Dialogs.h"
 #include "platform/InputWatch.h"
 #include "platform/Text.h"
+#include "platform/Sound.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "play/Status.h"
+#include "play/Spoken.h"
 #include "ui/Automation.h"
 #include "ui/GameFiles.h"
 #include "ui/MoveMarks.h"
@@ -45,9 +47,6 @@ void TRovuForm::ConnectInput() {
   };
   DiceImage->OnMouseUp = [this](platform::TMouseButton button, int, int) {
     if (button == platform::TMouseButton::Left) ProcessClick(Pegs::NoPosition);
-  };
-  Hilight->OnMouseDown = [this](platform::TMouseButton, int x, int y) {
-    ClickAt(x + Hilight->Left(), y + Hilight->Top());
   };
   MovesListImage->OnMouseUp = [this](platform::TMouseButton button, int x, int y) { ThrowsPictureClick(button, x, y); };
   PlayerType->OnMouseDown = [this](platform::TMouseButton button, int, int) {
@@ -235,7 +234,17 @@ void TRovuForm::GameOptionsClick() {
 void TRovuForm::DisplayOptionsClick() {
   if (DisplayForm->ShowModal() != platform::TModalResult::Ok) return;
   SetBoardScaling(Settings.ScaleBoard != 0);  // the board's size, the marks and the travels change at once
+  ApplyPlayerAids();
   ShowGame();
+}
+
+void TRovuForm::ApplyPlayerAids() {
+  platform::SetSounds(Settings.Sounds != 0, Settings.SoundVolume);
+  if (BoardView) BoardView->SetLook(Pegs::ChosenLook(Settings.Look, Settings.CounterMarks));
+}
+
+void TRovuForm::PlaySounds(const std::vector<Pegs::GameSound>& sounds) {
+  for (const Pegs::GameSound sound : sounds) platform::PlaySound(Pegs::SoundName(sound));
 }
 
 void TRovuForm::MenuAutoClick() {
@@ -340,8 +349,8 @@ Interface::SplitAnswer TRovuForm::AskColourSplit(const Interface::SplitQuestion&
   WhichColors->UpDown1->SetMax(question.MaxOwn);
   WhichColors->UpDown2->SetMax(question.MaxPartner);
   auto drawCounter = [this](platform::TImage& image, int16_t colour) {
-    const Pegs::Peg& counter = BoardView->Counter(4 * colour);
-    image.Canvas().Draw(0, 0, counter.Picture(), counter.SharpPicture());
+    const platform::TPicture& counter = BoardView->CounterPicture(colour);
+    image.Canvas().Draw(0, 0, counter.Image(), counter.Sharp());
   };
   drawCounter(*WhichColors->Image1, Game.CurrentColor);
   drawCounter(*WhichColors->Image2, Pegs::Partner(Game, Game.CurrentColor));
@@ -364,6 +373,7 @@ void TRovuForm::RollDie() {
     platform::Terminate();
     return;
   }
+  PlaySounds({Pegs::GameSound::DieRoll});
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
     if (human) {
       // The hand shows the third six while the box is up.
@@ -405,9 +415,11 @@ void TRovuForm::ProcessClick(int16_t clicked) {
     const int16_t framed = Game.HighlightPos;
     const Interface::StepReport report = Interface::Step(Game, clicked, StepOptions());
     if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
+    PlaySounds(Pegs::SoundsOfStep(report));
     if (BoardView) {
       BoardView->ShowStep(Game, report);
       BoardView->Remark(Game, Pegs::ClickRemark(Game, framed, clicked, report));
+      BoardView->Announce(Pegs::StepSaid(report));
     }
     ShowGame();
     over = report.GameOver;

@@ -13,6 +13,7 @@
 #include "platform/FileWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Text.h"
+#include "play/Spoken.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
 
@@ -59,7 +60,7 @@ void TRovuForm::FormCreate() {
   PanelView = std::make_unique<Interface::PanelView>(
       Interface::PanelView::Controls{CurPlayerImage, PlayerType, GroupWinners, {First, Second, Third, Fourth},
                                      {Winner1, Winner2, Winner3, Winner4}},
-      [this](int16_t colour) -> const platform::TImage& { return BoardView->Counter(4 * colour); });
+      [this](int16_t colour) { return BoardView->CounterPicture(colour); });
   PlayerType->SetCaption("");
   Keyboard = std::make_unique<KeyboardPlay>(*this);
 
@@ -69,6 +70,7 @@ void TRovuForm::FormCreate() {
   }
   TakeRulesFromSettings();
   ApplyDisplaySettings();
+  ApplyPlayerAids();
   Dice::SeedRandom(Game, platform::GetTickCount());
   Automation->SetDown(Settings.Playing != 0);
   ShowStatus();
@@ -79,8 +81,7 @@ void TRovuForm::FormCreate() {
 bool TRovuForm::LoadPictures() {
   try {
     HomeImage->LoadPicture(PictureFolder() + "Home.bmp");
-    BoardView = std::make_unique<Pegs::BoardView>(Client(), RovuBoard, Hilight,
-                                                  [this](int x, int y) { ClickAt(x, y); });
+    BoardView = std::make_unique<Pegs::BoardView>(Client(), RovuBoard);
     BoardView->LoadBoard(false);
     DieView = std::make_unique<Dice::DieView>(DiceImage);
   } catch (const platform::Error& error) {
@@ -88,8 +89,6 @@ bool TRovuForm::LoadPictures() {
     platform::Terminate();
     return false;
   }
-  // The counters lie above every control but the winners panel.
-  GroupWinners->raise();
   return true;
 }
 
@@ -145,6 +144,7 @@ void TRovuForm::ShowGame() {
     DieView->Show(Game);
     ThrowsView->Show(Game.ThrowsInHand);
     PanelView->Show(Game, Settings.SmartWinnersInfo != 0);
+    CurPlayerImage->setAccessibleDescription(QString::fromStdString(Pegs::TurnSaid(Game)));
     if (Keyboard) Keyboard->Show(Game);
   }
   ShowGameCommands();

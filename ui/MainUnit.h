@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/IniFile.h"
 #include "play/Interface.h"
+#include "play/Sounds.h"
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TRovuForm : public platform::TMainForm {
  public:
@@ -39,7 +41,6 @@ class TRovuForm : public platform::TMainForm {
   platform::TBevel* MovesListBevel;
   platform::TImage* MovesListImage;
   platform::TLabel* Label2;
-  platform::TShape* Hilight;
   platform::TImage* CurPlayerImage;
   platform::TLabel* Label1;
   platform::TLabel* PlayerType;
@@ -196,6 +197,9 @@ class TRovuForm : public platform::TMainForm {
   // The window's size and scaling from the settings, and back.
   void ApplyDisplaySettings();
   void KeepDisplaySettings();
+  // Sounds and the board's look as the display options have them.
+  void ApplyPlayerAids();
+  void PlaySounds(const std::vector<Pegs::GameSound>& sounds);
 
   void RollDie();
   // The colour-split question, with the colour to move's counters pictured.

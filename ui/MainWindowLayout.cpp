@@ -80,11 +80,6 @@ void TRovuForm::CreateControls() {
   MovesListImage->SetHint(Tr("MainWindow", "Throws in your Hand"));
   Label2 = MakeLabel(client, Tr("MainWindow", "Throws in your hand :"), 448, 272);
 
-  Hilight = new platform::TShape(client);
-  Hilight->SetBounds(56, 56, 41, 41);
-  Hilight->PenWidth = 2;
-  Hilight->SetVisible(false);
-
   CurPlayerImage = MakeImage(client, 536, 240, 46, 23);
   Label1 = MakeLabel(client, Tr("MainWindow", "Player to move :"), 448, 245);
   PlayerType = new TLabel(client, "PlayerType");

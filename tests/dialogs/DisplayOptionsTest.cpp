@@ -60,4 +60,30 @@ TEST_F(DisplayOptions, OkStoresEachBoxAndCancelNothing) {
   }
 }
 
+// The sound switch, its volume, the look and the counters' marks: shown from
+// the settings, stored by Ok only.
+TEST_F(DisplayOptions, SoundAndLookAreShownAndStoredByOkOnly) {
+  for (const bool ok : {true, false}) {
+    Settings.Sounds = 1;
+    Settings.SoundVolume = 50;
+    Settings.Look = 0;
+    Settings.CounterMarks = 2;
+    Show([&](TDisplayForm& d) {
+      EXPECT_TRUE(d.Sounds->Checked());
+      EXPECT_EQ(d.Volume->Position(), 50);
+      EXPECT_EQ(d.Look->ItemIndex(), 0);
+      EXPECT_EQ(d.Marks->ItemIndex(), 2);
+      d.Sounds->click();
+      d.Volume->SetPosition(80);
+      d.Look->Choose(1);
+      d.Marks->Choose(1);
+      (ok ? static_cast<QAbstractButton*>(d.OkButton) : d.CancelButton)->click();
+    });
+    EXPECT_EQ(Settings.Sounds, ok ? 0 : 1);
+    EXPECT_EQ(Settings.SoundVolume, ok ? 80 : 50);
+    EXPECT_EQ(Settings.Look, ok ? 1 : 0);
+    EXPECT_EQ(Settings.CounterMarks, ok ? 1 : 2);
+  }
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ expected=(share/rovu/RovuTips.tip share/doc/rovu/copyright share/doc/rovu/change
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/rovu.xml)
 for program in "${programs[@]}"; do expected+=("games/$program" "share/man/man6/$program.6.gz"); done
 for picture in "$bin"/Bitmaps/*.bmp; do expected+=("share/rovu/Bitmaps/$(basename "$picture")"); done
+for sound in "$bin"/Sounds/*.wav; do expected+=("share/rovu/Sounds/$(basename "$sound")"); done
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png"); done
 
 # --- The installed files --------------------------------------------------

@@ -186,19 +186,6 @@ TEST(Image, ABitmapShorterThanItsHeaderSaysIsRefused) {
   EXPECT_EQ(image.Picture().size(), QSize(40, 30));
 }
 
-TEST(Shape, FrameInvertsWhatLiesBelowOnly) {
-  Scene scene;
-  scene.image->SetPicture(Filled(20, 20, Qt::white));
-  auto* shape = new platform::TShape(&scene.parent);
-  shape->SetBounds(2, 2, 10, 10);
-  shape->PenWidth = 2;
-  EXPECT_EQ(scene.At(2, 2), QColor(Qt::black));
-  EXPECT_EQ(scene.At(3, 6), QColor(Qt::black));
-  EXPECT_EQ(scene.At(11, 11), QColor(Qt::black));
-  EXPECT_EQ(scene.At(4, 4), QColor(Qt::white));  // inside the frame
-  EXPECT_EQ(scene.At(12, 12), QColor(Qt::white));
-}
-
 TEST(Fonts, DesignedNamesMapToInstalledFontsAtNinetySixDpi) {
   const QFont comic = platform::MakeFont("Comic Sans MS", 8, true);
   EXPECT_EQ(comic.pixelSize(), 11);

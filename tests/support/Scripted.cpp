@@ -1,6 +1,7 @@
 #include "support/Scripted.h"
 
 #include "platform/Application.h"
+#include "platform/Sound.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@ ScriptedPlatform::ScriptedPlatform(uint32_t startTick) {
   namespace script = platform::script;
   script::Reset();
   script::UseDrivenClock(startTick);
+  script::RecordSounds();
   script::SetMessageResponder([this](const platform::ShownMessage& message) {
     if (Answers.empty()) {
       switch (message.Buttons) {
@@ -46,6 +48,7 @@ ScriptedPlatform::~ScriptedPlatform() {
   platform::script::Reset();
   platform::script::UseRealClock();
   platform::script::ClearTerminateRequest();
+  platform::script::PlaySoundsAloud();
 }
 
 std::vector<std::string> ScriptedPlatform::MessageTexts() const {

@@ -20,7 +20,8 @@ namespace support {
 
 // While it lives: message boxes are recorded and answered from Answers (Ok,
 // Yes for a question, Discard for the save question, once it is empty), file dialogs from FileAnswers
-// (cancelled once empty), modal dialogs by Driver (Cancel when unset), and
+// (cancelled once empty), modal dialogs by Driver (Cancel when unset),
+// sounds recorded (platform::script::PlayedSounds) instead of played, and
 // the clock stands at startTick until slept on. Its end restores the real
 // platform (real dialogs and clock, no records, no terminate request).
 struct ScriptedPlatform {

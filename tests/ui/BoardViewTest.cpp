@@ -1,6 +1,6 @@
 // The board as the window shows the game: the counters' pictures placed from
 // the game's positions, stacks fanned out along their cell, the frame on the
-// framed square.
+// framed square, painted in that order.
 #include "board/Pegs.h"
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 using namespace Pegs;
 
@@ -21,21 +21,18 @@ namespace {
 constexpr int BoardLeft = 16;
 constexpr int BoardTop = 8;
 
-QPoint Where(const Peg& peg) { return {peg.Left(), peg.Top()}; }
-
 QPoint OnBoard(int x, int y) { return {x + BoardLeft, y + BoardTop}; }
 
-// The board picture, the frame and the sixteen counters on a hidden window,
-// showing a game of its own.
+// The board control on a hidden window, showing a game of its own.
 class BoardViewTest : public ::testing::Test {
  protected:
   BoardViewTest() {
     ProgramFolder = platform::ExeFolder();
     window_.resize(441, 425);
-    auto* board = new platform::TImage(&window_);
-    board->SetBounds(BoardLeft, BoardTop, BoardSize, BoardSize);
-    frame_ = new platform::TShape(&window_);
-    view_ = std::make_unique<BoardView>(&window_, board, frame_, [this](int x, int y) { clicked_ = QPoint(x, y); });
+    board_ = new platform::TImage(&window_);
+    board_->SetBounds(BoardLeft, BoardTop, BoardSize, BoardSize);
+    view_ = std::make_unique<BoardView>(&window_, board_);
+    view_->LoadBoard(false);
   }
 
   // Puts a counter on a position and shows the game.
@@ -43,16 +40,21 @@ class BoardViewTest : public ::testing::Test {
     game_.Counters.Put(4 * color + index, position);
     view_->Show(game_);
   }
-  const Peg& PegOf(int16_t color, int16_t index) const { return view_->Counter(4 * color + index); }
-  // A counter's picture, to move it behind the view's back.
-  QWidget& Picture(int16_t color, int16_t index) { return const_cast<Peg&>(PegOf(color, index)); }
+  QPoint Where(int16_t color, int16_t index) const { return view_->CounterPlace(4 * color + index); }
+  bool Shown(int16_t color, int16_t index) const { return view_->CounterShown(4 * color + index); }
   TRect CellRect(int16_t position) const { return view_->CellRect(position); }
+  // The board as painted, in its own coordinates.
+  QImage Painted() const {
+    QImage picture(board_->size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    board_->render(&picture);
+    return picture;
+  }
 
   QWidget window_;
-  platform::TShape* frame_ = nullptr;
+  platform::TImage* board_ = nullptr;
   std::unique_ptr<BoardView> view_;
   GameState game_;
-  std::optional<QPoint> clicked_;
 };
 
 TEST_F(BoardViewTest, FinishedCountersStandInTheirRowsInTheCentre) {
@@ -65,8 +67,8 @@ TEST_F(BoardViewTest, FinishedCountersStandInTheirRowsInTheCentre) {
   for (int16_t c = 0; c < 4; ++c) {
     for (int16_t i = 0; i < 4; ++i) {
       Place(c, i, HomePosition);
-      EXPECT_EQ(Where(PegOf(c, i)), OnBoard(expected[c][i].x(), expected[c][i].y())) << "colour " << c << " index " << i;
-      EXPECT_TRUE(PegOf(c, i).Visible());
+      EXPECT_EQ(Where(c, i), OnBoard(expected[c][i].x(), expected[c][i].y())) << "colour " << c << " index " << i;
+      EXPECT_TRUE(Shown(c, i));
     }
   }
 }
@@ -78,13 +80,9 @@ TEST_F(BoardViewTest, YardSlotsAreFixedAndNotTurnedWithTheArm) {
     for (int16_t i = 0; i < 4; ++i) {
       Place(c, i, YardPosition(c));
       const QPoint want = OnBoard(yardCorner[c].x() + slot[i].x(), yardCorner[c].y() + slot[i].y());
-      EXPECT_EQ(Where(PegOf(c, i)), want) << "colour " << c << " index " << i;
+      EXPECT_EQ(Where(c, i), want) << "colour " << c << " index " << i;
     }
   }
-  // The own yard again: nothing moves, also with the other slots filled.
-  Picture(0, 2).move(0, 0);
-  Place(0, 2, YardPosition(0));
-  EXPECT_EQ(Where(PegOf(0, 2)), QPoint(0, 0));
 }
 
 // Red's arm runs along y, Green's along x; a stack fans over 13 pixels.
@@ -103,7 +101,7 @@ TEST_F(BoardViewTest, StacksFanOutAlongTheCell) {
       for (int16_t k = 0; k < n; ++k) {
         const QPoint want = alongX ? QPoint(cell.Left + offsets[n][k], cell.Top)
                                    : QPoint(cell.Left, cell.Top + offsets[n][k]);
-        EXPECT_EQ(Where(PegOf(arm.color, k)), want) << n << " counters, counter " << k;
+        EXPECT_EQ(Where(arm.color, k), want) << n << " counters, counter " << k;
       }
     }
   }
@@ -113,10 +111,11 @@ TEST_F(BoardViewTest, MixedStackFansInTableOrderWithTheLaterOnTop) {
   Place(1, 0, 10);
   Place(0, 3, 10);
   const TRect cell = CellRect(10);
-  EXPECT_EQ(Where(PegOf(0, 3)), QPoint(cell.Left, cell.Top));
-  EXPECT_EQ(Where(PegOf(1, 0)), QPoint(cell.Left, cell.Top + 13));
+  EXPECT_EQ(Where(0, 3), QPoint(cell.Left, cell.Top));
+  EXPECT_EQ(Where(1, 0), QPoint(cell.Left, cell.Top + 13));
   // Where the two pictures overlap, Green's lies above Red's.
-  EXPECT_EQ(window_.childAt(cell.Left + 11, cell.Top + 18), &PegOf(1, 0));
+  const QImage green = view_->CounterPicture(1).Image();
+  EXPECT_EQ(Painted().pixel(cell.Left - BoardLeft + 11, cell.Top - BoardTop + 18), green.pixel(11, 18 - 13));
 }
 
 TEST_F(BoardViewTest, CounterLeavingAStackRecentresTheOneLeft) {
@@ -124,14 +123,7 @@ TEST_F(BoardViewTest, CounterLeavingAStackRecentresTheOneLeft) {
   Place(0, 1, 10);
   Place(0, 1, 12);
   const TRect cell = CellRect(10);
-  EXPECT_EQ(Where(PegOf(0, 0)), QPoint(cell.Left, cell.Top + 7));
-}
-
-TEST_F(BoardViewTest, MovingToTheSamePositionChangesNothing) {
-  Place(0, 0, 10);
-  Picture(0, 0).move(1, 2);
-  Place(0, 0, 10);
-  EXPECT_EQ(Where(PegOf(0, 0)), QPoint(1, 2));
+  EXPECT_EQ(Where(0, 0), QPoint(cell.Left, cell.Top + 7));
 }
 
 // The pictures follow the game only when it is shown: a game that changed
@@ -141,20 +133,20 @@ TEST_F(BoardViewTest, PicturesMoveOnlyWhenTheGameIsShown) {
   Place(0, 1, 10);
   Place(1, 0, 10);
   Place(2, 0, HomePosition);
-  const QPoint before[4] = {Where(PegOf(0, 0)), Where(PegOf(0, 1)), Where(PegOf(1, 0)), Where(PegOf(2, 0))};
+  const QPoint before[4] = {Where(0, 0), Where(0, 1), Where(1, 0), Where(2, 0)};
 
   game_.Counters.Put(4 * 0 + 0, StartSquare(0));
   game_.Counters.Put(4 * 0 + 1, HomePosition);
   game_.Counters.Put(4 * 2 + 0, 10);
-  EXPECT_EQ(Where(PegOf(0, 0)), before[0]);
-  EXPECT_EQ(Where(PegOf(0, 1)), before[1]);
-  EXPECT_EQ(Where(PegOf(1, 0)), before[2]);
+  EXPECT_EQ(Where(0, 0), before[0]);
+  EXPECT_EQ(Where(0, 1), before[1]);
+  EXPECT_EQ(Where(1, 0), before[2]);
 
   game_.Counters.Put(4 * 0 + 0, YardPosition(0));
   game_.Counters.Put(4 * 0 + 1, 10);
   game_.Counters.Put(4 * 2 + 0, HomePosition);
   view_->Show(game_);
-  const QPoint after[4] = {Where(PegOf(0, 0)), Where(PegOf(0, 1)), Where(PegOf(1, 0)), Where(PegOf(2, 0))};
+  const QPoint after[4] = {Where(0, 0), Where(0, 1), Where(1, 0), Where(2, 0)};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << i;
 }
 
@@ -162,33 +154,36 @@ TEST_F(BoardViewTest, OffTheBoardHidesTheCounterAndClosesUp) {
   Place(0, 0, 10);
   Place(0, 1, 10);
   Place(0, 1, NoPosition);
-  EXPECT_FALSE(PegOf(0, 1).Visible());
-  EXPECT_EQ(Where(PegOf(0, 0)), QPoint(CellRect(10).Left, CellRect(10).Top + 7));
+  EXPECT_FALSE(Shown(0, 1));
+  EXPECT_EQ(Where(0, 0), QPoint(CellRect(10).Left, CellRect(10).Top + 7));
 }
 
+// The frame inverts the two outer pixels of the framed cell and nothing else.
 TEST_F(BoardViewTest, HighlightFramesOneCell) {
+  const QImage plain = Painted();
   game_.HighlightPos = 12;
   view_->Show(game_);
-  const TRect cell = CellRect(12);
-  EXPECT_TRUE(frame_->Visible());
-  EXPECT_EQ(frame_->geometry(), QRect(cell.Left, cell.Top, 23, 37));
+  const QImage framed = Painted();
+  const TRect cell = PictureCellRect(12);
+  const auto inverted = [&](int x, int y) { return framed.pixel(x, y) == (plain.pixel(x, y) ^ 0x00ffffffu); };
+  EXPECT_TRUE(inverted(cell.Left, cell.Top));
+  EXPECT_TRUE(inverted(cell.Left + 1, cell.Bottom - 1));
+  EXPECT_TRUE(inverted(cell.Right, (cell.Top + cell.Bottom) / 2));
+  EXPECT_EQ(framed.pixel(cell.Left + 2, cell.Top + 2), plain.pixel(cell.Left + 2, cell.Top + 2));
+  EXPECT_EQ(framed.pixel(cell.Right + 1, cell.Top), plain.pixel(cell.Right + 1, cell.Top));
   game_.HighlightPos = NoPosition;
   view_->Show(game_);
-  EXPECT_FALSE(frame_->Visible());
+  EXPECT_EQ(Painted(), plain);
 }
 
-// A click on a counter's picture comes back as a point of the window, on
-// the square the counter stands on.
+// A click on a counter's picture is a click on the board, on the square the
+// counter stands on.
 TEST_F(BoardViewTest, AClickOnACounterNamesItsSquare) {
   for (const int16_t position : {int16_t{10}, StartSquare(2), HomeCell(3, 1)}) {
     SCOPED_TRACE(position);
     Place(3, 0, position);
-    const Peg& peg = PegOf(3, 0);
-    clicked_.reset();
-    peg.OnMouseUp(platform::TMouseButton::Left, 5, 6);
-    ASSERT_TRUE(clicked_);
-    EXPECT_EQ(*clicked_, QPoint(peg.Left() + 5, peg.Top() + 6));
-    EXPECT_EQ(view_->PositionAt(clicked_->x(), clicked_->y()), position);
+    const QPoint at = view_->CounterPlace(3 * 4) + QPoint(5, 6);
+    EXPECT_EQ(view_->PositionAt(at.x(), at.y()), position);
   }
 }
 

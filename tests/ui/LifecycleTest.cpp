@@ -155,13 +155,14 @@ TEST_F(Lifecycle, StoredWindowStateIsRestoredAndWrittenBack) {
 TEST_F(Lifecycle, ShowNumbersDrawsTheNumbersAndTakesThemAway) {
   LayOutPictures();
   ASSERT_TRUE(Start());
-  const QImage plain = RovuForm->RovuBoard->Picture();
+  const auto shown = [] { return RovuForm->RovuBoard->grab().toImage(); };
+  const QImage plain = shown();
   RovuForm->ShowNumbers->trigger();
   EXPECT_TRUE(RovuForm->ShowNumbers->isChecked());
-  EXPECT_NE(RovuForm->RovuBoard->Picture(), plain);
+  EXPECT_NE(shown(), plain);
   RovuForm->ShowNumbers->trigger();
   EXPECT_FALSE(RovuForm->ShowNumbers->isChecked());
-  EXPECT_EQ(RovuForm->RovuBoard->Picture(), plain);
+  EXPECT_EQ(shown(), plain);
 }
 
 TEST_F(Lifecycle, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) {

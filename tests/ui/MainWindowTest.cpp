@@ -57,7 +57,6 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
       {"MovesListBevel", form->MovesListBevel, {448, 288, 152, 77}},
       {"MovesListImage", form->MovesListImage, {449, 289, 150, 75}},
       {"Label2", form->Label2, {448, 272, 0, 0}},
-      {"Hilight", form->Hilight, {56, 56, 41, 41}},
       {"CurPlayerImage", form->CurPlayerImage, {536, 240, 46, 23}},
       {"Label1", form->Label1, {448, 245, 0, 0}},
       {"PlayerType", form->PlayerType, {448, 405, 153, 15}},
@@ -78,12 +77,6 @@ TEST_F(MainWindow, EveryControlLiesAtItsPlaceInItsLayer) {
     }
     EXPECT_GT(StackIndex(row.control), below);
     below = StackIndex(row.control);
-  }
-  // The counters lie above every control but the winners panel.
-  for (int counter = 0; counter < CounterTable::Size; ++counter) {
-    const Pegs::Peg& peg = form->BoardView->Counter(counter);
-    EXPECT_GT(StackIndex(&peg), StackIndex(form->Logo));
-    EXPECT_LT(StackIndex(&peg), StackIndex(form->GroupWinners));
   }
   EXPECT_GE(form->Client()->width(), 601);
   EXPECT_GE(form->Client()->height(), 420);
@@ -333,7 +326,7 @@ TEST_F(MainWindow, ResetAsksFirstAndThenClearsTheGameButKeepsTheSettings) {
   EXPECT_EQ(Scripted.Messages()[1].Caption, "Reset Game");
   EXPECT_FALSE(form->Game.GameInProgress);
   EXPECT_EQ(form->Game.Counters.Position(0), Pegs::NoPosition);
-  EXPECT_FALSE(form->BoardView->Counter(0).isVisible());
+  EXPECT_FALSE(form->BoardView->CounterShown(0));
   EXPECT_EQ(form->Game.ThrowsInHand.Count, 0);
   EXPECT_EQ(form->Game.Die.Face, 6);
   EXPECT_FALSE(Dice::DieEnabled(form->Game));

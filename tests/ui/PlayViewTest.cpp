@@ -60,7 +60,7 @@ class PlayView : public WindowGame {
     return shown;
   }
 
-  QImage Counter(int16_t colour) const { return Plain(form->BoardView->Counter(4 * colour).Picture()); }
+  QImage Counter(int16_t colour) const { return Plain(form->BoardView->CounterPicture(colour).Image()); }
 };
 
 TEST_F(PlayView, NewGameShowsTheFirstColourAndOnlyTheCountersInPlay) {
@@ -70,11 +70,11 @@ TEST_F(PlayView, NewGameShowsTheFirstColourAndOnlyTheCountersInPlay) {
   EXPECT_EQ(Plain(form->CurPlayerImage->Picture()), ColourPicture(G));
   EXPECT_EQ(form->PlayerType->Caption(), "(Human to play)");
   for (int counter = 0; counter < CounterTable::Size; ++counter) {
-    EXPECT_EQ(form->BoardView->Counter(counter).Visible(), form->Game.Counters.Position(counter) != NoPosition)
+    EXPECT_EQ(form->BoardView->CounterShown(counter), form->Game.Counters.Position(counter) != NoPosition)
         << "counter " << counter;
   }
-  EXPECT_FALSE(form->BoardView->Counter(4 * G).Visible()) << "a counter left out";
-  EXPECT_TRUE(form->BoardView->Counter(4 * G + 3).Visible());
+  EXPECT_FALSE(form->BoardView->CounterShown(4 * G)) << "a counter left out";
+  EXPECT_TRUE(form->BoardView->CounterShown(4 * G + 3));
 
   NewGame({C, H, N, N});
   EXPECT_EQ(form->PlayerType->Caption(), "(Computer to play)");
@@ -321,7 +321,7 @@ TEST_F(DenseSplitDialog, ShowsTheCountersTwins) {
   const std::pair<platform::TImage*, int16_t> rows[] = {{WhichColors->Image1, R}, {WhichColors->Image2, Y}};
   for (const auto& [image, colour] : rows) {
     SCOPED_TRACE(colour);
-    const QImage twin = Plain(form->BoardView->Counter(4 * colour).SharpPicture());
+    const QImage twin = Plain(form->BoardView->CounterPicture(colour).Sharp());
     const QImage shown2x = Plain(image->SharpPicture());
     ASSERT_FALSE(twin.isNull());
     ASSERT_EQ(shown2x.size(), twin.size());

@@ -140,7 +140,7 @@ TEST_F(ScaledWindow, ClicksReachTheControlAndTheSquareUnderThemAtEveryScale) {
   ShowGameInProgress();
   form->Game.HighlightPos = 12;  // the frame shows and takes its clicks
   form->ShowGame();
-  const Pegs::Peg& counter = form->BoardView->Counter(4);  // Green's, on square 30
+  const QPoint counter = form->BoardView->CounterPlace(4);  // Green's, on square 30
   struct Row {
     const char* name;
     QWidget* control;
@@ -154,8 +154,9 @@ TEST_F(ScaledWindow, ClicksReachTheControlAndTheSquareUnderThemAtEveryScale) {
       {"logo", form->Logo, {500, 30}},
       {"automation", form->Automation, {524, 228}},
       {"credit", form->Note, {320, 398}},
-      {"frame", form->Hilight, {frame.Left, frame.Top}},  // beside the counter it frames
-      {"counter", const_cast<Pegs::Peg*>(&counter), {counter.Left() + 11, counter.Top() + 11}},
+      // The frame and the counters are the board's own.
+      {"frame", form->RovuBoard, {frame.Left, frame.Top}},
+      {"counter", form->RovuBoard, counter + QPoint(11, 11)},
       {"winner row", form->Winner2, {448 + 88 + 40, 72 + 48 + 20}},
   };
   // Squares by their cells' corners, each 2 designed pixels inside: the

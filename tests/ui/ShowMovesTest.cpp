@@ -49,8 +49,8 @@ class ShowMoves : public WindowGame {
   std::string Status() const { return form->BoardView->StatusLine().Caption(); }
   // No remark: the line says only what to do next.
   std::string Guide() const { return Interface::StatusText(form->Game, form->Timer->Enabled()); }
-  const Pegs::Peg& Peg(int16_t colour, int16_t index) const { return form->BoardView->Counter(4 * colour + index); }
-  QPoint Where(int16_t colour, int16_t index) const { return Peg(colour, index).pos(); }
+  QPoint Where(int16_t colour, int16_t index) const { return form->BoardView->CounterPlace(4 * colour + index); }
+  bool Shown(int16_t colour, int16_t index) const { return form->BoardView->CounterShown(4 * colour + index); }
   // Where a lone counter's picture stands on a track cell: 7 pixels along the cell.
   QPoint Lone(int16_t position) const {
     const platform::TRect cell = form->BoardView->CellRect(position);
@@ -62,14 +62,8 @@ class ShowMoves : public WindowGame {
     platform::script::AdvanceClock(milliseconds);
     form->BoardView->FrameTimer().OnTimer();
   }
-  // The marks layer as it paints, transparent where nothing is marked.
-  QImage LayerPicture() const {
-    QWidget& layer = form->BoardView->MarksLayer();
-    QImage picture(layer.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    layer.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-  }
+  // The board as it paints, in its own coordinates.
+  QImage Painted() const { return form->RovuBoard->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   static QPoint Middle(const platform::TRect& cell) { return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}; }
 };
 
@@ -93,28 +87,23 @@ TEST_F(ShowMoves, TheFramedCountersSquaresAreMarkedAndARefusedClickIsExplained) 
   EXPECT_EQ(form->BoardView->Marks(), Marks{});
 }
 
-// The marks are drawn in the board picture's units through the board
-// control's size: a board twice the size has them on its cells, twice over.
-TEST_F(ShowMoves, MarksAreDrawnOnTheirCellsAtAnySizeOfTheBoard) {
-  form->show();  // a hidden window would hand on the board's new size only once shown
+// The marks are painted on their cells (at other scales the board's
+// pictures test them); the status line lies just under the board.
+TEST_F(ShowMoves, MarksArePaintedOnTheirCells) {
   RedToMove({10, Yard, Yard, Yard}, {4});
+  const QImage before = Painted();
   Click(10);
+  const QImage marked = Painted();
   const QPoint mark = Middle(Pegs::PictureCellRect(14));
   const QPoint bare = Middle(Pegs::PictureCellRect(20));
-  for (const int scale : {1, 2}) {
-    SCOPED_TRACE(scale);
-    form->RovuBoard->SetBounds(16, 8, Pegs::BoardSize * scale, Pegs::BoardSize * scale);
-    EXPECT_EQ(form->BoardView->MarksLayer().geometry(), form->RovuBoard->geometry());
-    const QImage picture = LayerPicture();
-    EXPECT_GT(qAlpha(picture.pixel(mark * scale + QPoint(3, 0))), 200) << "the disc";
-    EXPECT_EQ(qAlpha(picture.pixel(bare * scale)), 0);
-    const QRect status = form->BoardView->StatusLine().geometry();
-    EXPECT_EQ(status.left(), 16);
-    EXPECT_EQ(status.width(), form->RovuBoard->Width());
-    EXPECT_TRUE(status.top() > form->RovuBoard->geometry().bottom() + 1 &&
-                status.top() <= form->RovuBoard->geometry().bottom() + 3)
-        << "just under the board and its bevel";
-  }
+  EXPECT_NE(marked.pixel(mark + QPoint(3, 0)), before.pixel(mark + QPoint(3, 0))) << "the disc";
+  EXPECT_EQ(marked.pixel(bare), before.pixel(bare));
+  const QRect status = form->BoardView->StatusLine().geometry();
+  EXPECT_EQ(status.left(), 16);
+  EXPECT_EQ(status.width(), form->RovuBoard->Width());
+  EXPECT_TRUE(status.top() > form->RovuBoard->geometry().bottom() + 1 &&
+              status.top() <= form->RovuBoard->geometry().bottom() + 3)
+      << "just under the board and its bevel";
 }
 
 TEST_F(ShowMoves, SwitchedOffTheWindowMarksAndSaysNothing) {
@@ -184,11 +173,13 @@ TEST_F(ShowMoves, AnEliminatedCounterFadesOffTheBoard) {
   Click(10);
   Click(12);
   Later(275);
-  EXPECT_TRUE(Peg(G, 0).Visible());
-  EXPECT_NE(Peg(G, 0).graphicsEffect(), nullptr) << "fading";
+  EXPECT_TRUE(Shown(G, 0));
+  const QPoint middle = Where(G, 0) - form->RovuBoard->pos() + QPoint(11, 11);
+  const QRgb fading = Painted().pixel(middle);
+  EXPECT_NE(fading, form->BoardView->CounterPicture(G).Image().pixel(11, 11)) << "fading";
   Later(100);
-  EXPECT_FALSE(Peg(G, 0).Visible());
-  EXPECT_EQ(Peg(G, 0).graphicsEffect(), nullptr);
+  EXPECT_FALSE(Shown(G, 0));
+  EXPECT_NE(Painted().pixel(middle), fading) << "gone";
 }
 
 // A click while a counter travels lands it at once, and then does what it
@@ -267,7 +258,7 @@ TEST_F(ShowMoves, TravellingChangesNoGame) {
     form->BoardView->FinishAnimation();
     games.push_back(form->Game);
     std::vector<QPoint> where;
-    for (int c = 0; c < CounterTable::Size; ++c) where.push_back(form->BoardView->Counter(c).pos());
+    for (int c = 0; c < CounterTable::Size; ++c) where.push_back(form->BoardView->CounterPlace(c));
     pictures.push_back(where);
   }
   EXPECT_EQ(games[0], games[1]);

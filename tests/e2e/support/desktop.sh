@@ -56,7 +56,7 @@ start_window_manager() {
 install_copy() {  # folder ini-text
   mkdir -p "$1"
   cp "$bin/rovu" "$1/"
-  cp -r "$bin/Bitmaps" "$bin/RovuTips.tip" "$1/"
+  cp -r "$bin/Bitmaps" "$bin/Sounds" "$bin/RovuTips.tip" "$1/"
   printf '%s\n' "$2" >"$1/Rovu.ini"
 }
 
