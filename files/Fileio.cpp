@@ -3,6 +3,7 @@
 
 #include "board/Teams.h"
 #include "dice/Dice.h"
+#include "files/HistoryFile.h"
 #include "platform/FileRead.h"
 #include "play/Interface.h"
 
@@ -96,7 +97,7 @@ void RestoreThrows(GameState& game, const GameFile& f) {
 }  // namespace
 
 std::optional<Bytes> ReadGameFileBytes(const std::string& fileName) {
-  const platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize);
+  const platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize + MaxHistorySize);
   if (contents.Status != platform::ReadStatus::Ok) return std::nullopt;
   Bytes bytes(contents.Bytes.begin(), contents.Bytes.end());
   if (contents.Truncated) bytes.push_back(0);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "board/GameState.h"
+#include "play/History.h"
 
 #include <array>
 #include <cstdint>
@@ -75,6 +76,8 @@ struct GameFile {
   uint8_t AutoThrow = 0;  // bit 3 Red .. bit 0 Blue
   std::vector<uint8_t> Throws;
   uint8_t ThrowsPending = 0;
+  // A saved game's history, when its section follows the plain layout.
+  std::optional<History::GameHistory> History;
 };
 
 // Decodes a whole file of the given kind, or nothing when it is not one: the
@@ -86,8 +89,8 @@ struct GameFile {
 std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rulesOnly);
 
 // The bytes of a file to decode: nothing when it cannot be read. Nothing past
-// the longest file the game writes is read; a longer file keeps one byte
-// more, which is enough for the length check to refuse it.
+// the longest file the game writes (with its history) is read; a longer file
+// keeps one byte more, which is enough for the length check to refuse it.
 std::optional<Bytes> ReadGameFileBytes(const std::string& fileName);
 
 // Appends one number as its low byte; false when it lies outside 0..255

@@ -73,18 +73,22 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
                ? HumanStep(game, game.HighlightPos, HumanDestination(game, clicked, options), options, report)
                : ComputerStep(game, game.HighlightPos, options, report);
   }
-  if (!game.GameInProgress) return report;  // the step itself took the last place
+  EndStep(game, done, report);
+  return report;
+}
+
+void EndStep(GameState& game, bool done, StepReport& report) {
+  if (!game.GameInProgress) return;  // the step itself took the last place
   if (SideAllHome(game, game.CurrentColor)) {
     PlayerFinished(game, game.CurrentColor, &report);
-    if (!game.GameInProgress) return report;
+    if (!game.GameInProgress) return;
     done = true;
   }
   // Values left to use, or a bonus throw to make: the same player goes on.
   if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
-    return report;
+    return;
   }
   HandTurnOn(game, report);
-  return report;
 }
 
 bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman) {

@@ -47,6 +47,10 @@ struct SettingsRecord {
   int16_t WindowHeight = 0;
   uint8_t Maximized = 0;
 
+  // Section "History": what the game keeps of how it was played.
+  uint8_t SaveHistory = 0;   // a saved game carries its history after the plain layout
+  uint8_t ShowMoveList = 0;  // the move list beside the board
+
   bool operator==(const SettingsRecord&) const = default;
 };
 

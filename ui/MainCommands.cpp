@@ -75,7 +75,6 @@ void TRovuForm::ConnectInput() {
   };
   OnKeyDown = [this](int key) { KeyDown(key); };
   OnCloseQuery = [this] { return MaySetGameAside(); };
-  TakeBacks.OnChange = [this] { ShowGameCommands(); };
   OnActivate = [this] { FormActivate(); };
 }
 
@@ -182,6 +181,25 @@ void TRovuForm::SaveAsClick() {
   }
   // The caption names the new file once it holds the game, not while a failure is reported.
   if (SaveGameFile(*this, chosen->FileName, false)) ShowGameFileName(*this, chosen->FileName);
+}
+
+void TRovuForm::TakeBackClick() {
+  TakeRulesFromSettings();
+  if (!GameRecord.TakeBack(Game)) return;
+  ShowTakenBack();
+}
+
+void TRovuForm::RedoClick() {
+  TakeRulesFromSettings();
+  if (!GameRecord.Redo(Game)) return;
+  ShowTakenBack();
+}
+
+void TRovuForm::ShowTakenBack() {
+  ShowGame();
+  // The player to move may be another again, and a computer's timer must not run on.
+  Interface::EnableTimer(
+      Interface::NextStepIsAutomatic(Game, Settings.AutoComputer != 0, Settings.AutoHuman != 0));
 }
 
 void TRovuForm::ResetGameClick() {
@@ -330,7 +348,7 @@ Interface::SplitAnswer TRovuForm::AskColourSplit(const Interface::SplitQuestion&
   return std::array<int32_t, 2>{WhichColors->UpDown1->Position(), WhichColors->UpDown2->Position()};
 }
 
-void TRovuForm::RollDie() {
+std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
   const auto current = static_cast<size_t>(Game.CurrentColor);
   const bool human = Game.PlayerTypes[current] == Pegs::Human;
   const uint32_t timeout = Game.AutoThrow[current] ? Interface::AutoInterval()
@@ -338,11 +356,11 @@ void TRovuForm::RollDie() {
                                                                                  : Settings.TimeOutComputer);
   const GameState before = Game;
   const std::optional<Dice::ThrowResult> thrown = DieView->Roll(Game, timeout, RovuBoard);
-  if (!thrown) return;
+  if (!thrown) return thrown;
   if (*thrown == Dice::ThrowResult::OutOfBounds) {
     platform::MessageBox("MovesList out of bounds in MovesList::Add().", "Error", platform::MsgIcon::Stop);
     platform::Terminate();
-    return;
+    return thrown;
   }
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
     // The hand shows the third six while the box is up.
@@ -353,6 +371,7 @@ void TRovuForm::RollDie() {
     platform::MessageBox("Three sixes! Will be discarded.", "Message", platform::MsgIcon::Information);
   }
   ShowGame();
+  return thrown;
 }
 
 void TRovuForm::ProcessClick(int x, int y) {
@@ -362,12 +381,15 @@ void TRovuForm::ProcessClick(int x, int y) {
     Interface::EnableTimer(false);
     return;
   }
-  const TakeBackList::Step watched = TakeBacks.Watch(Game);
   // Only the timer: the Automation button stays as it is while the step runs.
   Timer->SetEnabled(false);
   TakeRulesFromSettings();
+  const GameState before = Game;
   if (Game.Die.ThrowsPending != 0) {
-    RollDie();
+    Interface::StepReport report;
+    report.Thrown = RollDie();
+    GameRecord.Record(before, Game, report);
+    ShowGameCommands();
   } else {
     const bool scoring = Game.PlayerTypes[static_cast<size_t>(Game.CurrentColor)] == Pegs::Computer &&
                          Game.HighlightPos == Pegs::NoPosition;
@@ -375,6 +397,7 @@ void TRovuForm::ProcessClick(int x, int y) {
     const int16_t clicked = BoardView ? BoardView->PositionAt(x, y) : Pegs::NoPosition;
     const int16_t framed = Game.HighlightPos;
     const Interface::StepReport report = Interface::Step(Game, clicked, StepOptions());
+    GameRecord.Record(before, Game, report);
     if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
     if (BoardView) {
       BoardView->ShowStep(Game, report);

@@ -131,7 +131,8 @@ void TRovuForm::FormDestroy() {
 
 void TRovuForm::ShowGameCommands() {
   for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Game.GameInProgress);
-  TakeBack->setEnabled(TakeBacks.CanTakeBack(Game));
+  TakeBack->setEnabled(GameRecord.CanTakeBack(Game));
+  Redo->setEnabled(GameRecord.CanRedo(Game));
 }
 
 void TRovuForm::ShowGame() {
@@ -145,8 +146,8 @@ void TRovuForm::ShowGame() {
   ShowGameCommands();
 }
 
-void TRovuForm::ShowNewGame() {
-  TakeBacks.Clear();  // nothing of another game can be taken back
+void TRovuForm::ShowNewGame(std::optional<History::GameHistory> record) {
+  GameRecord = record ? std::move(*record) : History::GameHistory(Game);
   if (PanelView) PanelView->ShowStart(Game, Settings.SmartWinnersInfo != 0);
   ShowGame();
 }

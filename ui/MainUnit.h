@@ -7,12 +7,12 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/IniFile.h"
+#include "play/History.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
 #include "ui/Keyboard.h"
-#include "ui/TakeBack.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TRovuForm : public platform::TMainForm {
@@ -65,6 +66,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* Save;
   QAction* SaveAs;
   QAction* TakeBack;
+  QAction* Redo;
   QAction* ResetGame;
   QAction* ExitProg;
   QMenu* OptionsMenu;
@@ -88,8 +90,8 @@ class TRovuForm : public platform::TMainForm {
   std::string GameFileName;
   // The game as it was last saved, loaded or set up, to tell whether it changed.
   GameState SavedGame;
-  // The person's moves of the turn that can be taken back.
-  TakeBackList TakeBacks;
+  // Every step of the game so far: take back, redo and the move list read it.
+  History::GameHistory GameRecord;
   // The settings file, open from start-up to program end; the new-game dialog
   // keeps its own section in it too.
   std::unique_ptr<platform::TIniFile> IniFile;
@@ -108,8 +110,9 @@ class TRovuForm : public platform::TMainForm {
   void ProcessClick(int x, int y);
   // Draws the game as it stands (what changed since it was last drawn).
   void ShowGame();
-  // Draws a game that has just been set up or loaded, panels and all.
-  void ShowNewGame();
+  // Draws a game that has just been set up or loaded, panels and all; its
+  // history begins now, or is the one it was loaded with.
+  void ShowNewGame(std::optional<History::GameHistory> record = std::nullopt);
   // The rules in force follow the settings, which the dialogs change.
   void TakeRulesFromSettings() { Game.Rules = RulesOf(Settings); }
   // The board drawn as large as the window, or the window as designed at a
@@ -145,6 +148,7 @@ class TRovuForm : public platform::TMainForm {
   void SaveClick();
   void SaveAsClick();
   void TakeBackClick();
+  void RedoClick();
   void ResetGameClick();
   void ExitProgClick();
   // A game in progress differs from the one last saved, loaded or set up.
@@ -183,7 +187,9 @@ class TRovuForm : public platform::TMainForm {
   // Shows a dialog with the automation held still meanwhile.
   void WithTimerPaused(const std::function<void()>& showDialog);
 
-  void RollDie();
+  std::optional<Dice::ThrowResult> RollDie();
+  // A move taken back or redone: drawn, and the automation as the game now wants it.
+  void ShowTakenBack();
   // The colour-split question, with the colour to move's counters pictured.
   Interface::SplitAnswer AskColourSplit(const Interface::SplitQuestion& question);
 

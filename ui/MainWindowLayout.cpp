@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPalette>
 
 #include <algorithm>
@@ -137,6 +138,8 @@ void TRovuForm::CreateMenus() {
   GameMenu->setDefaultAction(SaveAs);
   AddSeparator(GameMenu);
   TakeBack = AddItem(GameMenu, "&Take Back", K(Qt::CTRL | Qt::Key_Z), [this] { TakeBackClick(); });
+  Redo = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "Re&do").toStdString(),
+                 K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoClick(); });
   ResetGame = AddItem(GameMenu, "&Reset...", K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
   ExitProg = AddItem(GameMenu, "E&xit", K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });

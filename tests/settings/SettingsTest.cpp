@@ -82,6 +82,8 @@ SettingsRecord ExpectedDefaults() {
   r.AnimateMoves = 1;
   r.ShowMoves = 1;
   r.ScaleBoard = 1;
+  r.SaveHistory = 1;
+  r.ShowMoveList = 1;
   return r;
 }
 
@@ -105,7 +107,8 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
             "PegsOnStart=0\nProbOfSix=20\nTotalPegs=4\nGameType=1\nJumpDouble=0\nIgnoreStars=0\nAutoInterval=500\n"
             "AutoComputer=1\nPlaying=1\nAlert3Sixes=1\nAutoHuman=0\nAutoShowAutoDice=1\nAutoCheckComputer=1\n"
             "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\n\n"
-            "[Display]\nAnimateMoves=1\nShowMoves=1\nScaleBoard=1\nWindowWidth=0\nWindowHeight=0\nMaximized=0\n");
+            "[Display]\nAnimateMoves=1\nShowMoves=1\nScaleBoard=1\nWindowWidth=0\nWindowHeight=0\nMaximized=0\n\n"
+            "[History]\nSaveHistory=1\nShowMoveList=1\n");
 }
 
 TEST_F(SettingsTest, WindowStateGoesThroughTheHooks) {

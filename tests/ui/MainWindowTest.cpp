@@ -148,6 +148,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
         {form->SaveAs, "Save &As...", K(Qt::CTRL | Qt::Key_A)},
         {nullptr, "", K()},
         {form->TakeBack, "&Take Back", K(Qt::CTRL | Qt::Key_Z)},
+        {form->Redo, "Re&do", K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {form->ResetGame, "&Reset...", K(Qt::CTRL | Qt::Key_R)},
         {nullptr, "", K()},
         {form->ExitProg, "E&xit", K(Qt::ALT | Qt::Key_F4)}}},
