@@ -83,7 +83,7 @@ const SettingKey Keys[] = {
     {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, 16384},
     {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
     {"History", "SaveHistory", Kind::Truth, Field<&SettingsRecord::SaveHistory>(), 1, 0, 1},
-    {"History", "ShowMoveList", Kind::Truth, Field<&SettingsRecord::ShowMoveList>(), 1, 0, 1},
+    {"History", "ShowMoveList", Kind::Truth, Field<&SettingsRecord::ShowMoveList>(), 0, 0, 1},
 };
 
 // Cut to the field's width first, as the record would store it, then clamp:

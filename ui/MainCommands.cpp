@@ -211,6 +211,7 @@ void TRovuForm::ResetGameClick() {
   if (!MaySetGameAside()) return;
   SetCaption("Rovu");
   Interface::ResetGame(Game);
+  GameRecord = History::GameHistory(Game);
   if (PanelView) PanelView->Clear();
   ShowGame();
   GameFileName.clear();
@@ -377,6 +378,7 @@ std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
 void TRovuForm::ProcessClick(int x, int y) {
   // Input while a move is still travelling lands it at once: the step goes on from what the board shows.
   if (BoardView) BoardView->FinishAnimation();
+  if (Replaying) return;  // a replay is read-only
   if (!Game.GameInProgress) {
     Interface::EnableTimer(false);
     return;

@@ -34,6 +34,11 @@ TRovuForm::TRovuForm() {
   CreateControls();
   CreateMenus();
   SetClientSize(ClientWidth, ClientHeight);  // with the menu bar in place
+  MoveList = new MoveListDock(this);
+  addDockWidget(Qt::RightDockWidgetArea, MoveList);
+  MoveList->hide();
+  MoveList->OnReplay = [this](size_t entry) { ReplayAt(entry); };
+  MoveList->OnLeave = [this] { LeaveReplay(); };
   ConnectInput();
   platform::SetMainWindow(this, Client());
   Interface::Timer = Timer;
@@ -66,6 +71,7 @@ void TRovuForm::FormCreate() {
   }
   TakeRulesFromSettings();
   ApplyDisplaySettings();
+  ShowMoveList->setChecked(Settings.ShowMoveList != 0);  // shown beside the window once it is up
   Dice::SeedRandom(Game, platform::GetTickCount());
 }
 
@@ -101,6 +107,10 @@ WindowSettingHooks TRovuForm::SettingHooks() {
 void TRovuForm::StoreSettings() { WriteSettings(*IniFile, SettingHooks()); }
 
 void TRovuForm::FormActivate() {
+  if (!moveListPlaced_) {
+    moveListPlaced_ = true;
+    if (ShowMoveList->isChecked()) SetMoveListShown(true);
+  }
   // Every closing dialog hands the activation back; the tips come only once.
   if (tipsOffered_ || HoldTips) return;
   tipsOffered_ = true;
@@ -136,6 +146,8 @@ void TRovuForm::ShowGameCommands() {
 }
 
 void TRovuForm::ShowGame() {
+  EndReplay();  // the game moved on: it is what the window shows
+  if (MoveList && MoveList->isVisible()) MoveList->Show(GameRecord);
   if (BoardView) {
     BoardView->Show(Game);
     DieView->Show(Game);
@@ -148,6 +160,7 @@ void TRovuForm::ShowGame() {
 
 void TRovuForm::ShowNewGame(std::optional<History::GameHistory> record) {
   GameRecord = record ? std::move(*record) : History::GameHistory(Game);
+  Replaying.reset();
   if (PanelView) PanelView->ShowStart(Game, Settings.SmartWinnersInfo != 0);
   ShowGame();
 }

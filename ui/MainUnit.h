@@ -13,6 +13,7 @@
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
 #include "ui/Keyboard.h"
+#include "ui/MoveListDock.h"
 
 #include <QAction>
 #include <QMenu>
@@ -67,6 +68,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* SaveAs;
   QAction* TakeBack;
   QAction* Redo;
+  QAction* ShowMoveList;
   QAction* ResetGame;
   QAction* ExitProg;
   QMenu* OptionsMenu;
@@ -92,6 +94,10 @@ class TRovuForm : public platform::TMainForm {
   GameState SavedGame;
   // Every step of the game so far: take back, redo and the move list read it.
   History::GameHistory GameRecord;
+  // The move list beside the board, and the entry of GameRecord whose
+  // position it shows instead of the game while a replay runs.
+  MoveListDock* MoveList = nullptr;
+  std::optional<size_t> Replaying;
   // The settings file, open from start-up to program end; the new-game dialog
   // keeps its own section in it too.
   std::unique_ptr<platform::TIniFile> IniFile;
@@ -149,6 +155,12 @@ class TRovuForm : public platform::TMainForm {
   void SaveAsClick();
   void TakeBackClick();
   void RedoClick();
+  void ShowMoveListClick();
+  // Shows the game as it stood after an entry of its history, read-only,
+  // with that step's move; leaving shows the game as it stands.
+  void ReplayAt(size_t entry);
+  void LeaveReplay();
+  void SetMoveListShown(bool shown);
   void ResetGameClick();
   void ExitProgClick();
   // A game in progress differs from the one last saved, loaded or set up.
@@ -188,6 +200,8 @@ class TRovuForm : public platform::TMainForm {
   void WithTimerPaused(const std::function<void()>& showDialog);
 
   std::optional<Dice::ThrowResult> RollDie();
+  // A replay ends without drawing (what ends it draws the game).
+  void EndReplay();
   // A move taken back or redone: drawn, and the automation as the game now wants it.
   void ShowTakenBack();
   // The colour-split question, with the colour to move's counters pictured.
@@ -195,6 +209,7 @@ class TRovuForm : public platform::TMainForm {
 
   bool spaceRunning_ = false;  // a SPACE step is under way
   bool tipsOffered_ = false;   // the start-up tips come once per run
+  bool moveListPlaced_ = false;  // the move list of the settings opens with the window
 };
 
 extern TRovuForm* RovuForm;

@@ -140,6 +140,9 @@ void TRovuForm::CreateMenus() {
   TakeBack = AddItem(GameMenu, "&Take Back", K(Qt::CTRL | Qt::Key_Z), [this] { TakeBackClick(); });
   Redo = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "Re&do").toStdString(),
                  K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoClick(); });
+  ShowMoveList = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "Move &List").toStdString(),
+                         K(Qt::CTRL | Qt::Key_M), [this] { ShowMoveListClick(); });
+  ShowMoveList->setCheckable(true);
   ResetGame = AddItem(GameMenu, "&Reset...", K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
   ExitProg = AddItem(GameMenu, "E&xit", K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });

@@ -4,6 +4,7 @@
 // the whole game from its start.
 #include "play/History.h"
 
+#include "play/MoveList.h"
 #include "play/SelfPlay.h"
 #include "support/GameFixture.h"
 
@@ -209,6 +210,33 @@ TEST_F(HistoryRules, NothingIsTakenBackPastAThrowOrAChangeOfPlayers) {
   EXPECT_FALSE(History.CanTakeBack(changed));
   Recorded();  // Green throws
   EXPECT_FALSE(History.CanTakeBack(Game));
+}
+
+TEST_F(HistoryRules, TheMoveListTellsEachTurnWithItsCaptures) {
+  PutAll(G, {12, Yard, Yard, Yard});
+  Hand({6, 4});
+  History = GameHistory(Game);
+  for (int16_t click : {Pegs::YardPosition(R), int16_t{8}, int16_t{8}, int16_t{12}}) Recorded(click);
+  std::vector<History::TurnLine> lines = History::MoveList(History);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Text, "Red 6: yard \u2192 8; 4: 8 \u2192 12, captures Green");
+  EXPECT_TRUE(lines[0].Captures);
+  EXPECT_EQ(lines[0].Last, 1u);
+
+  // The bonus throw for the capture, a 1 with no move left but 12 -> 13; Green throws on.
+  while (Game.CurrentColor == R) {
+    Interface::AllMoves moves;
+    if (Game.Die.ThrowsPending == 0 && Interface::ListAllMoves(Game, moves) > 0) {
+      Recorded(moves.Moves[0].From);
+      Recorded(moves.Moves[0].To);
+    } else {
+      Recorded();
+    }
+  }
+  Recorded();  // Green's throw opens its turn
+  lines = History::MoveList(History);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].Text.rfind("Green ", 0), 0u) << lines[1].Text;
 }
 
 // Events that play could not have made at that point are refused.
