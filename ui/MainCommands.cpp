@@ -74,7 +74,11 @@ void TRovuForm::ConnectInput() {
     TimerTimer();
   };
   OnKeyDown = [this](int key) { KeyDown(key); };
-  OnCloseQuery = [this] { return MaySetGameAside(); };
+  OnCloseQuery = [this] {
+    if (!MaySetGameAside()) return false;
+    KeepGameForLater();
+    return true;
+  };
   OnActivate = [this] { FormActivate(); };
 }
 
@@ -139,6 +143,7 @@ void DropLeftoverReleases() {
 // The window's caption names the saved game it shows.
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
+  form.RememberRecentFile(fileName);
   form.SetCaption("Rovu - " + std::filesystem::path(fileName).filename().string());
 }
 

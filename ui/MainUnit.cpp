@@ -69,6 +69,7 @@ void TRovuForm::FormCreate() {
   if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
     platform::MessageBox(*notice, "Warning", platform::MsgIcon::Warning);
   }
+  ReadRecentFiles();
   TakeRulesFromSettings();
   ApplyDisplaySettings();
   ShowMoveList->setChecked(Settings.ShowMoveList != 0);  // shown beside the window once it is up
@@ -104,7 +105,10 @@ WindowSettingHooks TRovuForm::SettingHooks() {
   return hooks;
 }
 
-void TRovuForm::StoreSettings() { WriteSettings(*IniFile, SettingHooks()); }
+void TRovuForm::StoreSettings() {
+  WriteSettings(*IniFile, SettingHooks());
+  StoreRecentFiles();
+}
 
 void TRovuForm::FormActivate() {
   if (!moveListPlaced_) {
@@ -141,6 +145,7 @@ void TRovuForm::FormDestroy() {
 
 void TRovuForm::ShowGameCommands() {
   for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Game.GameInProgress);
+  ContinueGame->setEnabled(CanContinue());
   TakeBack->setEnabled(GameRecord.CanTakeBack(Game));
   Redo->setEnabled(GameRecord.CanRedo(Game));
 }

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TRovuForm : public platform::TMainForm {
  public:
@@ -64,6 +65,8 @@ class TRovuForm : public platform::TMainForm {
   QMenu* GameMenu;
   QAction* NewGame;
   QAction* Load;
+  QAction* ContinueGame;
+  QMenu* RecentMenu;
   QAction* Save;
   QAction* SaveAs;
   QAction* TakeBack;
@@ -90,6 +93,8 @@ class TRovuForm : public platform::TMainForm {
   GameState Game;
   // The file of the current saved game; empty when there is none.
   std::string GameFileName;
+  // The saved games last saved or loaded, the latest first ([Recent] in the settings).
+  std::vector<std::string> RecentFiles;
   // The game as it was last saved, loaded or set up, to tell whether it changed.
   GameState SavedGame;
   // Every step of the game so far: take back, redo and the move list read it.
@@ -152,6 +157,15 @@ class TRovuForm : public platform::TMainForm {
   // command line. True when the file was loaded.
   bool LoadFile(const std::string& fileName, bool rulesOnly);
   void SaveClick();
+  // The game the window was closed during, kept for the next run: written
+  // once the window may close, and brought back by Continue Last Game.
+  void KeepGameForLater();
+  bool CanContinue() const;
+  void ContinueClick();
+  void ReadRecentFiles();
+  void StoreRecentFiles();
+  void RememberRecentFile(const std::string& fileName);
+  void ShowRecentFiles();
   void SaveAsClick();
   void TakeBackClick();
   void RedoClick();

@@ -133,6 +133,9 @@ void TRovuForm::CreateMenus() {
   GameMenu = AddMenu("&Game", [this] { GameMenuClick(); });
   NewGame = AddItem(GameMenu, "&New Game...", K(Qt::Key_F2), [this] { NewGameClick(); });
   Load = AddItem(GameMenu, "Load...", K(Qt::CTRL | Qt::Key_L), [this] { LoadClick(); });
+  ContinueGame = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "&Continue Last Game").toStdString(), K(),
+                         [this] { ContinueClick(); });
+  RecentMenu = GameMenu->addMenu(QCoreApplication::translate("TRovuForm", "Rec&ent"));
   Save = AddItem(GameMenu, "&Save", K(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
   SaveAs = AddItem(GameMenu, "Save &As...", K(Qt::CTRL | Qt::Key_A), [this] { SaveAsClick(); });
   GameMenu->setDefaultAction(SaveAs);

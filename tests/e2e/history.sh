@@ -67,3 +67,17 @@ import -window "$main" "$work/loaded.png"
 import -window "$(wait_for_window '^Moves$')" "$work/loaded-list.png"
 same "$work/loaded-list.png" "$work/live-list.png" || fail "the loaded game's move list differs"
 echo "ok: saved with its history, closed and loaded, the move list is back"
+
+# Closed during the game, and started again: Continue Last Game brings the same position.
+board "$work/loaded.png" "$work/loaded-board.png"
+quit_rovu
+[[ -s "$XDG_STATE_HOME/rovu/LastGame.rov" ]] || fail "closing during a game kept nothing"
+start_rovu "$work/game"
+expect_caption "Rovu"
+key alt+g c
+expect_caption "Rovu - [Continued Game]"
+sleep 0.5
+import -window "$main" "$work/continued.png"
+board "$work/continued.png" "$work/continued-board.png"
+same "$work/continued-board.png" "$work/loaded-board.png" || fail "Continue brought another position"
+echo "ok: closed during a game and started again, Continue brings the same position"

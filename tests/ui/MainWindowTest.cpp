@@ -144,6 +144,8 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
       {form->GameMenu,
        {{form->NewGame, "&New Game...", K(Qt::Key_F2)},
         {form->Load, "Load...", K(Qt::CTRL | Qt::Key_L)},
+        {form->ContinueGame, "&Continue Last Game", K()},
+        {form->RecentMenu->menuAction(), "Rec&ent", K()},
         {form->Save, "&Save", K(Qt::CTRL | Qt::Key_S)},
         {form->SaveAs, "Save &As...", K(Qt::CTRL | Qt::Key_A)},
         {nullptr, "", K()},
