@@ -136,12 +136,14 @@ std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rule
     if (!CountersInRange(f)) return std::nullopt;
   } else {
     ReadGame(in, f);
-    if (!GameInRange(f) || !PlayCanGoOn(f)) return std::nullopt;
+    if (!GameInRange(f)) return std::nullopt;
     const size_t plain = GameFileSize + f.Throws.size();
     if (bytes.size() > plain) {
       f.History = DecodeHistory(bytes.subspan(plain), bytes.first(plain));
       if (!f.History) return std::nullopt;
     }
+    // A finished game is taken only with the history that played it to its end.
+    if (!PlayCanGoOn(f) && !(f.History && !f.History->Latest().GameInProgress)) return std::nullopt;
   }
   return f;
 }

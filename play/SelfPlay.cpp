@@ -241,8 +241,9 @@ GameState StartGame(const GameSetup& setup) {
   return game;
 }
 
-GameResult PlayGame(const GameSetup& setup) {
+GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   GameState game = StartGame(setup);
+  if (record) *record = History::GameHistory(game);
   Interface::StepOptions options;
   options.Skills = setup.Skills;
   options.Policies = setup.Policies;
@@ -262,10 +263,14 @@ GameResult PlayGame(const GameSetup& setup) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
-    if (setup.Check) before = game;
+    if (setup.Check || record) before = game;
     const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
+    if (record) record->Record(before, game, report);
     ++result.Steps;
-    if (report.Thrown) ++result.Throws;
+    if (report.Thrown) {
+      ++result.Throws;
+      ++result.Faces[static_cast<size_t>(game.Die.Face - 1)];
+    }
     if (report.MovedAny()) ++result.Moves;
     if (report.TurnHanded) ++result.Turns;
     std::string fault;

@@ -7,7 +7,10 @@
 // --merge adds the JSON lines of the shards up into the summary of the whole
 // series, so any split of one series plays the same games and gives the same
 // totals.
+#include "dice/FaceReport.h"
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
+#include "platform/FileWrite.h"
 #include "platform/Error.h"
 #include "play/SelfPlay.h"
 #include "settings/Settings.h"
@@ -83,6 +86,7 @@ struct Options {
   uint64_t ShardIndex = 0;  // from 0
   uint64_t ShardCount = 1;
   QStringList Merge;  // JSON outputs to add up instead of playing
+  QString Record;     // folder for every game as a saved game with its history
 };
 
 // What one game leaves for the totals; the same whether it was played here
@@ -225,9 +229,10 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption check("check", "Check the game's invariants after every move.");
   const QCommandLineOption maxSteps("max-steps", "Steps a game may take before it counts as one that does not end (default: from the die's chance of a six).", "N");
   const QCommandLineOption json("json", "One JSON object per game, then {\"summary\": ...}, on standard output.");
+  const QCommandLineOption record("record", "Write every game into DIR as a saved game with its history, named by its index (DIR/17.rov).", "DIR");
   const QCommandLineOption merge("merge", "Add up the --json output of the shards of one series, named after the option, into its summary.");
   parser.addOptions({games, seed, settings, rules, players, doubleMode, skills, policy, randomRules, rotate, jobs, shard,
-                     check, maxSteps, json, merge});
+                     check, maxSteps, json, record, merge});
   parser.addPositionalArgument("FILE", "With --merge: the shards' JSON outputs.", "[FILE...]");
   if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
   if (parser.isSet("help")) {
@@ -271,6 +276,12 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   o.Base.Check = parser.isSet(check);
   if (parser.isSet(maxSteps)) o.Base.MaxSteps = ParseCount(parser.value(maxSteps), "max-steps", 1);
   o.Json = parser.isSet(json);
+  if (parser.isSet(record)) {
+    o.Record = parser.value(record);
+    if (!QFileInfo(o.Record).isDir() || !QFileInfo(o.Record).isWritable()) {
+      throw UsageError("--record wants a folder it may write into, not \"" + o.Record.toStdString() + "\"");
+    }
+  }
   return parsed;
 }
 
@@ -318,6 +329,8 @@ QJsonObject ToJson(const GameRecord& game) {
   }
   QJsonArray winners;
   for (int16_t i = 0; i < game.Result.WinnerCount; ++i) winners.append(game.Result.Winners[static_cast<size_t>(i)]);
+  QJsonArray faces;
+  for (uint64_t count : game.Result.Faces) faces.append(static_cast<qint64>(count));
   QJsonObject object{
       {"game", static_cast<qint64>(game.Index)},
       {"seed", static_cast<qint64>(game.Setup.Seed)},
@@ -328,6 +341,7 @@ QJsonObject ToJson(const GameRecord& game) {
       {"steps", static_cast<qint64>(game.Result.Steps)},
       {"seconds", game.Seconds},
       {"winners", winners},
+      {"faces", faces},
       {"players", PlayersText(game.Setup)},
       {"double", game.Setup.DoubleMode},
       {"skills", skills},
@@ -376,6 +390,11 @@ GameRecord FromJson(const QJsonObject& object) {
     game.Setup.Policies[c] = policies[static_cast<qsizetype>(c)].toString() == "random" ? Policy::UniformRandom : Policy::Strength;
   }
   game.Result.Fault = object["fault"].toString().toStdString();
+  const QJsonArray faces = object["faces"].toArray();
+  for (size_t f = 0; f < 6 && f < static_cast<size_t>(faces.size()); ++f) {
+    game.Result.Faces[f] = static_cast<uint64_t>(faces[static_cast<qsizetype>(f)].toInteger());
+  }
+  game.Setup.Rules.ProbOfSix = static_cast<int16_t>(object["rules"].toObject()["ProbOfSix"].toInt());
   return game;
 }
 
@@ -405,9 +424,19 @@ struct Totals {
   std::array<Tally, 4> Colours;
   std::map<int, Tally> Strengths;  // by Skills; -1 for the random policy
   double Seconds = 0;
+  // The faces thrown, and what each game's bias expects of its throws.
+  std::array<uint64_t, 6> Faces = {};
+  std::array<double, 6> ExpectedFaces = {};
 
   void Add(const GameRecord& game) {
     ++Games;
+    uint64_t thrown = 0;
+    for (size_t f = 0; f < 6; ++f) {
+      Faces[f] += game.Result.Faces[f];
+      thrown += game.Result.Faces[f];
+    }
+    const std::array<double, 6> chances = Dice::FaceChances(game.Setup.Rules.ProbOfSix);
+    for (size_t f = 0; f < 6; ++f) ExpectedFaces[f] += static_cast<double>(thrown) * chances[f];
     Moves += game.Result.Moves;
     Throws += game.Result.Throws;
     Turns += game.Result.Turns;
@@ -483,6 +512,17 @@ QJsonObject TallyJson(const Tally& tally) {
           {"high", high}};
 }
 
+QJsonObject DiceJson(const Totals& t) {
+  const Dice::FaceReport report = Dice::Fairness(t.Faces, t.ExpectedFaces);
+  QJsonArray counts;
+  QJsonArray expected;
+  for (size_t f = 0; f < 6; ++f) {
+    counts.append(static_cast<qint64>(report.Counts[f]));
+    expected.append(report.Expected[f]);
+  }
+  return {{"counts", counts}, {"expected", expected}, {"chi2", report.Chi2}, {"freedom", report.Freedom}, {"p", report.P}};
+}
+
 QJsonObject SummaryJson(const Totals& t) {
   QJsonObject firsts;
   QJsonObject colours;
@@ -506,7 +546,8 @@ QJsonObject SummaryJson(const Totals& t) {
           {"broken_invariants", count(Outcome::BrokenInvariant)},
           {"first_places", firsts},
           {"colours", colours},
-          {"strengths", strengths}};
+          {"strengths", strengths},
+          {"dice", DiceJson(t)}};
 }
 
 std::string Percent(double share) {
@@ -545,6 +586,12 @@ void PrintSummary(const Totals& t) {
   }
   std::cout << "  strength (Skills)\n";
   for (const auto& [label, tally] : StrengthRows(t)) PrintTallyRow(label, tally);
+  const Dice::FaceReport dice = Dice::Fairness(t.Faces, t.ExpectedFaces);
+  std::snprintf(line, sizeof line, "dice: chi-square %.2f on %d degrees of freedom, p %.4f; faces 1-6:", dice.Chi2,
+                dice.Freedom, dice.P);
+  std::cout << line;
+  for (size_t f = 0; f < 6; ++f) std::cout << ' ' << dice.Counts[f];
+  std::cout << '\n';
 }
 
 // ---- Progress ----------------------------------------------------------
@@ -580,13 +627,29 @@ void Emit(const GameRecord& game, const Options& o, Totals& totals) {
   if (o.Json) std::cout << QJsonDocument(game.Line.isEmpty() ? ToJson(game) : game.Line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
 }
 
+// The game as a saved game with its history, to replay and review as any other.
+void Record(const Options& o, uint64_t index, const History::GameHistory& history) {
+  Fileio::Bytes bytes = Fileio::EncodeGameFile(history.Latest());
+  Fileio::AppendHistory(bytes, history, history.Latest());
+  const std::string name = (o.Record + "/" + QString::number(index) + ".rov").toStdString();
+  const platform::WriteResult written =
+      platform::WriteFileAtomically(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written.Ok()) std::cerr << "rovu-selfplay: cannot write " << name << ": " << written.Cause() << '\n';
+}
+
 GameRecord Play(const Options& o, uint64_t index) {
   GameRecord game;
   game.Index = index;
   game.Setup = SetupOfGame(o, index);
   QElapsedTimer clock;
   clock.start();
-  game.Result = SelfPlay::PlayGame(game.Setup);
+  if (o.Record.isEmpty()) {
+    game.Result = SelfPlay::PlayGame(game.Setup);
+  } else {
+    History::GameHistory history;
+    game.Result = SelfPlay::PlayGame(game.Setup, &history);
+    Record(o, index, history);
+  }
   game.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   return game;
 }
