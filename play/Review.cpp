@@ -1,6 +1,10 @@
 #include "play/Review.h"
 
 #include "play/AllMoves.h"
+#include "play/MoveList.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -67,6 +71,41 @@ Review ReviewGame(const GameHistory& history, uint8_t colours) {
     if (player.Costliest.size() > 3) player.Costliest.resize(3);
   }
   return review;
+}
+
+namespace {
+
+QString MoveName(const MoveRecord& move, uint8_t value) {
+  const auto square = [](int16_t p) {
+    if (p >= Pegs::FirstYard && p < Pegs::HomePosition) return QCoreApplication::translate("MoveList", "yard");
+    if (p == Pegs::HomePosition) return QCoreApplication::translate("MoveList", "centre");
+    return QString::number(p);
+  };
+  return QStringLiteral("%1: %2 \u2192 %3").arg(value).arg(square(move.From), square(move.To));
+}
+
+}  // namespace
+
+std::string ReviewText(const Review& review) {
+  QStringList parts;
+  for (int16_t c = 0; c < 4; ++c) {
+    const PlayerReview& p = review.Players[static_cast<size_t>(c)];
+    if (p.Decisions == 0) continue;
+    QString part = QCoreApplication::translate("Review", "%1: %2 decisions, the best move %3 times (%4 %).")
+                       .arg(QString::fromStdString(ColourName(c)))
+                       .arg(p.Decisions)
+                       .arg(p.Best)
+                       .arg(100 * p.Best / p.Decisions);
+    for (size_t k : p.Costliest) {
+      const Decision& d = review.Decisions[k];
+      part += QStringLiteral("\n  ") + QCoreApplication::translate("Review", "%1 instead of %2 (%3 less)")
+                                          .arg(MoveName(d.Made, d.MadeValue), MoveName(d.Best, d.BestValue))
+                                          .arg(d.Loss());
+    }
+    parts.append(part);
+  }
+  if (parts.isEmpty()) return QCoreApplication::translate("Review", "No move of a person to review.").toStdString();
+  return parts.join(QStringLiteral("\n\n")).toStdString();
 }
 
 uint8_t HumanColours(const GameHistory& history) {

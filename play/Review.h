@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace History {
@@ -43,6 +44,10 @@ struct Review {
 // The decisions of the colours in `colours` (bit c: colour c) among the
 // entries in play.
 Review ReviewGame(const GameHistory& history, uint8_t colours);
+
+// The review as the player reads it: per colour the decisions, how often
+// the best move was chosen, and the costliest choices.
+std::string ReviewText(const Review& review);
 
 // The colours a person played at some point of the game.
 uint8_t HumanColours(const GameHistory& history);

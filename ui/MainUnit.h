@@ -85,6 +85,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* DumbWList;
   QMenu* HelpMenu;
   QAction* Suggest;
+  QAction* ReviewGame;
   QAction* TodaysTips;
   QAction* About;
 
@@ -191,6 +192,9 @@ class TRovuForm : public platform::TMainForm {
   void ShowNumbersClick();
   void DumbWListClick();
   void SuggestClick();
+  // Each decision of the game's people scored against the computer's best
+  // move: much worse ones marked in the move list, a summary per player.
+  void ReviewClick();
   void TodaysTipsClick();
   void AboutClick();
   // Input.

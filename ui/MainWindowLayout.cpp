@@ -173,6 +173,8 @@ void TRovuForm::CreateMenus() {
 
   HelpMenu = AddMenu("&Help", [this] { HelpMenuClick(); });
   Suggest = AddItem(HelpMenu, "Get &Suggestion...", K(Qt::Key_F1), [this] { SuggestClick(); });
+  ReviewGame = AddItem(HelpMenu, QCoreApplication::translate("TRovuForm", "&Review Game...").toStdString(), K(),
+                       [this] { ReviewClick(); });
   TodaysTips = AddItem(HelpMenu, "&Today's Tip...", K(), [this] { TodaysTipsClick(); });
   AddSeparator(HelpMenu);
   About = AddItem(HelpMenu, "&About...", K(), [this] { AboutClick(); });

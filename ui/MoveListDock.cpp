@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("MoveListDock", text); }
@@ -62,6 +64,19 @@ void MoveListDock::Show(const History::GameHistory& history) {
   list_->setCurrentRow(-1);
   if (list_->count() > 0) list_->scrollToItem(list_->item(list_->count() - 1));
   filling_ = false;
+}
+
+void MoveListDock::MarkEntries(const std::vector<size_t>& entries) {
+  size_t first = 0;
+  for (size_t row = 0; row < lines_.size(); ++row) {
+    const size_t last = lines_[row].Last;
+    const bool marked = std::any_of(entries.begin(), entries.end(), [&](size_t e) { return e >= first && e <= last; });
+    QListWidgetItem* item = list_->item(static_cast<int>(row));
+    QString text = QString::fromStdString(lines_[row].Text);
+    if (marked) text += Tr("  (much worse than the best move)");
+    item->setText(text);
+    first = last + 1;
+  }
 }
 
 void MoveListDock::MarkReplay(bool replaying) {

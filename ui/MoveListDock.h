@@ -21,6 +21,9 @@ class MoveListDock : public QDockWidget {
 
   // The turns of the game as it stands; the list follows the last turn.
   void Show(const History::GameHistory& history);
+  // Marks the turns holding these entries of the history (a review's much
+  // worse choices).
+  void MarkEntries(const std::vector<size_t>& entries);
   // The row of the turn being replayed is selected, or none.
   void MarkReplay(bool replaying);
 

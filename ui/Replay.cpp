@@ -2,7 +2,11 @@
 // history read-only, and leaving shows the game as it stands again.
 #include "ui/MainUnit.h"
 
+#include "platform/Dialogs.h"
+#include "play/Review.h"
 #include "ui/Automation.h"
+
+#include <QCoreApplication>
 
 void TRovuForm::ShowMoveListClick() { SetMoveListShown(ShowMoveList->isChecked()); }
 
@@ -54,4 +58,18 @@ void TRovuForm::LeaveReplay() {
   ShowGame();
   Interface::EnableTimer(Game.GameInProgress &&
                          Interface::NextStepIsAutomatic(Game, Settings.AutoComputer != 0, Settings.AutoHuman != 0));
+}
+
+void TRovuForm::ReviewClick() {
+  const History::Review review = History::ReviewGame(GameRecord, History::HumanColours(GameRecord));
+  std::vector<size_t> muchWorse;
+  for (const History::Decision& d : review.Decisions) {
+    if (d.MuchWorseThanBest()) muchWorse.push_back(d.Entry);
+  }
+  if (!review.Decisions.empty()) {
+    SetMoveListShown(true);
+    MoveList->MarkEntries(muchWorse);
+  }
+  platform::MessageBox(History::ReviewText(review), QCoreApplication::translate("TRovuForm", "Review").toStdString(),
+                       platform::MsgIcon::Information);
 }

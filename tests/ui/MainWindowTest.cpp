@@ -168,6 +168,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
         {form->DumbWList, "Dumb \"Winners\" List", K()}}},
       {form->HelpMenu,
        {{form->Suggest, "Get &Suggestion...", K(Qt::Key_F1)},
+        {form->ReviewGame, "&Review Game...", K()},
         {form->TodaysTips, "&Today's Tip...", K()},
         {nullptr, "", K()},
         {form->About, "&About...", K()}}},
