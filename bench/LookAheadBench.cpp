@@ -3,6 +3,8 @@
 // one colour and for a pair in double mode. The heaviest hand a game can
 // reach is six distinct values in double mode with all eight counters of the
 // pair on the track among opponents: HeaviestHand lists 64 moves.
+#include "HeaviestHand.h"
+
 #include "board/Pegs.h"
 #include "play/AllMoves.h"
 
@@ -70,12 +72,21 @@ GameState SetUp(const Position& position, bool pairs) {
   return game;
 }
 
+}  // namespace
+
+GameState HeaviestHandGame() { return SetUp(HeaviestHand, true); }
+
+namespace {
+
+// Each position with an evaluator of its own: tables another benchmark grew
+// do not slow this one.
 void ScoreAllMoves(benchmark::State& state, const Position* position, bool pairs) {
   const GameState game = SetUp(*position, pairs);
   Interface::AllMoves moves;
+  Moves::Evaluator evaluator;
   int32_t count = 0;
   for (auto _ : state) {
-    count = Interface::GetAllMoves(game, moves);
+    count = Interface::GetAllMoves(game, moves, evaluator);
     benchmark::DoNotOptimize(moves);
   }
   state.counters["moves"] = count;

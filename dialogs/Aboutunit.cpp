@@ -1,9 +1,12 @@
 #include "dialogs/Aboutunit.h"
 
 #include "platform/Shell.h"
+#include "platform/Text.h"
 
 #include <QPainter>
 #include <QRadialGradient>
+
+using platform::Tr;
 
 TAboutForm* AboutForm = nullptr;
 
@@ -60,7 +63,7 @@ TLabel* MakeLink(QWidget* parent, const std::string& caption, int left, int top,
 }  // namespace
 
 TAboutForm::TAboutForm() {
-  SetCaption("About Rovu");
+  SetCaption(Tr("About", "About Rovu"));
   SetClientSize(174, 156);
   setFont(MakeFont("Comic Sans MS", 8));
 
@@ -76,12 +79,12 @@ TAboutForm::TAboutForm() {
   QFont italic = Label1->font();
   italic.setItalic(true);
   Label1->setFont(italic);
-  Label1->SetCaption("Hope you enjoy the game!");
-  Label2 = MakeLabel(this, "Visit :", 8, 92);
+  Label1->SetCaption(Tr("About", "Hope you enjoy the game!"));
+  Label2 = MakeLabel(this, Tr("About", "Visit :"), 8, 92);
   WebSite = MakeLink(this, "example.org/rovu", 40, 92, 124);
-  Label3 = MakeLabel(this, "EMail :", 8, 108);
+  Label3 = MakeLabel(this, Tr("About", "EMail :"), 8, 108);
   EMail = MakeLink(this, AuthorEMail, 48, 108, 111);
-  OkButton = new TButton(this, "&Ok", TModalResult::Ok);
+  OkButton = new TButton(this, Tr("Dialog", "&Ok"), TModalResult::Ok);
   OkButton->SetBounds(48, 126, 75, 25);
   OkButton->SetDefault(true);
 

@@ -1,12 +1,16 @@
 #include "dialogs/Askwhichcolors.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
+
+using platform::Tr;
 
 TWhichColors* WhichColors = nullptr;
 
 namespace {
 
-platform::TLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top) {
+platform::TLabel* MakeLabel(QWidget* parent, const std::string& caption, int left, int top) {
   auto* label = new platform::TLabel(parent, caption);
   label->move(left, top);
   return label;
@@ -34,18 +38,18 @@ platform::TEdit* MakeCount(QWidget* parent, int left, int top) {
 }  // namespace
 
 TWhichColors::TWhichColors() {
-  SetCaption("Colors to move");
+  SetCaption(Tr("WhichColours", "Colors to move"));
   SetClientSize(193, 100);
   setFont(platform::MakeFont("Comic Sans MS", 8));
-  Label1 = MakeLabel(this, "Number of", 8, 12);
+  Label1 = MakeLabel(this, Tr("WhichColours", "Number of"), 8, 12);
   Image1 = MakePicture(this, 68, 8);
-  Label2 = MakeLabel(this, "to move :", 96, 12);
+  Label2 = MakeLabel(this, Tr("WhichColours", "to move :"), 96, 12);
   Edit1 = MakeCount(this, 144, 8);
   UpDown1 = new platform::TUpDown(this, Edit1);
   UpDown1->SetBounds(169, 8, 15, 23);
-  Label3 = MakeLabel(this, "Number of", 8, 44);
+  Label3 = MakeLabel(this, Tr("WhichColours", "Number of"), 8, 44);
   Image2 = MakePicture(this, 68, 40);
-  Label4 = MakeLabel(this, "to move :", 96, 44);
+  Label4 = MakeLabel(this, Tr("WhichColours", "to move :"), 96, 44);
   Edit2 = MakeCount(this, 144, 40);
   UpDown2 = new platform::TUpDown(this, Edit2);
   UpDown2->SetBounds(169, 40, 15, 23);
@@ -54,10 +58,10 @@ TWhichColors::TWhichColors() {
     upDown->SetPosition(0);
     upDown->OnArrowClick = [this, upDown](platform::TUpDown::Button) { UpDownClick(upDown); };
   }
-  OkButton = new platform::TButton(this, "&Ok", platform::TModalResult::Ok);
+  OkButton = new platform::TButton(this, Tr("Dialog", "&Ok"), platform::TModalResult::Ok);
   OkButton->SetBounds(24, 72, 65, 25);
   OkButton->SetDefault(true);
-  CancelButton = new platform::TButton(this, "&Cancel", platform::TModalResult::Cancel);
+  CancelButton = new platform::TButton(this, Tr("Dialog", "&Cancel"), platform::TModalResult::Cancel);
   CancelButton->SetBounds(104, 72, 65, 25);
 }
 

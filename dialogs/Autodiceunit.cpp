@@ -1,6 +1,7 @@
 #include "dialogs/Autodiceunit.h"
 
 #include "board/Teams.h"
+#include "platform/Text.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
 
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+
+using platform::Tr;
 
 TAutoDice* AutoDice = nullptr;
 
@@ -23,7 +26,7 @@ constexpr int UnfoldedButtonTop = 153;
 // and frame took 26; here the window system adds its own frame.
 constexpr int ClientBelowButtonTop = 52 - 26;
 
-platform::TCheckBox* MakeBox(QWidget* parent, const char* caption, int left, int top, int width, int tag) {
+platform::TCheckBox* MakeBox(QWidget* parent, const std::string& caption, int left, int top, int width, int tag) {
   auto* box = new platform::TCheckBox(parent, caption);
   box->SetBounds(left, top, width, 15);
   box->Tag = tag;
@@ -45,40 +48,41 @@ QIcon DownArrow() {
 }  // namespace
 
 TAutoDice::TAutoDice(GameState& game) : Game(game) {
-  SetCaption("Automatic Dice");
+  SetCaption(Tr("AutoDice", "Automatic Dice"));
   setFont(platform::MakeFont("Comic Sans MS", 8));
   Bevel1 = new platform::TBevel(this, platform::TBevel::Shape::Frame, platform::TBevel::Style::Raised);
   Bevel1->SetBounds(0, 0, 185, 149);
   Bevel2 = new platform::TBevel(this, platform::TBevel::Shape::Frame, platform::TBevel::Style::Lowered);
   Bevel2->SetBounds(8, 4, 169, 65);
-  Label1 = new platform::TWrapLabel(this, "Choose players whose dice will be thrown automatically.");
+  Label1 = new platform::TWrapLabel(this, Tr("AutoDice", "Choose players whose dice will be thrown automatically."));
   Label1->SetBounds(16, 5, 153, 30);
   // Two by two, in tab order: Red and Green above, Blue and Yellow below.
-  AutoDiceR = MakeBox(this, "&Red", 24, 35, 60, 0);
-  AutoDiceG = MakeBox(this, "&Green", 87, 35, 60, 1);
-  AutoDiceB = MakeBox(this, "&Blue", 24, 50, 60, 3);
-  AutoDiceY = MakeBox(this, "&Yellow", 87, 50, 60, 2);
+  AutoDiceR = MakeBox(this, Tr("Colour", "&Red"), 24, 35, 60, 0);
+  AutoDiceG = MakeBox(this, Tr("Colour", "&Green"), 87, 35, 60, 1);
+  AutoDiceB = MakeBox(this, Tr("Colour", "&Blue"), 24, 50, 60, 3);
+  AutoDiceY = MakeBox(this, Tr("Colour", "&Yellow"), 87, 50, 60, 2);
   Extend = new platform::TSpeedButton(this);
   Extend->SetBounds(148, 48, 17, 17);
   Extend->setIcon(DownArrow());
   Extend->setIconSize(QSize(11, 12));
-  Extend->SetHint("Show/hide more options");
-  Extend->setAccessibleName(QStringLiteral("More options"));  // it shows an arrow, no text
+  Extend->SetHint(Tr("AutoDice", "Show/hide more options"));
+  Extend->setAccessibleName(QString::fromStdString(Tr("AutoDice", "More options")));  // it shows an arrow, no text
   Extend->OnClick = [this] { ExtendClick(); };
-  Options = new platform::TGroupBox(this, "At Game Start");
+  Options = new platform::TGroupBox(this, Tr("AutoDice", "At Game Start"));
   Options->SetBounds(8, 72, 169, 69);
-  Options->SetHint("When you start a game...");
-  Always = MakeBox(Options, "&Show this dialog", 8, 16, 153, 0);
-  Always->SetHint("Show this dialog when game starts\n(show this dialog manually by 'Options->Auto Throw Dice')");
-  Computer = MakeBox(Options, "Co&mputer players checked", 8, 32, 153, 0);
-  Computer->SetHint("Check computer players automatically next time a game starts");
-  Human = MakeBox(Options, "&Human players checked", 8, 48, 153, 0);
-  Human->SetHint("Check human players automatically next time a game starts");
-  Ok = new platform::TControl<QPushButton>(QStringLiteral("&Ok"), this);
+  Options->SetHint(Tr("AutoDice", "When you start a game..."));
+  Always = MakeBox(Options, Tr("AutoDice", "&Show this dialog"), 8, 16, 153, 0);
+  Always->SetHint(
+      Tr("AutoDice", "Show this dialog when game starts\n(show this dialog manually by 'Options->Auto Throw Dice')"));
+  Computer = MakeBox(Options, Tr("AutoDice", "Co&mputer players checked"), 8, 32, 153, 0);
+  Computer->SetHint(Tr("AutoDice", "Check computer players automatically next time a game starts"));
+  Human = MakeBox(Options, Tr("AutoDice", "&Human players checked"), 8, 48, 153, 0);
+  Human->SetHint(Tr("AutoDice", "Check human players automatically next time a game starts"));
+  Ok = new platform::TControl<QPushButton>(QString::fromStdString(Tr("Dialog", "&Ok")), this);
   Ok->SetBounds(16, 153, 65, 22);
   Ok->setDefault(true);
   QObject::connect(Ok, &QPushButton::clicked, this, [this] { OkClick(); });
-  Cancel = new platform::TButton(this, "&Cancel", platform::TModalResult::Cancel);
+  Cancel = new platform::TButton(this, Tr("Dialog", "&Cancel"), platform::TModalResult::Cancel);
   Cancel->SetBounds(104, 153, 65, 22);
   FormCreate();
 }

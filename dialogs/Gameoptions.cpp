@@ -1,11 +1,14 @@
 #include "dialogs/Gameoptions.h"
 
+#include "platform/Text.h"
 #include "settings/Settings.h"
 
 #include <QPalette>
 
 #include <algorithm>
 #include <utility>
+
+using platform::Tr;
 
 TOptionsForm* OptionsForm = nullptr;
 
@@ -66,8 +69,8 @@ void SetTextIfChanged(TEdit& edit, const std::string& text) {
 }  // namespace
 
 std::string BiasText(int p) {
-  if (p == 0) return "No probability of six.";
-  if (p == 20) return "No biasing of die (Normal).";
+  if (p == 0) return Tr("GameOptions", "No probability of six.");
+  if (p == 20) return Tr("GameOptions", "No biasing of die (Normal).");
   int a = p;
   int b = 120;
   for (int d = 2; d <= 5;) {
@@ -78,12 +81,14 @@ std::string BiasText(int p) {
       ++d;
     }
   }
-  return std::to_string(a) + " six" + (a > 1 ? "es" : "") + " out of " + std::to_string(b) + " throws.";
+  return platform::Fill(
+      a > 1 ? Tr("GameOptions", "%1 sixes out of %2 throws.") : Tr("GameOptions", "%1 six out of %2 throws."),
+      {std::to_string(a), std::to_string(b)});
 }
 
 TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
     : Game(game), Interval(std::move(interval)) {
-  SetCaption("Game Options");
+  SetCaption(Tr("GameOptions", "Game Options"));
   SetClientSize(381, 312);
   setFont(MakeFont("Comic Sans MS", 8));
   // Created in tab order: the groups, then Defaults, Restore, Ok, Cancel.
@@ -96,26 +101,30 @@ TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
 }
 
 void TOptionsForm::CreateRuleGroups() {
-  GroupAim = new TGroupBox(this, "Aim of game");
+  GroupAim = new TGroupBox(this, Tr("GameOptions", "Aim of game"));
   GroupAim->SetBounds(4, 0, 185, 52);
-  RadioNormal = new TRadioButton(GroupAim, "Normal &Game");
+  RadioNormal = new TRadioButton(GroupAim, Tr("GameOptions", "Normal &Game"));
   RadioNormal->SetBounds(8, 14, 170, 17);
-  RadioNormal->SetHint("Select Normal game");
-  RadioElem = new TRadioButton(GroupAim, "E&lemination Game");
+  RadioNormal->SetHint(Tr("GameOptions", "Select Normal game"));
+  RadioElem = new TRadioButton(GroupAim, Tr("GameOptions", "E&lemination Game"));
   RadioElem->SetBounds(8, 31, 170, 17);
-  RadioElem->SetHint("Select Elemination game");
+  RadioElem->SetHint(Tr("GameOptions", "Select Elemination game"));
 
-  GroupExtra = new TGroupBox(this, "Bonus Throws");
+  GroupExtra = new TGroupBox(this, Tr("GameOptions", "Bonus Throws"));
   GroupExtra->SetBounds(4, 53, 185, 84);
-  GetExtra1 = MakeCheckBox(GroupExtra, "&Throwing a six", "Extra throw for Every Six", 8, 14, 170);
-  GetExtra2 = MakeCheckBox(GroupExtra, "Remo&ving opponent's counter", "Extra throw for Removing Opponent", 8, 31, 170);
-  GetExtra3 = MakeCheckBox(GroupExtra, "&Moving to Home", "Extra throw for Going to Home", 8, 48, 170);
-  GetExtra4 = MakeCheckBox(GroupExtra, "&No move possible", "Retry when Can't Move", 8, 65, 170);
+  GetExtra1 = MakeCheckBox(GroupExtra, Tr("GameOptions", "&Throwing a six"),
+                           Tr("GameOptions", "Extra throw for Every Six"), 8, 14, 170);
+  GetExtra2 = MakeCheckBox(GroupExtra, Tr("GameOptions", "Remo&ving opponent's counter"),
+                           Tr("GameOptions", "Extra throw for Removing Opponent"), 8, 31, 170);
+  GetExtra3 = MakeCheckBox(GroupExtra, Tr("GameOptions", "&Moving to Home"),
+                           Tr("GameOptions", "Extra throw for Going to Home"), 8, 48, 170);
+  GetExtra4 = MakeCheckBox(GroupExtra, Tr("GameOptions", "&No move possible"),
+                           Tr("GameOptions", "Retry when Can't Move"), 8, 65, 170);
   GetExtra1->OnClick = [this] { GetExtra1Click(); };
 }
 
 void TOptionsForm::CreateDieGroup() {
-  GroupDie = new TGroupBox(this, "&Die Options");
+  GroupDie = new TGroupBox(this, Tr("GameOptions", "&Die Options"));
   GroupDie->SetBounds(192, 0, 185, 97);
   TrackBias = new TTrackBar(GroupDie);
   TrackBias->SetBounds(8, 14, 169, 30);
@@ -128,44 +137,46 @@ void TOptionsForm::CreateDieGroup() {
   BiasLabel->SetAutoSize(false);
   BiasLabel->SetBounds(4, 45, 177, 15);
   BiasLabel->setAlignment(Qt::AlignCenter);
-  BiasLabel->SetHint("Current Die's Biasing status");
+  BiasLabel->SetHint(Tr("GameOptions", "Current Die's Biasing status"));
   DieLine = new TBevel(GroupDie, TBevel::Shape::Box, TBevel::Style::Lowered);
   DieLine->SetBounds(8, 63, 169, 2);
-  ChkDiscard = MakeCheckBox(GroupDie, "Penalize &3 sixes", "Discard Three Consecutive Sixes", 8, 72, 112);
-  SixAlert = MakeCheckBox(GroupDie, "&Alert", "Pop up an alert box when discarding 3 sixes", 122, 72, 56);
+  ChkDiscard = MakeCheckBox(GroupDie, Tr("GameOptions", "Penalize &3 sixes"),
+                            Tr("GameOptions", "Discard Three Consecutive Sixes"), 8, 72, 112);
+  SixAlert = MakeCheckBox(GroupDie, Tr("GameOptions", "&Alert"),
+                          Tr("GameOptions", "Pop up an alert box when discarding 3 sixes"), 122, 72, 56);
   ChkDiscard->OnClick = [this] { ChkDiscardClick(); };
 }
 
 void TOptionsForm::CreateCountersGroup() {
-  GroupPegs = new TGroupBox(this, "Co&unters");
+  GroupPegs = new TGroupBox(this, Tr("GameOptions", "Co&unters"));
   GroupPegs->SetBounds(192, 97, 185, 57);
-  MakeLabel(GroupPegs, "Start with", 8, 17);
+  MakeLabel(GroupPegs, Tr("GameOptions", "Start with"), 8, 17);
   Counters = new TEdit(GroupPegs);
   Counters->SetBounds(66, 15, 16, 17);
   MakeReadOnlyNumber(Counters);
-  UDPegs = MakeUpDown(GroupPegs, Counters, 1, 4, "Number of Counters for each color");
-  SayCounter = MakeLabel(GroupPegs, "counters,", 102, 17);
+  UDPegs = MakeUpDown(GroupPegs, Counters, 1, 4, Tr("GameOptions", "Number of Counters for each color"));
+  SayCounter = MakeLabel(GroupPegs, Tr("GameOptions", "counters,"), 102, 17);
   Ready = new TEdit(GroupPegs);
   Ready->SetBounds(8, 35, 16, 17);
   MakeReadOnlyNumber(Ready);
-  UDStart = MakeUpDown(GroupPegs, Ready, 0, 4, "Number of Counters ready on game start");
-  MakeLabel(GroupPegs, "of them ready.", 44, 37);
+  UDStart = MakeUpDown(GroupPegs, Ready, 0, 4, Tr("GameOptions", "Number of Counters ready on game start"));
+  MakeLabel(GroupPegs, Tr("GameOptions", "of them ready."), 44, 37);
   // The sentence and the ready limit follow the number of counters.
   QObject::connect(Counters, &QLineEdit::textChanged, this, [this] { CountersChange(); });
   CountersChange();
 }
 
 void TOptionsForm::CreateTimingGroups() {
-  GroupAutoDice = new TGroupBox(this, "Auto Stop Die");
+  GroupAutoDice = new TGroupBox(this, Tr("GameOptions", "Auto Stop Die"));
   GroupAutoDice->SetBounds(4, 138, 185, 69);
   HumanStop = new TEdit(GroupAutoDice);
   HumanStop->SetBounds(8, 16, 44, 21);
-  UpDown1 = MakeUpDown(GroupAutoDice, HumanStop, 0, 300, "Time for Stopping Die for Human");
-  MakeLabel(GroupAutoDice, " x 0.1 secs for &Human", 68, 19)->setBuddy(HumanStop);
+  UpDown1 = MakeUpDown(GroupAutoDice, HumanStop, 0, 300, Tr("GameOptions", "Time for Stopping Die for Human"));
+  MakeLabel(GroupAutoDice, Tr("GameOptions", " x 0.1 secs for &Human"), 68, 19)->setBuddy(HumanStop);
   ComputerStop = new TEdit(GroupAutoDice);
   ComputerStop->SetBounds(8, 42, 44, 21);
-  UpDown2 = MakeUpDown(GroupAutoDice, ComputerStop, 0, 300, "Time for Stopping Die for Computer");
-  MakeLabel(GroupAutoDice, " x 0.1 secs for Com&puter", 68, 45)->setBuddy(ComputerStop);
+  UpDown2 = MakeUpDown(GroupAutoDice, ComputerStop, 0, 300, Tr("GameOptions", "Time for Stopping Die for Computer"));
+  MakeLabel(GroupAutoDice, Tr("GameOptions", " x 0.1 secs for Com&puter"), 68, 45)->setBuddy(ComputerStop);
   for (const auto& pair : {std::pair{HumanStop, UpDown1}, std::pair{ComputerStop, UpDown2}}) {
     TEdit* edit = pair.first;  // plain names: clang 14 cannot capture a structured binding
     TUpDown* upDown = pair.second;
@@ -173,46 +184,50 @@ void TOptionsForm::CreateTimingGroups() {
     AutoStopChange(edit, upDown);
   }
 
-  GroupAuto = new TGroupBox(this, "Automation");
+  GroupAuto = new TGroupBox(this, Tr("GameOptions", "Automation"));
   GroupAuto->SetBounds(192, 154, 185, 69);
-  CheckAutoComp =
-      MakeCheckBox(GroupAuto, "Ena&ble automatic moves", "Whether computer players move automatically", 8, 16, 170);
+  CheckAutoComp = MakeCheckBox(GroupAuto, Tr("GameOptions", "Ena&ble automatic moves"),
+                               Tr("GameOptions", "Whether computer players move automatically"), 8, 16, 170);
   EditAutoInterval = new TEdit(GroupAuto);
   EditAutoInterval->SetBounds(8, 40, 44, 21);
-  UpDown3 =
-      MakeUpDown(GroupAuto, EditAutoInterval, 1, 3000, "Interval for Automatic Computer Moves and Auto Dice Throws");
-  MakeLabel(GroupAuto, "x 0.01 secs Interval", 68, 43);
+  UpDown3 = MakeUpDown(GroupAuto, EditAutoInterval, 1, 3000,
+                       Tr("GameOptions", "Interval for Automatic Computer Moves and Auto Dice Throws"));
+  MakeLabel(GroupAuto, Tr("GameOptions", "x 0.01 secs Interval"), 68, 43);
   QObject::connect(EditAutoInterval, &QLineEdit::textEdited, this,
                    [this] { TakeTypedValue(*EditAutoInterval, *UpDown3); });
   QObject::connect(EditAutoInterval, &QLineEdit::editingFinished, this, [this] { EditAutoIntervalExit(); });
 }
 
 void TOptionsForm::CreateOtherGroup() {
-  GroupOther = new TGroupBox(this, "Other Options");
+  GroupOther = new TGroupBox(this, Tr("GameOptions", "Other Options"));
   GroupOther->SetBounds(4, 207, 185, 100);
-  CheckJump = MakeCheckBox(GroupOther, "Can &jump over doubles", "Is it possible to Jump Over Doubles?", 8, 14, 170);
-  CheckWStars = MakeCheckBox(GroupOther, "Ignore &white stars", "Will not treat white stars as stars", 8, 30, 170);
-  CheckBStars = MakeCheckBox(GroupOther, "Ignore &base stars", "Will not treat base stars as stars", 8, 46, 170);
-  AutoOnlyMove = MakeCheckBox(GroupOther, "Auto play only move",
-                              "Will play the move Automatically for humans if it is the Only Move", 8, 62, 170);
-  cbKillForHome =
-      MakeCheckBox(GroupOther, "Kill needed to go Home", "Must Kill somebody to allow the last peg Home", 8, 78, 170);
+  CheckJump = MakeCheckBox(GroupOther, Tr("GameOptions", "Can &jump over doubles"),
+                           Tr("GameOptions", "Is it possible to Jump Over Doubles?"), 8, 14, 170);
+  CheckWStars = MakeCheckBox(GroupOther, Tr("GameOptions", "Ignore &white stars"),
+                             Tr("GameOptions", "Will not treat white stars as stars"), 8, 30, 170);
+  CheckBStars = MakeCheckBox(GroupOther, Tr("GameOptions", "Ignore &base stars"),
+                             Tr("GameOptions", "Will not treat base stars as stars"), 8, 46, 170);
+  AutoOnlyMove =
+      MakeCheckBox(GroupOther, Tr("GameOptions", "Auto play only move"),
+                   Tr("GameOptions", "Will play the move Automatically for humans if it is the Only Move"), 8, 62, 170);
+  cbKillForHome = MakeCheckBox(GroupOther, Tr("GameOptions", "Kill needed to go Home"),
+                               Tr("GameOptions", "Must Kill somebody to allow the last peg Home"), 8, 78, 170);
 }
 
 void TOptionsForm::CreateButtons() {
-  Defaults = new TPushButton(this, "D&efaults");
+  Defaults = new TPushButton(this, Tr("GameOptions", "D&efaults"));
   Defaults->SetBounds(200, 240, 81, 25);
-  Defaults->SetHint("Restore Original Rules");
+  Defaults->SetHint(Tr("GameOptions", "Restore Original Rules"));
   Defaults->OnClick = [this] { DefaultsClick(); };
-  Restore = new TPushButton(this, "&Restore");
+  Restore = new TPushButton(this, Tr("GameOptions", "&Restore"));
   Restore->SetBounds(200, 272, 81, 25);
-  Restore->SetHint("Restore Previous Values");
+  Restore->SetHint(Tr("GameOptions", "Restore Previous Values"));
   Restore->OnClick = [this] { RestoreClick(); };
-  OkButton = new TPushButton(this, "&Ok");
+  OkButton = new TPushButton(this, Tr("Dialog", "&Ok"));
   OkButton->SetBounds(288, 240, 81, 25);
   OkButton->SetDefault(true);
   OkButton->OnClick = [this] { OkButtonClick(); };
-  Cancel = new TButton(this, "&Cancel", TModalResult::Cancel);
+  Cancel = new TButton(this, Tr("Dialog", "&Cancel"), TModalResult::Cancel);
   Cancel->SetBounds(288, 272, 81, 25);
 }
 
@@ -265,8 +280,10 @@ void TOptionsForm::DefaultsClick() {
   if (RadioNormal->Enabled()) {
     RadioNormal->SetChecked(true);
   } else if (!RadioNormal->Checked()) {
-    MessageBox("Can't change 'Aim of the Game' because game has already started.\n(Game->Reset and then change Aim)",
-               "Warning", MsgIcon::Warning);
+    MessageBox(
+        Tr("GameOptions",
+           "Can't change 'Aim of the Game' because game has already started.\n(Game->Reset and then change Aim)"),
+        Tr("Message", "Warning"), MsgIcon::Warning);
   }
   CheckJump->SetChecked(defaults.JumpDouble != 0);
   CheckWStars->SetChecked(defaults.IgnoreStars & 1);
@@ -320,13 +337,13 @@ void TOptionsForm::CountersChange() {
   const int counters = UDPegs->Position();
   if (UDStart->Position() > counters) UDStart->SetPosition(counters);
   UDStart->SetMax(counters);
-  SayCounter->SetCaption(counters == 1 ? "counter," : "counters,");
+  SayCounter->SetCaption(counters == 1 ? Tr("GameOptions", "counter,") : Tr("GameOptions", "counters,"));
 }
 
 void TOptionsForm::AutoStopChange(TEdit* edit, TUpDown* upDown) {
   TakeTypedValue(*edit, *upDown);
   // A time-out of 0 leaves the die rolling until it is stopped by hand.
-  SetTextIfChanged(*edit, upDown->Position() == 0 ? "Infinite" : std::to_string(upDown->Position()));
+  SetTextIfChanged(*edit, upDown->Position() == 0 ? Tr("GameOptions", "Infinite") : std::to_string(upDown->Position()));
 }
 
 void TOptionsForm::EditAutoIntervalExit() { SetTextIfChanged(*EditAutoInterval, std::to_string(UpDown3->Position())); }

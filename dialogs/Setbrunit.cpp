@@ -1,9 +1,12 @@
 #include "dialogs/Setbrunit.h"
 
+#include "platform/Text.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
 #include <string>
+
+using platform::Tr;
 
 TSetBR* SetBR = nullptr;
 
@@ -24,34 +27,36 @@ TLabel* MakeLabel(QWidget* parent, const std::string& caption, int left, int top
 }  // namespace
 
 TSetBR::TSetBR() {
-  SetCaption("Computer's Playing Strength");
+  SetCaption(Tr("Strength", "Computer's Playing Strength"));
   SetClientSize(371, 149);
   setFont(MakeFont("Comic Sans MS", 8));
 
-  TabColors = new TTabControl(this, {"Red", "Green", "Yellow", "Blue"});
+  TabColors =
+      new TTabControl(this, {Tr("Colour", "Red"), Tr("Colour", "Green"), Tr("Colour", "Yellow"), Tr("Colour", "Blue")});
   TabColors->SetBounds(8, 8, 355, 101);
-  Label3 = MakeLabel(TabColors, "Note: For Double Mode, only the first colors are significant.", 16, 28);
+  Label3 =
+      MakeLabel(TabColors, Tr("Strength", "Note: For Double Mode, only the first colors are significant."), 16, 28);
   BRTrack = new TTrackBar(TabColors);
   BRTrack->SetBounds(8, 48, 257, 33);
   BRTrack->SetMin(100);
   BRTrack->SetMax(BestScore);
   BRTrack->SetPageSize(50);
   BRTrack->SetFrequency(100);
-  SetAll = new TPushButton(TabColors, "Set &All");
+  SetAll = new TPushButton(TabColors, Tr("Strength", "Set &All"));
   SetAll->SetBounds(272, 48, 73, 25);
-  SetAll->SetHint("Set this Playing Strength for all Colors");
-  Label1 = MakeLabel(TabColors, "Idiotic", 16, 80);
+  SetAll->SetHint(Tr("Strength", "Set this Playing Strength for all Colors"));
+  Label1 = MakeLabel(TabColors, Tr("Strength", "Idiotic"), 16, 80);
   ValueLabel = new TLabel(TabColors);
   ValueLabel->SetAutoSize(false);
   ValueLabel->SetBounds(72, 80, 97, 13);
   ValueLabel->setAlignment(Qt::AlignCenter);
-  ValueLabel->SetHint("Intellegence Score");
-  Label2 = MakeLabel(TabColors, "Experienced", 192, 80);
+  ValueLabel->SetHint(Tr("Strength", "Intellegence Score"));
+  Label2 = MakeLabel(TabColors, Tr("Strength", "Experienced"), 192, 80);
 
-  OkButton = new TPushButton(this, "&Ok");
+  OkButton = new TPushButton(this, Tr("Dialog", "&Ok"));
   OkButton->SetBounds(192, 116, 81, 25);
   OkButton->SetDefault(true);
-  CancelButton = new TButton(this, "&Cancel", TModalResult::Cancel);
+  CancelButton = new TButton(this, Tr("Dialog", "&Cancel"), TModalResult::Cancel);
   CancelButton->SetBounds(280, 116, 81, 25);
 
   TabColors->OnChange = [this] { TabColorsChange(); };

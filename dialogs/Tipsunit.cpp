@@ -1,5 +1,6 @@
 #include "dialogs/Tipsunit.h"
 
+#include "platform/Text.h"
 #include "settings/Settings.h"
 #include "platform/FileRead.h"
 #include "platform/ProgramFolder.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+
+using platform::Tr;
 
 TTipsForm* TipsForm = nullptr;
 
@@ -79,7 +82,7 @@ std::vector<std::string> SplitTips(const std::string& contents) {
 }
 
 TTipsForm::TTipsForm() {
-  SetCaption("Today's Tip");
+  SetCaption(Tr("Tips", "Today's Tip"));
   SetClientSize(315, 179);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -89,7 +92,7 @@ TTipsForm::TTipsForm() {
   QFont heading = MakeFont("Times New Roman", 14, true);
   heading.setUnderline(true);
   Label1->setFont(heading);
-  Label1->SetCaption("Did you know...");
+  Label1->SetCaption(Tr("Tips", "Did you know..."));
   Label1->SetLeft(40);
   Label1->SetTop(0);
   Image1 = new TImage(this);
@@ -98,7 +101,7 @@ TTipsForm::TTipsForm() {
   Image1->SetPicture(BulbPicture());
   Bevel1 = new TBevel(this, TBevel::Shape::Frame, TBevel::Style::Lowered);
   Bevel1->SetBounds(40, 24, 273, 105);
-  LabelTip = new TWrapLabel(this, "NO TIPS LOADED!");
+  LabelTip = new TWrapLabel(this, Tr("Tips", "NO TIPS LOADED!"));
   LabelTip->SetBounds(42, 26, 269, 101);
   LabelTip->setFont(MakeFont("Comic Sans MS", 10));
   LabelTip->setAutoFillBackground(true);
@@ -107,15 +110,15 @@ TTipsForm::TTipsForm() {
   palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
   LabelTip->setPalette(palette);
 
-  ShowTips = new TCheckBox(this, "&Show tips at startup");
+  ShowTips = new TCheckBox(this, Tr("Tips", "&Show tips at startup"));
   ShowTips->SetBounds(40, 132, 121, 17);
-  ResetTips = new TPushButton(this, "&Reset Tips");
+  ResetTips = new TPushButton(this, Tr("Tips", "&Reset Tips"));
   ResetTips->SetBounds(40, 152, 73, 25);
   ResetTips->OnClick = [this] { ResetTipsClick(); };
-  NextTip = new TPushButton(this, "&Next Tip");
+  NextTip = new TPushButton(this, Tr("Tips", "&Next Tip"));
   NextTip->SetBounds(160, 152, 73, 25);
   NextTip->OnClick = [this] { NextTipClick(); };
-  CloseTips = new TButton(this, "&Close", TModalResult::Cancel);
+  CloseTips = new TButton(this, Tr("Tips", "&Close"), TModalResult::Cancel);
   CloseTips->SetBounds(240, 152, 73, 25);
   CloseTips->SetDefault(true);
   FormCreate();
@@ -130,12 +133,12 @@ void TTipsForm::FormCreate() {
   if (contents) {
     TipsList = SplitTips(contents->Bytes);
     if (contents->Truncated) {
-      MessageBox(std::string("The file ") + TipsFileName + " is larger than 1 MB. Only its first " +
-                     std::to_string(TipsList.size()) + " tips are shown.",
+      MessageBox(Fill(Tr("Tips", "The file %1 is larger than 1 MB. Only its first %2 tips are shown."),
+                      {TipsFileName, std::to_string(TipsList.size())}),
                  "Rovu", MsgIcon::Warning);
     }
   } else {
-    MessageBox(std::string("Cannot open file ") + TipsFileName, "Rovu", MsgIcon::Warning);
+    MessageBox(Fill(Tr("Tips", "Cannot open file %1"), {TipsFileName}), "Rovu", MsgIcon::Warning);
   }
   if (TipsList.empty()) NextTip->setEnabled(false);
   ShowTips->SetChecked(Settings.TipsAtStartup != 0);
@@ -150,7 +153,8 @@ void TTipsForm::NextTipClick() {
   if (TipsList.empty()) return;
   const int32_t count = static_cast<int32_t>(std::min<size_t>(TipsList.size(), INT32_MAX));
   if (Settings.CurrentTipPos < 0 || Settings.CurrentTipPos >= count) Settings.CurrentTipPos = 0;
-  LabelTip->SetCaption(TipsList[static_cast<size_t>(Settings.CurrentTipPos)]);
+  // The shipped tips are translated line by line; a tip of another file shows as written.
+  LabelTip->SetCaption(Tr("Tips", TipsList[static_cast<size_t>(Settings.CurrentTipPos)].c_str()));
   ++Settings.CurrentTipPos;
 }
 

@@ -11,6 +11,8 @@
 #include "board/GameState.h"
 #include "play/History.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,24 +32,30 @@ constexpr size_t GameFileSize = 54;  // with no throw in hand
 constexpr size_t MaxThrowsInFile = 18;
 constexpr size_t MaxFileSize = GameFileSize + MaxThrowsInFile;
 
-inline const std::string WriteDenied = "Write access to specified file denied.";
-inline const std::string ReadDenied = "Read access to specified file denied.";
-inline const std::string NotCompatible =
-    "Specified file is not a Rovu file or its format is not compatible with current version.";
+inline const std::string WriteDenied = QT_TRANSLATE_NOOP("Fileio", "Write access to specified file denied.");
+inline const std::string ReadDenied = QT_TRANSLATE_NOOP("Fileio", "Read access to specified file denied.");
+inline const std::string NotCompatible = QT_TRANSLATE_NOOP(
+    "Fileio", "Specified file is not a Rovu file or its format is not compatible with current version.");
 inline const std::string InvalidNumber =
-    "Invalid number in procedure SaveNumber, might cause error while loading this file.";
-inline const std::string GameTypeKept = "Game Type will not be restored since a game has already started.";
+    QT_TRANSLATE_NOOP("Fileio", "Invalid number in procedure SaveNumber, might cause error while loading this file.");
+inline const std::string GameTypeKept =
+    QT_TRANSLATE_NOOP("Fileio", "Game Type will not be restored since a game has already started.");
 
 // The questions a saved game asks before it changes a rule, in file order.
-inline const std::string GameTypeQuestion =
-    "Game Type doesn't match. Can't proceed without restoring game type.\nRestore game type?";
-inline const std::string ExtraThrowsQuestion = "Extra Throw rules don't match.\nRestore extra throw rules?";
+inline const std::string GameTypeQuestion = QT_TRANSLATE_NOOP(
+    "Fileio", "Game Type doesn't match. Can't proceed without restoring game type.\nRestore game type?");
+inline const std::string ExtraThrowsQuestion =
+    QT_TRANSLATE_NOOP("Fileio", "Extra Throw rules don't match.\nRestore extra throw rules?");
 inline const std::string Discard3SixesQuestion =
-    "Discard three sixes rule doesn't match.\nRestore discard three sixes rule?";
-inline const std::string JumpDoubleQuestion = "Jump Doubles rule doesn't match.\nRestore Jump Doubles rule?";
-inline const std::string IgnoreStarsQuestion = "Ignore Stars rule doesn't match.\nRestore Ignore Stars rule?";
-inline const std::string KillForHomeQuestion = "Kill for Home rule doesn't match.\nRestore Kill for Home rule?";
-inline const std::string ProbOfSixQuestion = "Probability of six doesn't match.\nRestore probability of six?";
+    QT_TRANSLATE_NOOP("Fileio", "Discard three sixes rule doesn't match.\nRestore discard three sixes rule?");
+inline const std::string JumpDoubleQuestion =
+    QT_TRANSLATE_NOOP("Fileio", "Jump Doubles rule doesn't match.\nRestore Jump Doubles rule?");
+inline const std::string IgnoreStarsQuestion =
+    QT_TRANSLATE_NOOP("Fileio", "Ignore Stars rule doesn't match.\nRestore Ignore Stars rule?");
+inline const std::string KillForHomeQuestion =
+    QT_TRANSLATE_NOOP("Fileio", "Kill for Home rule doesn't match.\nRestore Kill for Home rule?");
+inline const std::string ProbOfSixQuestion =
+    QT_TRANSLATE_NOOP("Fileio", "Probability of six doesn't match.\nRestore probability of six?");
 
 // What a file holds, decoded and checked. The rules part is always filled;
 // PegsOnStart and TotalPegs only for a rules file, the rest only for a saved

@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/Error.h"
 #include "platform/FileRead.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -335,7 +336,7 @@ constexpr std::size_t MaxPictureSize = 64 << 20;
 QImage ReadBitmap(const std::string& fileName) {
   const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
   if (file.Status != ReadStatus::Ok) {
-    throw Error("Cannot open file \"" + fileName + "\". " + std::strerror(file.Error) + ".");
+    throw Error(Fill(Tr("Pictures", "Cannot open file \"%1\". %2."), {fileName, std::strerror(file.Error)}));
   }
   QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
   QBuffer buffer(&bytes);
@@ -345,7 +346,7 @@ QImage ReadBitmap(const std::string& fileName) {
   // Without a display the header is enough: a bitmap that would load still
   // loads, a broken one is still refused.
   if (Displayless() ? !reader.canRead() || !reader.size().isValid() : !reader.read(&picture)) {
-    throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
+    throw Error(Fill(Tr("Pictures", "The file \"%1\" is not a valid bitmap."), {fileName}));
   }
   return picture;
 }

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Text.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -143,7 +145,7 @@ TModalResult MessageBox(const std::string& text, const std::string& caption, Msg
   return ShowRealMessageBox(message);
 }
 
-void ShowError(const std::string& text) { MessageBox(text, "Error", MsgIcon::Stop); }
+void ShowError(const std::string& text) { MessageBox(text, Tr("Message", "Error"), MsgIcon::Stop); }
 
 // A dialog's frame carries only the close box: no minimise or maximise
 // buttons to crowd a short caption.

@@ -70,6 +70,11 @@ struct StepReport {
 StepReport AdvanceGame(GameState& game, int16_t clicked, const StepOptions& options);
 // The step when no throw is due (a window rolls the die itself).
 StepReport Step(GameState& game, int16_t clicked, const StepOptions& options);
+// A step of play with nothing to show: a computer's choice of a move and the
+// move itself (two steps of AdvanceGame) in one call, with the same draws and
+// the same game after it; any other step as AdvanceGame makes it. `steps` is
+// set to the number of AdvanceGame steps it made.
+StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps);
 
 // Whether the step that follows runs by itself (the automation timer makes
 // it): a throw for a colour whose die is thrown automatically, a computer's

@@ -263,10 +263,15 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
+    // A checked or recorded game goes step by step, and the last step before
+    // the bound is one step; otherwise a computer's choice and move are one call.
+    uint64_t steps = 1;
+    const bool stepByStep = setup.Check || record || result.Steps + 1 == bound;
     if (setup.Check || record) before = game;
-    const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
+    const Interface::StepReport report = stepByStep ? Interface::AdvanceGame(game, NoPosition, options)
+                                                    : Interface::AdvanceHeadless(game, options, steps);
     if (record) record->Record(before, game, report);
-    ++result.Steps;
+    result.Steps += steps;
     if (report.Thrown) {
       ++result.Throws;
       ++result.Faces[static_cast<size_t>(game.Die.Face - 1)];

@@ -1,11 +1,14 @@
 // Help for the player: what to do next, or, with the position numbers on the
 // board, a best move named by its squares.
 #include "dice/Dice.h"
+#include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "play/MoveExecution.h"
 
 #include <string>
+
+using platform::Tr;
 
 namespace Interface {
 
@@ -32,37 +35,39 @@ int32_t BestMove(GameState& game, const AllMoves& moves, int32_t n) {
 Suggestion MoveSuggestion(GameState& game) {
   AllMoves& moves = Scratch();
   const int32_t n = GetAllMoves(game, moves);  // scored like the computer's moves
-  if (n == 0) return {"Press SPACE to pass since no possible move exists.", {}, 0};
+  if (n == 0) return {Tr("Suggestion", "Press SPACE to pass since no possible move exists."), {}, 0};
   const int32_t best = BestMove(game, moves, n);
   const MoveRecord& move = moves.Moves[static_cast<size_t>(best)];
   const uint8_t value = game.ThrowsInHand.Values[moves.MoveThrow[static_cast<size_t>(best)]];
-  return {"Try moving from position " + std::to_string(move.From) + " to position " + std::to_string(move.To) +
-              " using dice value " + std::to_string(value) + ".",
+  return {platform::Fill(Tr("Suggestion", "Try moving from position %1 to position %2 using dice value %3."),
+                         {std::to_string(move.From), std::to_string(move.To), std::to_string(value)}),
           move, value};
 }
 
 Suggestion HumanHint(GameState& game, bool numbersHidden) {
   if (game.HighlightPos != Pegs::NoPosition) {
-    return {"Select a dice value and click on a possible destination to complete the move.", {}, 0};
+    return {Tr("Suggestion", "Select a dice value and click on a possible destination to complete the move."), {}, 0};
   }
   if (!numbersHidden) return MoveSuggestion(game);
-  if (CountMoves(game) == 0) return {"Hit SPACE to pass since no possible move exists.", {}, 0};
-  return {"Hilight a position to select counter(s) for moving.\n(Options->Show Numbers for suggestions on moves.)", {},
+  if (CountMoves(game) == 0) return {Tr("Suggestion", "Hit SPACE to pass since no possible move exists."), {}, 0};
+  return {Tr("Suggestion",
+             "Hilight a position to select counter(s) for moving.\n(Options->Show Numbers for suggestions on moves.)"),
+          {},
           0};
 }
 
 std::string ComputerHint(const GameState& game) {
-  if (game.HighlightPos != Pegs::NoPosition) return "Hit SPACE to complete the computer's move.";
-  if (CountMoves(game) == 0) return "Hit SPACE to make the computer pass since no move exists.";
-  return "Hit SPACE to make the computer move.";
+  if (game.HighlightPos != Pegs::NoPosition) return Tr("Suggestion", "Hit SPACE to complete the computer's move.");
+  if (CountMoves(game) == 0) return Tr("Suggestion", "Hit SPACE to make the computer pass since no move exists.");
+  return Tr("Suggestion", "Hit SPACE to make the computer move.");
 }
 
 }  // namespace
 
 Suggestion GiveSuggestion(GameState& game, bool numbersHidden) {
-  if (!game.GameInProgress) return {"Press F2 to start a new game.", {}, 0};
+  if (!game.GameInProgress) return {Tr("Suggestion", "Press F2 to start a new game."), {}, 0};
   if (game.Die.ThrowsPending != 0) {
-    return {"First you must complete all the throws.\n(Hit SPACE to roll or stop the die.)", {}, 0};
+    return {Tr("Suggestion", "First you must complete all the throws.\n(Hit SPACE to roll or stop the die.)"), {}, 0};
   }
   if (game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] == Pegs::Human) return HumanHint(game, numbersHidden);
   return {ComputerHint(game), {}, 0};

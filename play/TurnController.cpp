@@ -52,7 +52,26 @@ void HandTurnOn(GameState& game, StepReport& report) {
   report.TurnHanded = true;
 }
 
+// The end of every step: a colour with all its counters home takes its
+// place; the turn passes unless values are left or a bonus throw is due.
+StepReport AfterStep(GameState& game, bool done, StepReport& report) {
+  if (!game.GameInProgress) return report;  // the step itself took the last place
+  if (SideAllHome(game, game.CurrentColor)) {
+    PlayerFinished(game, game.CurrentColor, &report);
+    if (!game.GameInProgress) return report;
+    done = true;
+  }
+  // Values left to use, or a bonus throw to make: the same player goes on.
+  if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
+    return report;
+  }
+  HandTurnOn(game, report);
+  return report;
+}
+
 }  // namespace
+
+void EndStep(GameState& game, bool done, StepReport& report) { AfterStep(game, done, report); }
 
 StepReport AdvanceGame(GameState& game, int16_t clicked, const StepOptions& options) {
   if (!game.GameInProgress) return {};
@@ -73,22 +92,24 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
                ? HumanStep(game, game.HighlightPos, HumanDestination(game, clicked, options), options, report)
                : ComputerStep(game, game.HighlightPos, options, report);
   }
-  EndStep(game, done, report);
-  return report;
+  return AfterStep(game, done, report);
 }
 
-void EndStep(GameState& game, bool done, StepReport& report) {
-  if (!game.GameInProgress) return;  // the step itself took the last place
-  if (SideAllHome(game, game.CurrentColor)) {
-    PlayerFinished(game, game.CurrentColor, &report);
-    if (!game.GameInProgress) return;
-    done = true;
+StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps) {
+  steps = 1;
+  const bool computerChooses = game.GameInProgress && game.Die.ThrowsPending == 0 && game.ThrowsInHand.Count != 0 &&
+                               !IsHuman(game, game.CurrentColor) && game.HighlightPos == NoPosition;
+  if (!computerChooses) return AdvanceGame(game, NoPosition, options);
+  StepReport report;
+  bool done = ComputerStep(game, NoPosition, options, report);
+  // Where the choosing step would end with the same player to go on, the
+  // move is made at once, as the next step would make it.
+  if (!done && game.GameInProgress && game.HighlightPos != NoPosition && !SideAllHome(game, game.CurrentColor) &&
+      game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
+    steps = 2;
+    done = ComputerStep(game, game.HighlightPos, options, report);
   }
-  // Values left to use, or a bonus throw to make: the same player goes on.
-  if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
-    return;
-  }
-  HandTurnOn(game, report);
+  return AfterStep(game, done, report);
 }
 
 bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman) {

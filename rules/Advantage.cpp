@@ -18,6 +18,7 @@
 
 #include "board/Teams.h"
 #include "rules/FlatMemo.h"
+#include "rules/LookAheadKey.h"
 #include "rules/Moves.h"
 
 #include <algorithm>
@@ -35,31 +36,10 @@ namespace {
 
 constexpr int32_t NoFollowUp = -16777215;
 
-// Look-ahead results already worked out for this move list. A result depends
-// on where the side's counters stand (as a set per colour: which counter of a
-// colour stands where changes no count), on the values still open, the depth
-// and whether singles or doubles follow; moves in another order that reach
-// the same board with the same values left are searched once. Opponents stand
-// still while one list is scored, so they need no place in the key.
-struct LookAheadKey {
-  uint64_t Side = 0;    // the colour's positions in ascending order, a byte each, then its partner's
-  uint32_t Search = 0;  // values still open (bit v for value v), depth, counters moving
-
-  bool operator==(const LookAheadKey&) const = default;
-};
-
-struct LookAheadHash {
-  size_t operator()(const LookAheadKey& key) const {
-    uint64_t h = (key.Side ^ (uint64_t{key.Search} << 29)) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 31) ^ key.Search) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-};
-
-// A colour's four positions in ascending order, a byte each.
-uint32_t SortedPositions(const CounterTable& counters, int16_t colour) {
-  std::array<uint8_t, 4> p{};
-  for (int16_t k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = static_cast<uint8_t>(counters.Position(colour, k));
+// A colour's four positions in ascending order.
+std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t colour) {
+  std::array<int16_t, 4> p{};
+  for (int16_t k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = counters.Position(colour, k);
   auto order = [&p](size_t a, size_t b) {
     if (p[b] < p[a]) std::swap(p[a], p[b]);
   };
@@ -69,7 +49,7 @@ uint32_t SortedPositions(const CounterTable& counters, int16_t colour) {
   order(0, 2);
   order(1, 3);
   order(1, 2);
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+  return p;
 }
 
 // The values a hand offers, bit v for value v.
@@ -102,10 +82,13 @@ struct Evaluator::Search {
   int16_t Colour = 0;
   int16_t Partner = 0;
   FlatMemo<LookAheadKey, int32_t, LookAheadHash> Known;
+  static_assert(decltype(Known)::SlotBytes == 16);
   RatingMemo Ratings;
+  int Distinct = 0;  // distinct values in hand
 
   void Begin(const GameState& game, int16_t colour) {
     Work = game;
+    Distinct = std::popcount(ValuesOf(game.ThrowsInHand));
     Listing.emplace(Work);
     Colour = colour;
     Partner = Pegs::Partner(game, colour);
@@ -119,10 +102,18 @@ struct Evaluator::Search {
     Ratings.Forget();
   }
 
+  // Results already worked out for this move list: boards reached again in
+  // another order with the same values left are searched once.
+  // `depth` is that of the move made on the board (1 for a scored move).
   LookAheadKey KeyOfBoard(uint8_t open, int16_t depth, int16_t numPegs) const {
-    uint64_t side = SortedPositions(Work.Counters, Colour);
-    if (Work.DoubleMode == 1) side |= uint64_t{SortedPositions(Work.Counters, Partner)} << 32;
-    return {side, static_cast<uint32_t>(open | depth << 8 | numPegs << 16)};
+    const uint64_t colour = LookAheadKey::ColourField(SortedPositions(Work.Counters, Colour));
+    const uint64_t partner =
+        Work.DoubleMode == 1 ? LookAheadKey::ColourField(SortedPositions(Work.Counters, Partner)) : 0;
+    // Each move of a line closes one value, so the depth is the values closed
+    // but for the first move, which leaves a value held twice open.
+    const int beyond = depth - (Distinct - std::popcount(open));
+    assert(beyond == 0 || beyond == 1);
+    return LookAheadKey::Of(colour, partner, open, numPegs == 2, beyond == 1);
   }
 
   // The counters a move carries; the second only for a double.
@@ -256,21 +247,27 @@ struct Evaluator::Search {
     }
   }
 
-  // The best follow-up after `move` (made at depth - 1 on the board that
-  // offered `before`): NoFollowUp when no value is left or none can be used.
-  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open) {
-    if (open == 0) return NoFollowUp;
-    const bool local = Local(move);
+  // The memo's key of the board `move` (made at depth - 1) leads to.
+  LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
     const LookAheadKey key = KeyOfBoard(open, static_cast<int16_t>(depth - 1), move.NumPegs);
-    int32_t best = 0;
-    if (const int32_t* known = Known.Find(key)) {
-      best = *known;
-    } else {
-      best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
-      Known.Insert(key, best);
-    }
+    PutCarried(carried, move.From);
+    return key;
+  }
+
+  // The best follow-up after `move` (made at depth - 1 on the board that
+  // offered `before`, leading to the board of `key`): NoFollowUp when no
+  // value is left or none can be used.
+  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
+                       const LookAheadKey& key) {
+    if (open == 0) return NoFollowUp;
+    if (const int32_t* known = Known.Find(key)) return *known;
+    const bool local = Local(move);
+    const std::array<int, 2> carried = CarriedBy(move);
+    PutCarried(carried, move.To);
+    const int32_t best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
+    Known.Insert(key, best);
     PutCarried(carried, move.From);
     return best;
   }
@@ -288,13 +285,27 @@ struct Evaluator::Search {
     } else {
       ListAll(here, open, numPegs, board);
     }
+    // Every child's slot is asked for before the first is read: the memo
+    // outgrows the caches, and the loads then overlap instead of each waiting.
+    uint64_t keys[FollowUps::Room];  // filled for the children that have values left
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+      if (rest == 0) continue;
+      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+        const LookAheadKey key = KeyAfter(here.Moves[i], static_cast<int16_t>(depth + 1), rest);
+        Known.Prefetch(key);
+        keys[i] = key.Packed;
+      }
+    }
     int32_t best = NoFollowUp;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
         const MoveRecord& next = here.Moves[i];
-        const int32_t following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest);
+        const int32_t following =
+            rest == 0 ? NoFollowUp : BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, {keys[i]});
         const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
         best = std::max(best, score);
       }
@@ -323,14 +334,16 @@ struct Evaluator::Search {
   }
 
   // The scored move's own follow-ups are derived from the board it leaves,
-  // listed once per move list for singles and once for doubles.
+  // listed once per move list for singles and once for doubles, each only
+  // when a scored move of its kind needs it.
   std::array<FollowUps, 2> Root;
-  uint8_t RootValues = 0;
 
-  void ListRoot(uint8_t values) {
+  void ListRoot(uint8_t values, std::span<const MoveRecord> scored) {
     BoardRatings board(Work, &Ratings);
-    RootValues = values;
     for (int16_t numPegs = 1; numPegs <= 2; ++numPegs) {
+      const bool needed = std::any_of(scored.begin(), scored.end(),
+                                      [numPegs](const MoveRecord& move) { return move.NumPegs == numPegs; });
+      if (!needed) continue;
       FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
       root.Count = 0;
       ListAll(root, values, numPegs, board);
@@ -342,7 +355,7 @@ struct Evaluator::Search {
   int32_t Score(const MoveRecord& move, uint8_t open, BoardRatings& board) {
     const int32_t result = board.RateMove(move, Colour);
     const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
-    const int32_t best = BestFollowUp(root, move, 2, open);
+    const int32_t best = open == 0 ? NoFollowUp : BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open));
     return best == NoFollowUp ? result : result + best;
   }
 };
@@ -365,7 +378,7 @@ void Evaluator::ScoreList(const GameState& game, int16_t colour, std::span<MoveR
   }
   Search& search = *search_;
   search.Begin(game, colour);
-  search.ListRoot(ValuesOf(game.ThrowsInHand));
+  search.ListRoot(ValuesOf(game.ThrowsInHand), moves);
   BoardRatings board(search.Work, &search.Ratings);
   for (size_t i = 0; i < moves.size(); ++i) {
     moves[i].Advantage = search.Score(moves[i], OpenAfter(game.ThrowsInHand, spent[i]), board);

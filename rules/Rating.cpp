@@ -14,9 +14,19 @@ int16_t SixFactorFor(int16_t probOfSix) {
   return probOfSix > 0 ? static_cast<int16_t>(9000 / probOfSix - 100) : int16_t{10000};
 }
 
-namespace {
-
-using Pegs::Progress;
+// The round-up reciprocal with a shift of 32 + ceil(log2 divisor): its error
+// stays below one part in 2^32 of the quotient, so every numerator below 2^32
+// gives the truncated quotient (and the product of one below Numerators fits
+// 64 bits).
+Reciprocal Reciprocal::Of(int32_t divisor) {
+  assert(divisor >= 1);
+  const auto d = static_cast<uint64_t>(divisor);
+  const auto log = static_cast<uint32_t>(std::bit_width(d - 1));  // ceil(log2 d)
+  Reciprocal r;
+  r.Shift = 32 + log;
+  r.Multiplier = ((uint64_t{1} << r.Shift) + d - 1) / d;
+  return r;
+}
 
 // Worked in 64 bits, the results fit 32.
 SixDivisors WorkOutDivisors(int16_t sixFactor) {
@@ -33,9 +43,15 @@ SixDivisors WorkOutDivisors(int16_t sixFactor) {
     assert(behind != 0 && ahead != 0);  // only a ProbOfSix far outside the settings' range
     divisors.Behind[m] = static_cast<int32_t>(behind);
     divisors.Ahead[m] = static_cast<int32_t>(ahead);
+    divisors.ByBehind[m] = Reciprocal::Of(-divisors.Behind[m]);
+    divisors.ByAhead[m] = Reciprocal::Of(divisors.Ahead[m]);
   }
   return divisors;
 }
+
+namespace {
+
+using Pegs::Progress;
 
 // Worked out once per six factor (and thread) rather than for every square rated.
 const SixDivisors& DivisorsFor(int16_t sixFactor) {
@@ -64,8 +80,10 @@ int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 // the total is the one adding them counter by counter gives).
 class SquareRating {
  public:
-  SquareRating(const GameState& game, const BoardFacts& facts, int16_t p, int16_t col, int16_t num, bool arriving)
-      : g_(game), p_(p), col_(col), num_(num), arriving_(arriving), divisors_(*facts.Divisors),
+  SquareRating(const GameState& game, const BoardFacts& facts, uint64_t opponentSquares, int16_t p, int16_t col,
+               int16_t num, bool arriving)
+      : g_(game), opponentSquares_(opponentSquares), p_(p), col_(col), num_(num), arriving_(arriving),
+        divisors_(*facts.Divisors),
         sideHome_(facts.SideHome), homeStretch30_(facts.HomeStretch30), gameType_(facts.GameType),
         stars_(facts.Stars) {
     for (int16_t c = 0; c < 4; ++c) {
@@ -92,13 +110,13 @@ class SquareRating {
         if (i < 0) total -= EntryThreat(start, i);
       }
     }
-    for (uint64_t squares = g_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    // Only the square 26 behind lies out of reach both ways.
+    const int far = p_ < 26 ? p_ + 26 : p_ - 26;
+    for (uint64_t squares = opponentSquares_ & ~(uint64_t{1} << far); squares != 0; squares &= squares - 1) {
       const auto q = static_cast<int16_t>(std::countr_zero(squares));
       const int i = Offset(q);
-      if (i < -25) continue;
       // The opponents' bytes added up: no count exceeds 4, so no byte carries.
       const auto opp = static_cast<int32_t>(((g_.Counters.PackedCountsAt(q) & opponentBytes_) * 0x01010101U) >> 24);
-      if (opp == 0) continue;
       total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
     }
     if (total < 0 && gameType_ == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
@@ -119,7 +137,9 @@ class SquareRating {
     return i > 25 ? i - Pegs::TrackLength : i < -26 ? i + Pegs::TrackLength : i;
   }
 
-  int32_t HomeStretchTerm(int16_t colour, int32_t d) const { return homeStretch30_[static_cast<size_t>(colour)] / d; }
+  int32_t HomeStretchTerm(int16_t colour, const Reciprocal& by) const {
+    return by.Divide(homeStretch30_[static_cast<size_t>(colour)]);
+  }
 
   // An opposing start square just behind, with counters still in its yard.
   int32_t EntryThreat(int16_t q, int i) const {
@@ -140,14 +160,15 @@ class SquareRating {
 
   // Opponents behind: the danger they pose to the counters at stake on p.
   int32_t DangerBehind(int16_t q, int i, int32_t opp) const {
-    const int32_t d = divisors_.Behind[static_cast<size_t>(-((i + 1) / 6))];
+    // The divisor is negative: each quotient is the one by its magnitude, negated.
+    const Reciprocal& by = divisors_.ByBehind[static_cast<size_t>(-((i + 1) / 6))];
     const bool star = starHere_;
     const int32_t t = star ? opp : ownHere_ + (arriving_ ? num_ : 0);
-    int32_t r = (15 * t * (progressHere_ + t * (i + 25) + 15)) / d + HomeStretchTerm(col_, d);
+    int32_t r = -by.Divide(15 * t * (progressHere_ + t * (i + 25) + 15)) - HomeStretchTerm(col_, by);
     if (star) {
       r = (-2 * r) / 5;
       for (int16_t b = 0; b < 4; ++b) {
-        if (Opposes(b)) r += CountAt(q, b) * HomeStretchTerm(b, d);
+        if (Opposes(b)) r -= CountAt(q, b) * HomeStretchTerm(b, by);
       }
     } else if (t >= 2) {
       r = WithDoubles(r, t, OpposingDoubleOn(q));
@@ -173,7 +194,7 @@ class SquareRating {
 
   // Opponents at or ahead: the chances against them.
   int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
-    const int32_t d = divisors_.Ahead[static_cast<size_t>((i + 3) / 6)];
+    const Reciprocal& by = divisors_.ByAhead[static_cast<size_t>((i + 3) / 6)];
     const bool lastTwo = g_.PlayerCount - g_.WinnerCount == 2;
     const int32_t ownHome = sideHome_[static_cast<size_t>(col_)];
     int32_t r = 0;
@@ -184,7 +205,7 @@ class SquareRating {
       if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
       const int32_t theirHome = sideHome_[static_cast<size_t>(b)];
       if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-      r += count * (HomeStretchTerm(b, d) + ((ByGameType(w) + (25 - i) * opp) * 15 + 225) / d);
+      r += count * (HomeStretchTerm(b, by) + by.Divide((ByGameType(w) + (25 - i) * opp) * 15 + 225));
     }
     if (opp == 2 && num_ == 2) {
       r = 2 * r;
@@ -213,6 +234,7 @@ class SquareRating {
   }
 
   const GameState& g_;
+  uint64_t opponentSquares_;  // bit q: track square q holds an opponent
   int16_t p_;
   int16_t col_;
   int32_t num_;
@@ -297,8 +319,25 @@ BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
   facts_.Divisors = &DivisorsFor(SixFactorFor(game.Rules.ProbOfSix));
 }
 
-int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const {
-  return SquareRating(game_, facts_, position, colour, numPegs, arriving).Rate();
+int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  return SquareRating(game_, facts_, OpponentSquares(colour), position, colour, numPegs, arriving).Rate();
+}
+
+uint64_t BoardRatings::OpponentSquares(int16_t colour) {
+  const auto c = static_cast<size_t>(colour);
+  if ((opponentSquaresKnown_ >> c & 1) != 0) return opponentSquares_[c];
+  uint32_t opposing = 0;
+  for (int16_t other = 0; other < 4; ++other) {
+    if (!Pegs::SameSide(game_, other, colour)) opposing |= uint32_t{0xFF} << (8 * other);
+  }
+  uint64_t found = 0;
+  for (uint64_t squares = game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
+    const int q = std::countr_zero(squares);
+    found |= uint64_t{(game_.Counters.PackedCountsAt(static_cast<int16_t>(q)) & opposing) != 0} << q;
+  }
+  opponentSquares_[c] = found;
+  opponentSquaresKnown_ = static_cast<uint8_t>(opponentSquaresKnown_ | 1u << c);
+  return found;
 }
 
 // Up to two squares, a byte each (square + 1, and the side's colour first on

@@ -15,6 +15,7 @@
 #include "rules/FlatMemo.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace Moves {
@@ -23,13 +24,37 @@ namespace Moves {
 // much rarer each further six makes a far threat.
 int16_t SixFactorFor(int16_t probOfSix);
 
+// Division by a divisor fixed for the game, as a multiply and a shift: the
+// quotient x / divisor (truncated) for every 0 <= x < Numerators, which holds
+// every numerator a rating forms. A 32-bit division waits on the divider for
+// tens of cycles, and a square's rating makes several per opponent.
+struct Reciprocal {
+  static constexpr int32_t Numerators = int32_t{1} << 17;
+
+  uint64_t Multiplier = 1;
+  uint32_t Shift = 0;
+
+  // divisor >= 1.
+  static Reciprocal Of(int32_t divisor);
+  int32_t Divide(int32_t x) const {
+    assert(x >= 0 && x < Numerators);
+    return static_cast<int32_t>((static_cast<uint64_t>(x) * Multiplier) >> Shift);
+  }
+};
+
 // Divisors of the threat terms by the number m (0..4) of sixes needed first:
 // behind, an attacker needs them to reach the square; ahead, the colour needs
-// them to reach its target.
+// them to reach its target. Behind's are negative, so their quotients are the
+// negated quotients by their magnitude.
 struct SixDivisors {
   std::array<int32_t, 5> Behind;
   std::array<int32_t, 5> Ahead;
+  std::array<Reciprocal, 5> ByBehind;  // by -Behind[m]
+  std::array<Reciprocal, 5> ByAhead;
 };
+
+// The divisors for a six factor, worked out afresh.
+SixDivisors WorkOutDivisors(int16_t sixFactor);
 
 // What every square's rating on one board reads, worked out once per board.
 struct BoardFacts {
@@ -111,7 +136,10 @@ class BoardRatings {
  private:
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
-  int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) const;
+  int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
+  // Bit q: track square q holds a counter of the colour's opponents (worked
+  // out once per colour).
+  uint64_t OpponentSquares(int16_t colour);
   // The squares where col's side stands first on a lone opponent, packed for
   // a key (worked out once per side).
   uint32_t SideFirstOnLoneOpponents(int16_t col);
@@ -126,6 +154,8 @@ class BoardRatings {
   std::array<uint64_t, 2> firstColours_{};
   int16_t sharedFor_ = -1;
   uint32_t shared_ = 0;
+  std::array<uint64_t, 4> opponentSquares_{};
+  uint8_t opponentSquaresKnown_ = 0;  // bit c: opponentSquares_[c] worked out
 };
 
 // A move's or a square's rating on the board as it stands, worked out afresh.

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "platform/Error.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <iostream>
@@ -147,8 +148,10 @@ void WriteKey(platform::TIniFile& file, const SettingKey& key, const WindowSetti
 }
 
 std::string TruncatedNotice(const platform::TIniFile& file) {
-  return "The settings file " + file.FileName() + " is larger than 1 MB. Only its first 1 MB is read, "
-         "and only that part is written back.";
+  return platform::Fill(platform::Tr("Settings",
+                                     "The settings file %1 is larger than 1 MB. Only its first 1 MB is read, "
+                                     "and only that part is written back."),
+                        {file.FileName()});
 }
 
 void ReadKeys(const platform::TIniFile& file, const WindowSettingHooks& hooks) {
@@ -180,7 +183,8 @@ void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
 void ReadSettingsFrom(const std::string& iniFileName) {
   const platform::TIniFile file(iniFileName);
   // Defaults are for a file that is not there, not for one that cannot be read.
-  if (!file.Usable()) throw platform::Error("Cannot read settings file " + iniFileName);
+  if (!file.Usable())
+    throw platform::Error(platform::Fill(platform::Tr("Settings", "Cannot read settings file %1"), {iniFileName}));
   // A tool has no message box to wait on.
   if (file.Truncated()) std::cerr << TruncatedNotice(file) << '\n';
   ReadKeys(file, {});

@@ -622,9 +622,43 @@ uint64_t GamesOfShard(const Options& o) {
   return o.Games / o.ShardCount + (o.ShardIndex < o.Games % o.ShardCount ? 1 : 0);
 }
 
-void Emit(const GameRecord& game, const Options& o, Totals& totals) {
+// The games' JSON lines, written in batches: a write per game costs random
+// play a tenth of its time. Whatever is held goes out before a fault is named
+// and at the end.
+class JsonLines {
+ public:
+  explicit JsonLines(bool on) : on_(on) {}
+  JsonLines(const JsonLines&) = delete;
+  JsonLines& operator=(const JsonLines&) = delete;
+  ~JsonLines() { Flush(); }
+
+  void Add(const QJsonObject& line) {
+    if (!on_) return;
+    batch_ += QJsonDocument(line).toJson(QJsonDocument::Compact);
+    batch_ += '\n';
+    if (batch_.size() >= BatchBytes) Flush();
+  }
+
+  void Flush() {
+    if (batch_.isEmpty()) return;
+    std::cout.write(batch_.constData(), batch_.size());
+    std::cout.flush();
+    batch_.clear();
+  }
+
+ private:
+  static constexpr qsizetype BatchBytes = qsizetype{1} << 16;
+  bool on_;
+  QByteArray batch_;
+};
+
+void Emit(const GameRecord& game, JsonLines& lines, Totals& totals) {
   totals.Add(game);
-  if (o.Json) std::cout << QJsonDocument(game.Line.isEmpty() ? ToJson(game) : game.Line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
+  if (IsFault(game)) {
+    lines.Flush();
+    ReportFault(game);
+  }
+  lines.Add(game.Line.isEmpty() ? ToJson(game) : game.Line);
 }
 
 // The game as a saved game with its history, to replay and review as any other.
@@ -657,9 +691,23 @@ GameRecord Play(const Options& o, uint64_t index) {
 // Plays the shard's games on `jobs` threads, each taking the next game not
 // yet taken, and reports them in the order of the series: the same lines and
 // totals whatever the number of threads. Only games played ahead of the one
-// reported next are held.
+// reported next are held. One job plays on the calling thread, with no
+// hand-over between threads.
 Totals PlayShard(const Options& o, int jobs) {
   const uint64_t count = GamesOfShard(o);
+  JsonLines lines(o.Json);
+  Progress progress(count, true);
+  Totals totals;
+  QElapsedTimer clock;
+  clock.start();
+  if (jobs <= 1) {
+    for (uint64_t k = 0; k < count; ++k) {
+      Emit(Play(o, o.ShardIndex + k * o.ShardCount), lines, totals);
+      progress.Played(k + 1);
+    }
+    totals.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    return totals;
+  }
   std::mutex lock;
   std::condition_variable arrived;
   std::map<uint64_t, GameRecord> done;
@@ -672,21 +720,16 @@ Totals PlayShard(const Options& o, int jobs) {
       arrived.notify_one();
     }
   };
-  QElapsedTimer clock;
-  clock.start();
   std::vector<std::thread> threads;
   for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
 
-  Totals totals;
-  Progress progress(count, true);
   for (uint64_t k = 0; k < count; ++k) {
     std::unique_lock<std::mutex> hold(lock);
     arrived.wait(hold, [&] { return done.count(k) != 0; });
     const GameRecord game = std::move(done.at(k));
     done.erase(k);
     hold.unlock();
-    if (IsFault(game)) ReportFault(game);
-    Emit(game, o, totals);
+    Emit(game, lines, totals);
     progress.Played(k + 1);
   }
   for (std::thread& thread : threads) thread.join();
@@ -721,10 +764,8 @@ Totals MergeShards(const Options& o) {
     }
   }
   Totals totals;
-  for (const auto& [index, game] : games) {
-    if (IsFault(game)) ReportFault(game);
-    Emit(game, o, totals);
-  }
+  JsonLines lines(o.Json);
+  for (const auto& [index, game] : games) Emit(game, lines, totals);
   totals.Seconds = seconds;
   return totals;
 }

@@ -4,10 +4,12 @@
 #include "files/HistoryFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileWrite.h"
+#include "platform/Text.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
 #include "ui/MainUnit.h"
 
+using platform::Tr;
 
 bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
   form.TakeRulesFromSettings();
@@ -15,11 +17,11 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   Fileio::Bytes bytes =
       rulesOnly ? Fileio::EncodeRulesFile(RulesOf(Settings), &invalid) : Fileio::EncodeGameFile(form.Game, &invalid);
   if (!rulesOnly && Settings.SaveHistory) Fileio::AppendHistory(bytes, form.GameRecord, form.Game);
-  for (int i = 0; i < invalid; ++i) platform::ShowError(Fileio::InvalidNumber);
+  for (int i = 0; i < invalid; ++i) platform::ShowError(Tr("Fileio", Fileio::InvalidNumber.c_str()));
   // The old file is replaced only by a complete new one, whichever step fails.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!platform::WriteFileAtomically(fileName, text).Ok()) {
-    platform::ShowError(Fileio::WriteDenied);
+    platform::ShowError(Tr("Fileio", Fileio::WriteDenied.c_str()));
     return false;
   }
   if (!rulesOnly) form.SavedGame = form.Game;
@@ -29,20 +31,20 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
 bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
   const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName);
   if (!bytes) {
-    platform::ShowError(Fileio::ReadDenied);
+    platform::ShowError(Tr("Fileio", Fileio::ReadDenied.c_str()));
     return false;
   }
   // Checked whole before anything is applied: a refused file changes nothing.
   const std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, rulesOnly);
   if (!file) {
-    platform::ShowError(Fileio::NotCompatible);
+    platform::ShowError(Tr("Fileio", Fileio::NotCompatible.c_str()));
     return false;
   }
   GameRules rules = RulesOf(Settings);
-  const bool restored = Fileio::RestoreRules(rules, *file, rulesOnly, form.Game.GameInProgress, AskRuleMismatch,
-                                             [](const std::string& warning) {
-                                               platform::MessageBox(warning, "Warning", platform::MsgIcon::Warning);
-                                             });
+  const bool restored = Fileio::RestoreRules(
+      rules, *file, rulesOnly, form.Game.GameInProgress, AskRuleMismatch, [](const std::string& warning) {
+        platform::MessageBox(Tr("Fileio", warning.c_str()), Tr("Message", "Warning"), platform::MsgIcon::Warning);
+      });
   if (!restored) return false;
   if (rulesOnly) Fileio::RestoreCounters(rules, *file);
   SetRules(Settings, rules);
@@ -56,6 +58,6 @@ bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
 }
 
 bool AskRuleMismatch(const std::string& question) {
-  return platform::MessageBox(question, "Rule Mismatch", platform::MsgIcon::Question, platform::MsgButtons::YesNo) ==
-         platform::TModalResult::Yes;
+  return platform::MessageBox(Tr("Fileio", question.c_str()), Tr("GameFiles", "Rule Mismatch"),
+                              platform::MsgIcon::Question, platform::MsgButtons::YesNo) == platform::TModalResult::Yes;
 }

@@ -7,10 +7,13 @@
 #include "platform/Display.h"
 #include "platform/InputWatch.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Text.h"
 #include "play/Interface.h"
 
 #include <algorithm>
 #include <vector>
+
+using platform::Tr;
 
 namespace Dice {
 
@@ -234,7 +237,7 @@ void PanelView::DrawColorPicture(platform::TCanvas& canvas, const GameState& gam
 
 void PanelView::ShowPlayerType(const GameState& game) {
   const bool human = game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] == Pegs::Human;
-  c_.PlayerTypeLabel->SetCaption(human ? "(Human to play)" : "(Computer to play)");
+  c_.PlayerTypeLabel->SetCaption(human ? Tr("GameView", "(Human to play)") : Tr("GameView", "(Computer to play)"));
   c_.PlayerTypeLabel->repaint();
 }
 
@@ -258,7 +261,7 @@ void PanelView::Show(const GameState& game, bool smartWinners) {
   if (!game.GameInProgress) {
     if (shownInProgress_) {
       GreyPlayerPicture();
-      c_.PlayerTypeLabel->SetCaption("GAME OVER");
+      c_.PlayerTypeLabel->SetCaption(Tr("GameView", "GAME OVER"));
       c_.PlayerTypeLabel->repaint();
       shownInProgress_ = false;
     }

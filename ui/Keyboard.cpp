@@ -2,6 +2,7 @@
 
 #include "board/Teams.h"
 #include "dice/Dice.h"
+#include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "platform/Controls.h"
 #include "ui/MainUnit.h"
@@ -17,11 +18,18 @@
 #include <utility>
 #include <vector>
 
+using platform::Fill;
+using platform::Tr;
+
 namespace Pegs {
 
 namespace {
 
-constexpr std::array<const char*, 4> ColourNames = {"Red", "Green", "Yellow", "Blue"};
+constexpr std::array<const char*, 4> ColourNames = {
+    QT_TRANSLATE_NOOP("Colour", "Red"), QT_TRANSLATE_NOOP("Colour", "Green"), QT_TRANSLATE_NOOP("Colour", "Yellow"),
+    QT_TRANSLATE_NOOP("Colour", "Blue")};
+
+std::string ColourName(size_t colour) { return Tr("Colour", ColourNames[colour]); }
 
 bool InHomeColumn(int16_t square) { return square >= FirstHomeCell && square < FirstYard; }
 bool InYard(int16_t square) { return square >= FirstYard && square < HomePosition; }
@@ -111,21 +119,22 @@ int16_t FocusNext(const GameState& game, int16_t square, bool forward) {
 std::string DescribeSquare(const GameState& game, int16_t square) {
   std::string text;
   if (square == HomePosition) {
-    text = "the centre";
+    text = Tr("Keyboard", "the centre");
   } else if (InYard(square)) {
-    text = std::string(ColourNames[static_cast<size_t>(square - FirstYard)]) + " yard";
+    text = Fill(Tr("Keyboard", "%1 yard"), {ColourName(static_cast<size_t>(square - FirstYard))});
   } else if (InHomeColumn(square)) {
-    text = std::string(ColourNames[static_cast<size_t>((square - FirstHomeCell) / 5)]) + " home column, cell " +
-           std::to_string((square - FirstHomeCell) % 5 + 1);
+    text =
+        Fill(Tr("Keyboard", "%1 home column, cell %2"), {ColourName(static_cast<size_t>((square - FirstHomeCell) / 5)),
+                                                         std::to_string((square - FirstHomeCell) % 5 + 1)});
   } else {
-    text = "square " + std::to_string(square);
+    text = Fill(Tr("Keyboard", "square %1"), {std::to_string(square)});
   }
   std::string counters;
   for (int counter = 0; counter < CounterTable::Size; ++counter) {
     if (game.Counters.Position(counter) != square) continue;
-    counters += (counters.empty() ? ": " : ", ") + std::string(ColourNames[static_cast<size_t>(counter / 4)]);
+    counters += (counters.empty() ? ": " : ", ") + ColourName(static_cast<size_t>(counter / 4));
   }
-  return text + counters + (square == game.HighlightPos ? " (framed)" : "");
+  return square == game.HighlightPos ? Fill(Tr("Keyboard", "%1 (framed)"), {text + counters}) : text + counters;
 }
 
 }  // namespace Pegs
@@ -136,7 +145,7 @@ class FocusFrame : public platform::TControl<QWidget> {
  public:
   explicit FocusFrame(QWidget* parent) : TControl(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the board and counters below
-    setAccessibleName(QStringLiteral("Keyboard focus"));
+    setAccessibleName(QString::fromStdString(Tr("Keyboard", "Keyboard focus")));
     hide();
   }
 
@@ -160,22 +169,23 @@ constexpr int FocusMargin = 3;
 // The throws picture holds three slots to a column.
 constexpr int SlotsPerColumn = 3;
 
-void Name(QWidget* control, const char* name) { control->setAccessibleName(QString::fromLatin1(name)); }
+void Name(QWidget* control, const std::string& name) { control->setAccessibleName(QString::fromStdString(name)); }
 
 }  // namespace
 
 KeyboardPlay::KeyboardPlay(TRovuForm& form) : form_(form), frame_(new FocusFrame(form.Client())) {
-  Name(form.RovuBoard, "Board");
-  Name(form.Hilight, "Framed square");
-  Name(form.DiceImage, "Die");
-  Name(form.MovesListImage, "Throws in your hand");
-  Name(form.CurPlayerImage, "Player to move");
-  Name(form.PlayerType, "Player type");
-  Name(form.GroupWinners, "Winners");
-  const std::array<const char*, 4> places = {"First place", "Second place", "Third place", "Fourth place"};
+  Name(form.RovuBoard, Tr("Keyboard", "Board"));
+  Name(form.Hilight, Tr("Keyboard", "Framed square"));
+  Name(form.DiceImage, Tr("Keyboard", "Die"));
+  Name(form.MovesListImage, Tr("Keyboard", "Throws in your hand"));
+  Name(form.CurPlayerImage, Tr("Keyboard", "Player to move"));
+  Name(form.PlayerType, Tr("Keyboard", "Player type"));
+  Name(form.GroupWinners, Tr("Keyboard", "Winners"));
+  const std::array<std::string, 4> places = {Tr("Keyboard", "First place"), Tr("Keyboard", "Second place"),
+                                             Tr("Keyboard", "Third place"), Tr("Keyboard", "Fourth place")};
   const std::array<platform::TImage*, 4> winners = {form.Winner1, form.Winner2, form.Winner3, form.Winner4};
   for (size_t i = 0; i < 4; ++i) Name(winners[i], places[i]);
-  Name(form.Automation, "Automation");
+  Name(form.Automation, Tr("Keyboard", "Automation"));
   Name(form.Logo, "Rovu");
 }
 
@@ -257,9 +267,10 @@ void KeyboardPlay::Show(const GameState& game) {
   for (int16_t i = 0; i < game.ThrowsInHand.Count; ++i) {
     if (!hand.isEmpty()) hand += QStringLiteral(", ");
     hand += QString::number(game.ThrowsInHand.Values[static_cast<size_t>(i)]);
-    if (i == game.ThrowsInHand.Selected) hand += QStringLiteral(" (picked)");
+    if (i == game.ThrowsInHand.Selected)
+      hand = QString::fromStdString(Fill(Tr("Keyboard", "%1 (picked)"), {hand.toStdString()}));
   }
   form_.MovesListImage->setAccessibleDescription(hand);
-  form_.DiceImage->setAccessibleDescription(Dice::DieEnabled(game) ? QStringLiteral("A throw is due")
-                                                                    : QString());
+  form_.DiceImage->setAccessibleDescription(
+      Dice::DieEnabled(game) ? QString::fromStdString(Tr("Keyboard", "A throw is due")) : QString());
 }

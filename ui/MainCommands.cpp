@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/InputWatch.h"
+#include "platform/Text.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
@@ -28,6 +29,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
+using platform::Tr;
 
 namespace {
 
@@ -115,7 +118,7 @@ void TRovuForm::NewGameClick() {
   ShowNewGame();
   if (Settings.AutoShowAutoDice) AutoDice->ShowModal();
   GameFileName.clear();
-  SetCaption("Rovu - [New Game]");
+  SetCaption(Tr("MainWindow", "Rovu - [New Game]"));
   SavedGame = Game;  // untouched, a new game needs no question
 }
 
@@ -123,12 +126,12 @@ void TRovuForm::NewGameClick() {
 
 namespace {
 
-const std::string GameFileFilter = "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul";
+std::string GameFileFilter() { return Tr("MainWindow", "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul"); }
 constexpr int GamesFilter = 1;
 constexpr int RulesFilter = 2;
 
 std::optional<platform::FileDialogAnswer> ChooseGameFile(bool save, int filterIndex) {
-  return platform::RunFileDialog({save, GameFileFilter, filterIndex, "rov"});
+  return platform::RunFileDialog({save, GameFileFilter(), filterIndex, "rov"});
 }
 
 // A button release left over from the file dialog must never reach the board.
@@ -144,7 +147,7 @@ void DropLeftoverReleases() {
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
   form.RememberRecentFile(fileName);
-  form.SetCaption("Rovu - " + std::filesystem::path(fileName).filename().string());
+  form.SetCaption(platform::Fill(Tr("MainWindow", "Rovu - %1"), {std::filesystem::path(fileName).filename().string()}));
 }
 
 }  // namespace
@@ -181,7 +184,7 @@ void TRovuForm::SaveAsClick() {
     return;
   }
   if (!Game.GameInProgress) {
-    platform::ShowError("Can't save game because game has not started.");
+    platform::ShowError(Tr("MainWindow", "Can't save game because game has not started."));
     return;
   }
   // The caption names the new file once it holds the game, not while a failure is reported.
@@ -208,8 +211,8 @@ void TRovuForm::ShowTakenBack() {
 }
 
 void TRovuForm::ResetGameClick() {
-  if (platform::MessageBox("Are you sure you want to reset?", "Reset Game", platform::MsgIcon::Question,
-                           platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
+  if (platform::MessageBox(Tr("MainWindow", "Are you sure you want to reset?"), Tr("MainWindow", "Reset Game"),
+                           platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
     return;
   }
   // Asked once the player means to reset: a slip of Ctrl+R ends at the first question.
@@ -276,7 +279,7 @@ void TRovuForm::SuggestClick() {
   TakeRulesFromSettings();
   const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
   if (const auto move = Pegs::SuggestedMove(Game, suggestion); move && BoardView) BoardView->MarkSuggestion(Game, *move);
-  platform::MessageBox(suggestion.Text, "Suggestion", platform::MsgIcon::Information);
+  platform::MessageBox(suggestion.Text, Tr("MainWindow", "Suggestion"), platform::MsgIcon::Information);
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
@@ -364,7 +367,8 @@ std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
   const std::optional<Dice::ThrowResult> thrown = DieView->Roll(Game, timeout, RovuBoard);
   if (!thrown) return thrown;
   if (*thrown == Dice::ThrowResult::OutOfBounds) {
-    platform::MessageBox("MovesList out of bounds in MovesList::Add().", "Error", platform::MsgIcon::Stop);
+    platform::MessageBox(Tr("MainWindow", "MovesList out of bounds in MovesList::Add()."), Tr("Message", "Error"),
+                         platform::MsgIcon::Stop);
     platform::Terminate();
     return thrown;
   }
@@ -374,7 +378,8 @@ std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
     shown.Die = Game.Die;
     Dice::Add(shown, Game.Die.Face, false);
     ThrowsView->Show(shown.ThrowsInHand);
-    platform::MessageBox("Three sixes! Will be discarded.", "Message", platform::MsgIcon::Information);
+    platform::MessageBox(Tr("MainWindow", "Three sixes! Will be discarded."), Tr("MainWindow", "Message"),
+                         platform::MsgIcon::Information);
   }
   ShowGame();
   return thrown;

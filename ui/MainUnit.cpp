@@ -11,8 +11,11 @@
 #include "platform/Error.h"
 #include "platform/FileWrite.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Text.h"
 #include "play/Interface.h"
 #include "ui/Automation.h"
+
+using platform::Tr;
 
 TRovuForm* RovuForm = nullptr;
 
@@ -24,7 +27,7 @@ constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 434;
 
 void ReportUnsavedSettings(const std::string& reason) {
-  platform::ShowError(reason + "\nThe settings of this run could not be saved.");
+  platform::ShowError(platform::Fill(Tr("MainWindow", "%1\nThe settings of this run could not be saved."), {reason}));
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ void TRovuForm::FormCreate() {
 
   IniFile = std::make_unique<platform::TIniFile>(SettingsFileName());
   if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
-    platform::MessageBox(*notice, "Warning", platform::MsgIcon::Warning);
+    platform::MessageBox(*notice, Tr("Message", "Warning"), platform::MsgIcon::Warning);
   }
   ReadRecentFiles();
   TakeRulesFromSettings();
@@ -129,7 +132,9 @@ void TRovuForm::FormDestroy() {
     PrepareToWrite(IniFile->FileName());
     const platform::WriteResult written = IniFile->Commit();
     // Said once, and the program still ends.
-    if (!written.Ok()) ReportUnsavedSettings("Unable to write to " + IniFile->FileName() + ": " + written.Cause() + ".");
+    if (!written.Ok())
+      ReportUnsavedSettings(
+          platform::Fill(Tr("MainWindow", "Unable to write to %1: %2."), {IniFile->FileName(), written.Cause()}));
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.

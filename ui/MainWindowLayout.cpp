@@ -3,12 +3,14 @@
 
 #include "assets/Pictures.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Text.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QPalette>
 
 #include <algorithm>
+
+using platform::Tr;
 
 namespace {
 
@@ -70,8 +72,8 @@ void TRovuForm::CreateControls() {
   DiceImage = MakeImage(client, 512, 376, 25, 25);
   MovesListBevel = MakeBevel(client, TBevel::Shape::Box, TBevel::Style::Lowered, 448, 288, 152, 77);
   MovesListImage = MakeImage(client, 449, 289, 150, 75);
-  MovesListImage->SetHint("Throws in your Hand");
-  Label2 = MakeLabel(client, "Throws in your hand :", 448, 272);
+  MovesListImage->SetHint(Tr("MainWindow", "Throws in your Hand"));
+  Label2 = MakeLabel(client, Tr("MainWindow", "Throws in your hand :"), 448, 272);
 
   Hilight = new platform::TShape(client);
   Hilight->SetBounds(56, 56, 41, 41);
@@ -79,7 +81,7 @@ void TRovuForm::CreateControls() {
   Hilight->SetVisible(false);
 
   CurPlayerImage = MakeImage(client, 536, 240, 46, 23);
-  Label1 = MakeLabel(client, "Player to move :", 448, 245);
+  Label1 = MakeLabel(client, Tr("MainWindow", "Player to move :"), 448, 245);
   PlayerType = new TLabel(client, "PlayerType");
   PlayerType->SetAutoSize(false);
   PlayerType->SetBounds(448, 405, 153, 15);
@@ -90,7 +92,7 @@ void TRovuForm::CreateControls() {
   underlined.setUnderline(true);
   Note->setFont(underlined);
   Note->SetBounds(312, 392, 77, 15);
-  Note->SetCaption("by the Rovu team");  // as wide as its text
+  Note->SetCaption(Tr("MainWindow", "by the Rovu team"));  // as wide as its text
   SetTextColour(Note, Qt::red);
   Note->setCursor(Qt::PointingHandCursor);
 
@@ -113,15 +115,15 @@ void TRovuForm::LoadDecorations() {
 }
 
 void TRovuForm::CreateWinnersPanel() {
-  GroupWinners = new platform::TGroupBox(Client(), "Winners");
+  GroupWinners = new platform::TGroupBox(Client(), Tr("MainWindow", "Winners"));
   GroupWinners->SetBounds(448, 72, 153, 145);
-  GroupWinners->SetHint("List of Winners");
+  GroupWinners->SetHint(Tr("MainWindow", "List of Winners"));
   GroupWinners->setFont(platform::MakeFont("Comic Sans MS", 9, true));  // 12 pixels
   GroupWinners->SetVisible(false);
-  First = MakeLabel(GroupWinners, "Winner", 24, 21);
-  Second = MakeLabel(GroupWinners, "Second", 24, 53);
-  Third = MakeLabel(GroupWinners, "Third", 24, 85);
-  Fourth = MakeLabel(GroupWinners, "Fourth", 24, 117);
+  First = MakeLabel(GroupWinners, Tr("MainWindow", "Winner"), 24, 21);
+  Second = MakeLabel(GroupWinners, Tr("MainWindow", "Second"), 24, 53);
+  Third = MakeLabel(GroupWinners, Tr("MainWindow", "Third"), 24, 85);
+  Fourth = MakeLabel(GroupWinners, Tr("MainWindow", "Fourth"), 24, 117);
   Winner1 = MakeImage(GroupWinners, 88, 16, 46, 23);
   Winner2 = MakeImage(GroupWinners, 88, 48, 46, 23);
   Winner3 = MakeImage(GroupWinners, 88, 80, 46, 23);
@@ -130,54 +132,53 @@ void TRovuForm::CreateWinnersPanel() {
 
 void TRovuForm::CreateMenus() {
   using K = QKeySequence;
-  GameMenu = AddMenu("&Game", [this] { GameMenuClick(); });
-  NewGame = AddItem(GameMenu, "&New Game...", K(Qt::Key_F2), [this] { NewGameClick(); });
-  Load = AddItem(GameMenu, "Load...", K(Qt::CTRL | Qt::Key_L), [this] { LoadClick(); });
-  ContinueGame = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "&Continue Last Game").toStdString(), K(),
-                         [this] { ContinueClick(); });
-  RecentMenu = GameMenu->addMenu(QCoreApplication::translate("TRovuForm", "Rec&ent"));
-  Save = AddItem(GameMenu, "&Save", K(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
-  SaveAs = AddItem(GameMenu, "Save &As...", K(Qt::CTRL | Qt::Key_A), [this] { SaveAsClick(); });
+  GameMenu = AddMenu(Tr("MainWindow", "&Game"), [this] { GameMenuClick(); });
+  NewGame = AddItem(GameMenu, Tr("MainWindow", "&New Game..."), K(Qt::Key_F2), [this] { NewGameClick(); });
+  Load = AddItem(GameMenu, Tr("MainWindow", "Load..."), K(Qt::CTRL | Qt::Key_L), [this] { LoadClick(); });
+  ContinueGame = AddItem(GameMenu, Tr("MainWindow", "&Continue Last Game"), K(), [this] { ContinueClick(); });
+  RecentMenu = GameMenu->addMenu(QString::fromStdString(Tr("MainWindow", "Rec&ent")));
+  Save = AddItem(GameMenu, Tr("MainWindow", "&Save"), K(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
+  SaveAs = AddItem(GameMenu, Tr("MainWindow", "Save &As..."), K(Qt::CTRL | Qt::Key_A), [this] { SaveAsClick(); });
   GameMenu->setDefaultAction(SaveAs);
   AddSeparator(GameMenu);
-  TakeBack = AddItem(GameMenu, "&Take Back", K(Qt::CTRL | Qt::Key_Z), [this] { TakeBackClick(); });
-  Redo = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "Re&do").toStdString(),
-                 K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoClick(); });
-  ShowMoveList = AddItem(GameMenu, QCoreApplication::translate("TRovuForm", "Move &List").toStdString(),
-                         K(Qt::CTRL | Qt::Key_M), [this] { ShowMoveListClick(); });
+  TakeBack = AddItem(GameMenu, Tr("MainWindow", "&Take Back"), K(Qt::CTRL | Qt::Key_Z), [this] { TakeBackClick(); });
+  Redo = AddItem(GameMenu, Tr("MainWindow", "Re&do"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoClick(); });
+  ShowMoveList =
+      AddItem(GameMenu, Tr("MainWindow", "Move &List"), K(Qt::CTRL | Qt::Key_M), [this] { ShowMoveListClick(); });
   ShowMoveList->setCheckable(true);
-  ResetGame = AddItem(GameMenu, "&Reset...", K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
+  ResetGame = AddItem(GameMenu, Tr("MainWindow", "&Reset..."), K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
-  ExitProg = AddItem(GameMenu, "E&xit", K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });
+  ExitProg = AddItem(GameMenu, Tr("MainWindow", "E&xit"), K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });
 
-  OptionsMenu = AddMenu("&Options", [this] { OptionsMenuClick(); });
-  ChangeType = AddItem(OptionsMenu, "&Player Types...", K(Qt::Key_F3), [this] { ChangeTypeClick(); });
-  AutoDiceOptions =
-      AddItem(OptionsMenu, "Auto Throw &Dice...", K(Qt::CTRL | Qt::Key_D), [this] { AutoDiceOptionsClick(); });
+  OptionsMenu = AddMenu(Tr("MainWindow", "&Options"), [this] { OptionsMenuClick(); });
+  ChangeType = AddItem(OptionsMenu, Tr("MainWindow", "&Player Types..."), K(Qt::Key_F3), [this] { ChangeTypeClick(); });
+  AutoDiceOptions = AddItem(OptionsMenu, Tr("MainWindow", "Auto Throw &Dice..."), K(Qt::CTRL | Qt::Key_D),
+                            [this] { AutoDiceOptionsClick(); });
   AddSeparator(OptionsMenu);
-  ComputersLevel =
-      AddItem(OptionsMenu, "&Computer's Strength...", K(Qt::Key_F4), [this] { ComputersLevelClick(); });
-  GameOptions = AddItem(OptionsMenu, "Game &Options...", K(Qt::CTRL | Qt::Key_O), [this] { GameOptionsClick(); });
-  DisplayOptions = AddItem(OptionsMenu, "D&isplay...", K(), [this] { DisplayOptionsClick(); });
+  ComputersLevel = AddItem(OptionsMenu, Tr("MainWindow", "&Computer's Strength..."), K(Qt::Key_F4),
+                           [this] { ComputersLevelClick(); });
+  GameOptions = AddItem(OptionsMenu, Tr("MainWindow", "Game &Options..."), K(Qt::CTRL | Qt::Key_O),
+                        [this] { GameOptionsClick(); });
+  DisplayOptions = AddItem(OptionsMenu, Tr("MainWindow", "D&isplay..."), K(), [this] { DisplayOptionsClick(); });
   AddSeparator(OptionsMenu);
-  MenuAuto = AddItem(OptionsMenu, "A&utomation", K(Qt::CTRL | Qt::Key_U), [this] { MenuAutoClick(); });
+  MenuAuto =
+      AddItem(OptionsMenu, Tr("MainWindow", "A&utomation"), K(Qt::CTRL | Qt::Key_U), [this] { MenuAutoClick(); });
   MenuAuto->setCheckable(true);
-  ShowNumbers = AddItem(OptionsMenu, "Show &Numbers", K(Qt::CTRL | Qt::Key_N), [this] {
+  ShowNumbers = AddItem(OptionsMenu, Tr("MainWindow", "Show &Numbers"), K(Qt::CTRL | Qt::Key_N), [this] {
     ShowNumbers->toggle();  // the menu ticked it already; the command does the toggling
     ShowNumbersClick();
   });
   ShowNumbers->setCheckable(true);
-  DumbWList = AddItem(OptionsMenu, "Dumb \"Winners\" List", K(), [this] { DumbWListClick(); });
+  DumbWList = AddItem(OptionsMenu, Tr("MainWindow", "Dumb \"Winners\" List"), K(), [this] { DumbWListClick(); });
   DumbWList->setCheckable(true);
   DumbWList->setChecked(true);
 
-  HelpMenu = AddMenu("&Help", [this] { HelpMenuClick(); });
-  Suggest = AddItem(HelpMenu, "Get &Suggestion...", K(Qt::Key_F1), [this] { SuggestClick(); });
-  ReviewGame = AddItem(HelpMenu, QCoreApplication::translate("TRovuForm", "&Review Game...").toStdString(), K(),
-                       [this] { ReviewClick(); });
-  TodaysTips = AddItem(HelpMenu, "&Today's Tip...", K(), [this] { TodaysTipsClick(); });
+  HelpMenu = AddMenu(Tr("MainWindow", "&Help"), [this] { HelpMenuClick(); });
+  Suggest = AddItem(HelpMenu, Tr("MainWindow", "Get &Suggestion..."), K(Qt::Key_F1), [this] { SuggestClick(); });
+  ReviewGame = AddItem(HelpMenu, Tr("MainWindow", "&Review Game..."), K(), [this] { ReviewClick(); });
+  TodaysTips = AddItem(HelpMenu, Tr("MainWindow", "&Today's Tip..."), K(), [this] { TodaysTipsClick(); });
   AddSeparator(HelpMenu);
-  About = AddItem(HelpMenu, "&About...", K(), [this] { AboutClick(); });
+  About = AddItem(HelpMenu, Tr("MainWindow", "&About..."), K(), [this] { AboutClick(); });
 }
 
 // Without scaling the designed size is also the largest: the window is as

@@ -2,10 +2,14 @@
 
 #include "board/Teams.h"
 #include "dice/MovesList.h"
+#include "platform/Text.h"
 #include "rules/Moves.h"
 
 #include <algorithm>
 #include <array>
+
+using platform::Fill;
+using platform::Tr;
 
 namespace Pegs {
 
@@ -62,7 +66,8 @@ std::string ClickRemark(const GameState& game, int16_t framed, int16_t clicked, 
   if (report.MovedAny() || clicked == NoPosition || !PersonToMove(game)) return {};
   if (framed == NoPosition) {
     const bool justFramed = game.HighlightPos == clicked;
-    if (justFramed && ReachableSquares(game).empty()) return "Those counters cannot move with the throws in hand.";
+    if (justFramed && ReachableSquares(game).empty())
+      return Tr("MoveMarks", "Those counters cannot move with the throws in hand.");
     return {};
   }
   // A click on the frame lets go of it; a cancelled colour split lets go too.
@@ -71,16 +76,16 @@ std::string ClickRemark(const GameState& game, int16_t framed, int16_t clicked, 
   const std::vector<Reach> reach = ReachableSquares(game);
   const auto there = std::find_if(reach.begin(), reach.end(), [&](const Reach& r) { return r.Position == clicked; });
   if (there != reach.end() && there->By(value)) return {};
-  std::string text = "A " + Value(value) + " cannot reach that square";
   if (there != reach.end()) {
     uint8_t other = 1;
     while (!there->By(other)) ++other;
-    return text + "; a " + Value(other) + " can.";
+    return Fill(Tr("MoveMarks", "A %1 cannot reach that square; a %2 can."), {Value(value), Value(other)});
   }
   if (CountPlayerAt(game, clicked, game.CurrentColor) > 0) {
-    return text + ". Click the frame to choose other counters.";
+    return Fill(Tr("MoveMarks", "A %1 cannot reach that square. Click the frame to choose other counters."),
+                {Value(value)});
   }
-  return text + ".";
+  return Fill(Tr("MoveMarks", "A %1 cannot reach that square."), {Value(value)});
 }
 
 std::optional<MarkedMove> SuggestedMove(const GameState& game, const Interface::Suggestion& given) {

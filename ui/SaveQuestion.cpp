@@ -3,6 +3,9 @@
 #include "ui/MainUnit.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Text.h"
+
+using platform::Tr;
 
 namespace {
 
@@ -27,7 +30,8 @@ bool TRovuForm::GameChanged() {
 
 bool TRovuForm::MaySetGameAside() {
   if (!GameChanged()) return true;
-  switch (platform::MessageBox("Save the changes to the game in progress?", "Save Game", platform::MsgIcon::Question,
+  switch (platform::MessageBox(Tr("SaveQuestion", "Save the changes to the game in progress?"),
+                               Tr("SaveQuestion", "Save Game"), platform::MsgIcon::Question,
                                platform::MsgButtons::SaveDiscardCancel)) {
     case platform::TModalResult::Discard:
       return true;

@@ -2,11 +2,14 @@
 
 #include "board/Teams.h"
 #include "platform/IniFile.h"
+#include "platform/Text.h"
 #include "ui/MainUnit.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+using platform::Tr;
 
 TStartGameForm* StartGameForm = nullptr;
 
@@ -18,9 +21,11 @@ constexpr int32_t DefaultSingleState = 185;  // Red human, Yellow computer, no t
 constexpr int32_t DefaultDoubleState = 8;    // Red+Yellow human against the computer
 constexpr int16_t Red = 0;
 
-const std::vector<std::string> PlayerItems = {"Human", "Computer"};
-const std::vector<std::string> TeamItems = {"No Team", "Red+Yellow vs Blue+Green", "Red+Green vs Blue+Yellow",
-                                            "Red+Blue vs Green+Yellow"};
+std::vector<std::string> PlayerItems() { return {Tr("StartGame", "Human"), Tr("StartGame", "Computer")}; }
+std::vector<std::string> TeamItems() {
+  return {Tr("StartGame", "No Team"), Tr("StartGame", "Red+Yellow vs Blue+Green"),
+          Tr("StartGame", "Red+Green vs Blue+Yellow"), Tr("StartGame", "Red+Blue vs Green+Yellow")};
+}
 // Red's partner for each entry of the team list, and of the pair lists.
 constexpr std::array<int16_t, 4> TeamOfTeamItem = {Pegs::NoTeam, 2, 1, 3};
 constexpr std::array<int16_t, 3> PartnerOfPairItem = {2, 1, 3};
@@ -53,7 +58,7 @@ platform::TComboBox* MakeList(QWidget* parent, const std::vector<std::string>& i
   return list;
 }
 
-platform::TLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top) {
+platform::TLabel* MakeLabel(QWidget* parent, const std::string& caption, int left, int top) {
   auto* label = new platform::TLabel(parent, caption);
   label->move(left, top);
   return label;
@@ -62,37 +67,39 @@ platform::TLabel* MakeLabel(QWidget* parent, const char* caption, int left, int 
 }  // namespace
 
 TStartGameForm::TStartGameForm(GameState& game) : Game(game) {
-  SetCaption("Select Game Type");
+  SetCaption(Tr("StartGame", "Select Game Type"));
   SetClientSize(347, 226);
   setFont(platform::MakeFont("Comic Sans MS", 8));
   GameModes = new platform::TPageControl(this);
   GameModes->SetBounds(0, 8, 273, 217);
   CreateSinglePage();
   CreateDoublePage();
-  OkButton = new platform::TControl<QPushButton>(QStringLiteral("&Ok"), this);
+  OkButton = new platform::TControl<QPushButton>(QString::fromStdString(Tr("Dialog", "&Ok")), this);
   OkButton->SetBounds(280, 96, 65, 25);
   OkButton->setDefault(true);
   QObject::connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
-  CancelButton = new platform::TButton(this, "&Cancel", platform::TModalResult::Cancel);
+  CancelButton = new platform::TButton(this, Tr("Dialog", "&Cancel"), platform::TModalResult::Cancel);
   CancelButton->SetBounds(280, 128, 65, 25);
   FormCreate();
 }
 
 // Created in tab order: each colour's box followed by its list, then the teams.
 void TStartGameForm::CreateSinglePage() {
-  Mode1 = new platform::TTabSheet(GameModes, "Single");
-  Label1 = new platform::TWrapLabel(Mode1,
-                                    "This page allows you to play a game, with one person playing for one color. "
-                                    "You can team any two players up in a four player game.");
+  Mode1 = new platform::TTabSheet(GameModes, Tr("StartGame", "Single"));
+  Label1 =
+      new platform::TWrapLabel(Mode1, Tr("StartGame",
+                                         "This page allows you to play a game, with one person playing for one color. "
+                                         "You can team any two players up in a four player game."));
   Label1->SetBounds(8, 8, 231, 45);
-  const char* const captions[] = {"&Red", "&Green", "&Yellow", "&Blue"};
+  const std::string captions[] = {Tr("Colour", "&Red"), Tr("Colour", "&Green"), Tr("Colour", "&Yellow"),
+                                  Tr("Colour", "&Blue")};
   for (int16_t c = 0; c < 4; ++c) {
     auto* box = new platform::TCheckBox(Mode1, captions[c]);
     box->SetBounds(48, 56 + 24 * c, 57, 17);
     box->Tag = 1;
     box->OnClick = [this, c] { PlayingClick(c); };
     Playing[c] = box;
-    Players[c] = MakeList(Mode1, PlayerItems, 128, 56 + 24 * c, 89);
+    Players[c] = MakeList(Mode1, PlayerItems(), 128, 56 + 24 * c, 89);
     Players[c]->SetVisible(false);
   }
   RedPlaying = Playing[0];
@@ -103,23 +110,26 @@ void TStartGameForm::CreateSinglePage() {
   GreenPlayer = Players[1];
   YellowPlayer = Players[2];
   BluePlayer = Players[3];
-  ComboTeam = MakeList(Mode1, TeamItems, 48, 152, 169);
-  ComboTeam->SetHint("Set team type");
+  ComboTeam = MakeList(Mode1, TeamItems(), 48, 152, 169);
+  ComboTeam->SetHint(Tr("StartGame", "Set team type"));
   ComboTeam->SetVisible(false);
 }
 
 void TStartGameForm::CreateDoublePage() {
-  Mode2 = new platform::TTabSheet(GameModes, "Double");
-  Label2 = new platform::TWrapLabel(Mode2,
-                                    "This page allows you to play a game, with one person playing for two colors.");
+  Mode2 = new platform::TTabSheet(GameModes, Tr("StartGame", "Double"));
+  Label2 = new platform::TWrapLabel(
+      Mode2, Tr("StartGame", "This page allows you to play a game, with one person playing for two colors."));
   Label2->SetBounds(8, 8, 231, 30);
-  Label4 = MakeLabel(Mode2, "Player &A:", 8, 56);
-  Label5 = MakeLabel(Mode2, "Player &B:", 144, 56);
-  Label3 = MakeLabel(Mode2, "vs", 120, 72);
-  DoubleGroup1 = MakeList(Mode2, {"Red+Yellow", "Red+Green", "Red+Blue"}, 8, 72, 105);
-  DoublePlayer1 = MakeList(Mode2, PlayerItems, 8, 96, 89);
-  DoubleGroup2 = MakeList(Mode2, {"Blue+Green", "Blue+Yellow", "Green+Yellow"}, 144, 72, 105);
-  DoublePlayer2 = MakeList(Mode2, PlayerItems, 144, 96, 89);
+  Label4 = MakeLabel(Mode2, Tr("StartGame", "Player &A:"), 8, 56);
+  Label5 = MakeLabel(Mode2, Tr("StartGame", "Player &B:"), 144, 56);
+  Label3 = MakeLabel(Mode2, Tr("StartGame", "vs"), 120, 72);
+  DoubleGroup1 = MakeList(
+      Mode2, {Tr("StartGame", "Red+Yellow"), Tr("StartGame", "Red+Green"), Tr("StartGame", "Red+Blue")}, 8, 72, 105);
+  DoublePlayer1 = MakeList(Mode2, PlayerItems(), 8, 96, 89);
+  DoubleGroup2 =
+      MakeList(Mode2, {Tr("StartGame", "Blue+Green"), Tr("StartGame", "Blue+Yellow"), Tr("StartGame", "Green+Yellow")},
+               144, 72, 105);
+  DoublePlayer2 = MakeList(Mode2, PlayerItems(), 144, 96, 89);
   Label4->setBuddy(DoubleGroup1);
   Label5->setBuddy(DoubleGroup2);
   DoubleGroup1->OnChange = [this] { DoubleGroupChange(DoubleGroup1); };
@@ -157,12 +167,12 @@ void TStartGameForm::FormActivate() {
     list->SetEnabled(true);
   }
   if (!TypesOnly) {
-    SetCaption("Select Game Type");
+    SetCaption(Tr("StartGame", "Select Game Type"));
     // A Player Types showing after game over found no colour in play.
     KeepOneColourPlaying();
     ManageClick();
   } else {
-    SetCaption("Select Player Types");
+    SetCaption(Tr("StartGame", "Select Player Types"));
     if (Game.DoubleMode) {
       ShowRunningDoubleGame();
     } else {

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/FileWrite.h"
+#include "platform/Translations.h"
 #include "ui/Program.h"
 
 #include <QApplication>
@@ -31,22 +32,28 @@ class TApplication : public QApplication {
 void NameTheApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("rovu"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ROVU_VERSION));
+  platform::InstallTranslations();
 }
 
 // The file to open, if one is named. --help, --version and a wrong command
 // line end the program here.
 std::optional<std::string> ParseCommandLine(const QCoreApplication& application, int argc, char* argv[]) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Rovu, a race board game for two to four colours."));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("CommandLine", "Rovu, a race board game for two to four colours."));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("A saved game (.rov) or a rules file (.rul) to load at start."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QCoreApplication::translate("CommandLine", "A saved game (.rov) or a rules file (.rul) to load at start."),
+      QCoreApplication::translate("CommandLine", "[file]"));
   parser.process(application);
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
-    std::fputs("rovu: only one file can be opened at a time\n", stderr);
+    std::fputs(QCoreApplication::translate("CommandLine", "rovu: only one file can be opened at a time\n")
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
     std::exit(1);
   }
   if (files.isEmpty()) return std::nullopt;

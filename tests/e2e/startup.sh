@@ -55,8 +55,13 @@ install_copy "$work/game"
 (cd "$work/game" && exec ./rovu) & pid=$!
 wait_for_window "Rovu"
 wait_for_window "Today's Tip"
-import -window root "$work/screen.png"
-colours=$(convert "$work/screen.png" -format %k info:)
+# A loaded machine maps the windows before it paints them: look again for a while.
+for _ in $(seq 50); do
+  import -window root "$work/screen.png"
+  colours=$(convert "$work/screen.png" -format %k info:)
+  ((colours > 50)) && break
+  sleep 0.1
+done
 ((colours > 50)) || fail "the screen shows only $colours colours"
 stop
 echo "ok: main window and tips"

@@ -124,6 +124,28 @@ TEST_F(SelfPlayChecks, GamesOnThreadsPlayAsAlone) {
   }
 }
 
+// An unchecked game makes a computer's choice and move in one call: every
+// kind of game and both policies play as they do step by step.
+TEST_F(SelfPlayChecks, OneCallChoiceAndMovePlayAsTwoSteps) {
+  for (uint32_t seed = 0; seed < 60; ++seed) {
+    SCOPED_TRACE(seed);
+    GameSetup base;
+    if (seed % 2 == 1) base.Policies.fill(Policy::UniformRandom);
+    GameSetup setup = SelfPlay::RandomSetup(SelfPlay::GameSeed(9, seed), base);
+    setup.Check = true;
+    const SelfPlay::GameResult stepped = SelfPlay::PlayGame(setup);
+    setup.Check = false;
+    const SelfPlay::GameResult fast = SelfPlay::PlayGame(setup);
+    EXPECT_EQ(fast.Result, stepped.Result);
+    EXPECT_EQ(fast.Moves, stepped.Moves);
+    EXPECT_EQ(fast.Throws, stepped.Throws);
+    EXPECT_EQ(fast.Turns, stepped.Turns);
+    EXPECT_EQ(fast.Steps, stepped.Steps);
+    EXPECT_EQ(fast.WinnerCount, stepped.WinnerCount);
+    EXPECT_EQ(fast.Winners, stepped.Winners);
+  }
+}
+
 // The random player draws among the listed moves without scoring them.
 TEST_F(SelfPlayChecks, RandomPolicyScoresNothing) {
   NewGame({C, N, C, N});
