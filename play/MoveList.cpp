@@ -10,13 +10,6 @@ namespace {
 
 std::string Tr(const char* text) { return QCoreApplication::translate("MoveList", text).toStdString(); }
 
-std::string SquareName(int16_t position) {
-  if (position >= Pegs::FirstYard && position < Pegs::HomePosition) return Tr("yard");
-  if (position == Pegs::HomePosition) return Tr("centre");
-  if (position == Pegs::NoPosition) return Tr("off the board");
-  return std::to_string(position);
-}
-
 // "6: yard → 8, captures Green"
 std::string MoveText(const Entry& entry) {
   const MovesList& hand = entry.Before.ThrowsInHand;
@@ -91,6 +84,13 @@ class TurnBuilder {
 };
 
 }  // namespace
+
+std::string SquareName(int16_t position) {
+  if (position >= Pegs::FirstYard && position < Pegs::HomePosition) return Tr("yard");
+  if (position == Pegs::HomePosition) return Tr("centre");
+  if (position == Pegs::NoPosition) return Tr("off the board");
+  return std::to_string(position);
+}
 
 std::string ColourName(int16_t colour) {
   static const char* const names[] = {QT_TRANSLATE_NOOP("MoveList", "Red"), QT_TRANSLATE_NOOP("MoveList", "Green"),

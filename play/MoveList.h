@@ -21,6 +21,9 @@ struct TurnLine {
 // The turns of the entries in play, oldest first; the turn under way last.
 std::vector<TurnLine> MoveList(const GameHistory& history);
 
+// A square's name as the move list gives it: its number, "yard" or "centre".
+std::string SquareName(int16_t position);
+
 // A colour's name as the player reads it.
 std::string ColourName(int16_t colour);
 

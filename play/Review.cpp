@@ -76,12 +76,9 @@ Review ReviewGame(const GameHistory& history, uint8_t colours) {
 namespace {
 
 QString MoveName(const MoveRecord& move, uint8_t value) {
-  const auto square = [](int16_t p) {
-    if (p >= Pegs::FirstYard && p < Pegs::HomePosition) return QCoreApplication::translate("MoveList", "yard");
-    if (p == Pegs::HomePosition) return QCoreApplication::translate("MoveList", "centre");
-    return QString::number(p);
-  };
-  return QStringLiteral("%1: %2 \u2192 %3").arg(value).arg(square(move.From), square(move.To));
+  return QStringLiteral("%1: %2 \u2192 %3")
+      .arg(value)
+      .arg(QString::fromStdString(SquareName(move.From)), QString::fromStdString(SquareName(move.To)));
 }
 
 }  // namespace
