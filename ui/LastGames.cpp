@@ -5,7 +5,6 @@
 
 #include "files/Fileio.h"
 #include "files/HistoryFile.h"
-#include "platform/Dialogs.h"
 #include "platform/FileWrite.h"
 #include "platform/ProgramFolder.h"
 #include "ui/GameFiles.h"
@@ -41,11 +40,9 @@ void TRovuForm::KeepGameForLater() {
   const std::string file = LastGameFile(true);
   const platform::WriteResult written =
       platform::WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!written.Ok()) {
-    platform::ShowError(QCoreApplication::translate("TRovuForm", "The game could not be kept for Continue Last Game: %1.")
-                            .arg(QString::fromStdString(written.Cause()))
-                            .toStdString());
-  }
+  // Not kept, nothing older may come back in its place; the settings' own
+  // message tells of a broken disk, and closing asks nothing more.
+  if (!written.Ok()) std::remove(file.c_str());
 }
 
 bool TRovuForm::CanContinue() const { return QFile::exists(QFile::decodeName(QByteArray::fromStdString(LastGameFile()))); }
