@@ -81,6 +81,9 @@ class CounterTable {
   int16_t CountHomeStretch(int16_t colour) const { return homeStretch_[static_cast<std::size_t>(colour)]; }  // column or centre
   // Bit q: track square q holds a counter.
   uint64_t OccupiedSquares() const { return occupied_; }
+  // Bit q: track square q holds at least one (two) of the colour's counters.
+  uint64_t SquaresOf(int16_t colour) const { return ones_[static_cast<std::size_t>(colour)]; }
+  uint64_t DoublesOf(int16_t colour) const { return twos_[static_cast<std::size_t>(colour)]; }
   // The four colours' counts on a position 0..76, a byte each, Red lowest.
   uint32_t PackedCountsAt(int16_t position) const {
     static_assert(std::endian::native == std::endian::little, "Red's count is the lowest byte");
@@ -132,6 +135,8 @@ class CounterTable {
       onTrack_[c] = static_cast<int16_t>(onTrack_[c] + delta);
       const uint64_t bit = uint64_t{1} << position;
       occupied_ = here[0] + here[1] + here[2] + here[3] > 0 ? occupied_ | bit : occupied_ & ~bit;
+      ones_[c] = here[c] >= 1 ? ones_[c] | bit : ones_[c] & ~bit;
+      twos_[c] = here[c] >= 2 ? twos_[c] | bit : twos_[c] & ~bit;
     } else if (position < Pegs::FirstYard || position == Pegs::HomePosition) {
       homeStretch_[c] = static_cast<int16_t>(homeStretch_[c] + delta);
     }
@@ -143,6 +148,8 @@ class CounterTable {
   std::array<int16_t, 4> onTrack_{};
   std::array<int16_t, 4> homeStretch_{};
   uint64_t occupied_ = 0;
+  std::array<uint64_t, 4> ones_{};  // per colour, the track squares with one or more
+  std::array<uint64_t, 4> twos_{};  // and with two or more
 };
 
 // The throws in hand: the values thrown and not yet used, one of them

@@ -1,5 +1,9 @@
 #include "dialogs/Gameoptions.h"
 
+#include "dialogs/GameFileDialog.h"
+#include "files/FileMessages.h"
+#include "files/Fileio.h"
+#include "platform/FileWrite.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -89,7 +93,7 @@ std::string BiasText(int p) {
 TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
     : Game(game), Interval(std::move(interval)) {
   SetCaption(Tr("GameOptions", "Game Options"));
-  SetClientSize(381, 312);
+  SetClientSize(381, 336);
   setFont(MakeFont("Comic Sans MS", 8));
   // Created in tab order: the groups, then Defaults, Restore, Ok, Cancel.
   CreateRuleGroups();
@@ -229,6 +233,14 @@ void TOptionsForm::CreateButtons() {
   OkButton->OnClick = [this] { OkButtonClick(); };
   Cancel = new TButton(this, Tr("Dialog", "&Cancel"), TModalResult::Cancel);
   Cancel->SetBounds(288, 272, 81, 25);
+  LoadRules = new TPushButton(this, Tr("GameOptions", "Load Rules…"));
+  LoadRules->SetBounds(200, 304, 81, 25);
+  LoadRules->SetHint(Tr("GameOptions", "Show the rules of a rules file"));
+  LoadRules->OnClick = [this] { LoadRulesClick(); };
+  SaveRules = new TPushButton(this, Tr("GameOptions", "Save Rules…"));
+  SaveRules->SetBounds(288, 304, 81, 25);
+  SaveRules->SetHint(Tr("GameOptions", "Save the rules shown as a rules file"));
+  SaveRules->OnClick = [this] { SaveRulesClick(); };
 }
 
 void TOptionsForm::FormActivate() {
@@ -240,78 +252,129 @@ void TOptionsForm::FormActivate() {
 }
 
 void TOptionsForm::RestoreClick() {
-  GetExtra1->SetChecked(Settings.ExtraThrows & 1);
-  GetExtra2->SetChecked(Settings.ExtraThrows & 2);
-  GetExtra3->SetChecked(Settings.ExtraThrows & 4);
-  GetExtra4->SetChecked(Settings.ExtraThrows & 8);
-  ChkDiscard->SetChecked(Settings.Discard3Sixes != 0);
+  ShowRules(RulesOf(Settings));
   SixAlert->SetChecked(Settings.Alert3Sixes != 0);
   UpDown1->SetPosition(Settings.TimeOutHuman / 100);
   UpDown2->SetPosition(Settings.TimeOutComputer / 100);
-  UDPegs->SetPosition(Settings.TotalPegs);
-  UDStart->SetPosition(Settings.PegsOnStart);
-  TrackBias->SetPosition(Settings.ProbOfSix);
+  UpDown3->SetPosition(static_cast<int>(Interval.Get() / 10));
+  CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
+  AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
+}
+
+GameRules TOptionsForm::ShownRules() const {
+  GameRules rules;
+  rules.GameType = RadioNormal->Checked() ? 1 : 2;
+  rules.ExtraThrows = static_cast<int8_t>((GetExtra1->Checked() ? 1 : 0) | (GetExtra2->Checked() ? 2 : 0) |
+                                          (GetExtra3->Checked() ? 4 : 0) | (GetExtra4->Checked() ? 8 : 0));
+  rules.Discard3Sixes = ChkDiscard->Checked() ? 1 : 0;
+  rules.JumpDouble = CheckJump->Checked() ? 1 : 0;
+  rules.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
+  rules.KillForHome = cbKillForHome->Checked() ? 1 : 0;
+  rules.ProbOfSix = static_cast<int16_t>(TrackBias->Position());
+  rules.TotalPegs = static_cast<int16_t>(UDPegs->Position());
+  rules.PegsOnStart = static_cast<int16_t>(UDStart->Position());
+  return rules;
+}
+
+// The boxes' chains run as the player's clicks would: a rule set after the
+// rule it depends on keeps its own value.
+void TOptionsForm::ShowRules(const GameRules& rules) {
+  GetExtra1->SetChecked(rules.ExtraThrows & 1);
+  GetExtra2->SetChecked(rules.ExtraThrows & 2);
+  GetExtra3->SetChecked(rules.ExtraThrows & 4);
+  GetExtra4->SetChecked(rules.ExtraThrows & 8);
+  ChkDiscard->SetChecked(rules.Discard3Sixes != 0);
+  UDPegs->SetPosition(rules.TotalPegs);
+  UDStart->SetPosition(rules.PegsOnStart);
+  TrackBias->SetPosition(rules.ProbOfSix);
   TrackBiasChange();
-  if (Settings.GameType == 1) {
+  if (rules.GameType == 1) {
     RadioNormal->SetChecked(true);
   } else {
     RadioElem->SetChecked(true);
   }
-  CheckJump->SetChecked(Settings.JumpDouble != 0);
-  CheckWStars->SetChecked(Settings.IgnoreStars & 1);
-  CheckBStars->SetChecked(Settings.IgnoreStars / 2 != 0);
-  UpDown3->SetPosition(static_cast<int>(Interval.Get() / 10));
-  CheckAutoComp->SetChecked(Settings.AutoComputer != 0);
-  AutoOnlyMove->SetChecked(Settings.AutoHuman != 0);
-  cbKillForHome->SetChecked(Settings.KillForHome != 0);
+  CheckJump->SetChecked(rules.JumpDouble != 0);
+  CheckWStars->SetChecked(rules.IgnoreStars & 1);
+  CheckBStars->SetChecked(rules.IgnoreStars / 2 != 0);
+  cbKillForHome->SetChecked(rules.KillForHome != 0);
 }
 
 void TOptionsForm::DefaultsClick() {
-  const SettingsRecord defaults = DefaultSettings();
-  GetExtra1->SetChecked(defaults.ExtraThrows & 1);
-  GetExtra2->SetChecked(defaults.ExtraThrows & 2);
-  GetExtra3->SetChecked(defaults.ExtraThrows & 4);
-  GetExtra4->SetChecked(defaults.ExtraThrows & 8);
-  ChkDiscard->SetChecked(defaults.Discard3Sixes != 0);
-  UDPegs->SetPosition(defaults.TotalPegs);
-  UDStart->SetPosition(defaults.PegsOnStart);
-  TrackBias->SetPosition(defaults.ProbOfSix);
-  TrackBiasChange();
-  if (RadioNormal->Enabled()) {
-    RadioNormal->SetChecked(true);
-  } else if (!RadioNormal->Checked()) {
+  GameRules rules = RulesOf(DefaultSettings());
+  // The aim stays during a game; the original rules need no capture before
+  // the last counter goes home, though a fresh settings file asks for one.
+  const bool aimFixed = !RadioNormal->Enabled();
+  if (aimFixed) rules.GameType = ShownRules().GameType;
+  rules.KillForHome = 0;
+  ShowRules(rules);
+  if (aimFixed && !RadioNormal->Checked()) {
     MessageBox(
         Tr("GameOptions",
            "Can't change 'Aim of the Game' because game has already started.\n(Game->Reset and then change Aim)"),
         Tr("Message", "Warning"), MsgIcon::Warning);
   }
-  CheckJump->SetChecked(defaults.JumpDouble != 0);
-  CheckWStars->SetChecked(defaults.IgnoreStars & 1);
-  CheckBStars->SetChecked(defaults.IgnoreStars & 2);
-  // The original rules need no capture before the last counter goes home,
-  // though a fresh settings file asks for one.
-  cbKillForHome->SetChecked(false);
 }
 
 void TOptionsForm::OkButtonClick() {
   TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed
-  Settings.ExtraThrows = static_cast<int8_t>((GetExtra1->Checked() ? 1 : 0) | (GetExtra2->Checked() ? 2 : 0) |
-                                             (GetExtra3->Checked() ? 4 : 0) | (GetExtra4->Checked() ? 8 : 0));
-  Settings.Discard3Sixes = ChkDiscard->Checked() ? 1 : 0;
+  SetRules(Settings, ShownRules());
   Settings.Alert3Sixes = SixAlert->Checked() ? 1 : 0;
   Settings.TimeOutHuman = static_cast<int16_t>(UpDown1->Position() * 100);
   Settings.TimeOutComputer = static_cast<int16_t>(UpDown2->Position() * 100);
-  Settings.TotalPegs = static_cast<int16_t>(UDPegs->Position());
-  Settings.PegsOnStart = static_cast<int16_t>(UDStart->Position());
-  Settings.ProbOfSix = static_cast<int16_t>(TrackBias->Position());
-  Settings.GameType = RadioNormal->Checked() ? 1 : 2;
-  Settings.JumpDouble = CheckJump->Checked() ? 1 : 0;
-  Settings.IgnoreStars = static_cast<int8_t>((CheckWStars->Checked() ? 1 : 0) | (CheckBStars->Checked() ? 2 : 0));
   Interval.Set(static_cast<uint32_t>(UpDown3->Position() * 10));
   Settings.AutoComputer = CheckAutoComp->Checked() ? 1 : 0;
   Settings.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
-  Settings.KillForHome = cbKillForHome->Checked() ? 1 : 0;
   CloseWith(TModalResult::Ok);
+}
+
+namespace {
+
+
+// Rules are kept under a rules file's name only: a ".rov" name means a saved game.
+bool NamedAsRules(const std::string& fileName) {
+  if (Fileio::NamesRulesFile(fileName, true)) return true;
+  ShowError(Fill(Tr("GameOptions", "%1 is named as a saved game; rules go in a file whose name ends in .rul."),
+                 {Fileio::ShownName(fileName)}));
+  return false;
+}
+
+}  // namespace
+
+void TOptionsForm::LoadRulesClick() {
+  const std::optional<FileDialogAnswer> chosen = GameFileDialog::Choose(false, GameFileDialog::RulesFilter);
+  if (!chosen || !NamedAsRules(chosen->FileName)) return;
+  FileContents failure;
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(chosen->FileName, &failure);
+  if (!bytes) {
+    ShowError(Fileio::ReadFailure(chosen->FileName, failure));
+    return;
+  }
+  const std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, true);
+  if (!file) {
+    ShowError(Tr("Fileio", Fileio::NotCompatible.c_str()));
+    return;
+  }
+  const GameRules before = ShownRules();
+  GameRules rules = before;
+  Fileio::RestoreRules(rules, *file, true, Game.GameInProgress, [](const std::string&) { return true; },
+                       [](const std::string& warning) {
+                         MessageBox(Tr("Fileio", warning.c_str()), Tr("Message", "Warning"), MsgIcon::Warning);
+                       });
+  Fileio::RestoreCounters(rules, *file);
+  const bool alert = SixAlert->Checked();
+  ShowRules(rules);
+  SixAlert->SetChecked(alert && SixAlert->Enabled());
+  MessageBox(Fileio::RulesLoaded(chosen->FileName, before, rules), Tr("Message", "Message"), MsgIcon::Information);
+}
+
+void TOptionsForm::SaveRulesClick() {
+  const std::optional<FileDialogAnswer> chosen = GameFileDialog::Choose(true, GameFileDialog::RulesFilter);
+  if (!chosen || !NamedAsRules(chosen->FileName)) return;
+  const Fileio::Bytes bytes = Fileio::EncodeRulesFile(ShownRules());
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const WriteResult written = WriteFileAtomically(chosen->FileName, text); !written.Ok()) {
+    ShowError(Fileio::WriteFailure(chosen->FileName, written));
+  }
 }
 
 void TOptionsForm::TrackBiasChange() {

@@ -67,6 +67,8 @@ class TOptionsForm : public platform::TDialog {
   platform::TPushButton* Restore;
   platform::TPushButton* OkButton;
   platform::TButton* Cancel;
+  platform::TPushButton* LoadRules;
+  platform::TPushButton* SaveRules;
 
   void FormActivate() override;
   void RestoreClick();
@@ -78,6 +80,14 @@ class TOptionsForm : public platform::TDialog {
   void CountersChange();
   void AutoStopChange(platform::TEdit* edit, platform::TUpDown* upDown);
   void EditAutoIntervalExit();
+  // A rules file into the controls (Ok puts it in force), with what it changed said.
+  void LoadRulesClick();
+  // The rules the controls show, written as a rules file.
+  void SaveRulesClick();
+
+  // The rules as the controls show them, and back.
+  GameRules ShownRules() const;
+  void ShowRules(const GameRules& rules);
 
  private:
   void CreateRuleGroups();

@@ -8,6 +8,7 @@
 #include "play/Interface.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Fileio {
 
@@ -96,9 +97,12 @@ void RestoreThrows(GameState& game, const GameFile& f) {
 
 }  // namespace
 
-std::optional<Bytes> ReadGameFileBytes(const std::string& fileName) {
-  const platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize + MaxHistorySize);
-  if (contents.Status != platform::ReadStatus::Ok) return std::nullopt;
+std::optional<Bytes> ReadGameFileBytes(const std::string& fileName, platform::FileContents* why) {
+  platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize + MaxHistorySize);
+  if (contents.Status != platform::ReadStatus::Ok) {
+    if (why) *why = std::move(contents);
+    return std::nullopt;
+  }
   Bytes bytes(contents.Bytes.begin(), contents.Bytes.end());
   if (contents.Truncated) bytes.push_back(0);
   return bytes;
@@ -126,6 +130,27 @@ Bytes EncodeGameFile(const GameState& game, int* invalid) {
   WriteGame(out, game);
   if (invalid) *invalid = out.Invalid();
   return bytes;
+}
+
+bool NamesRulesFile(const std::string& fileName, bool chosen) {
+  const size_t slash = fileName.rfind('/');
+  const size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return chosen;
+  std::string extension = fileName.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "rul") return true;
+  if (extension == "rov") return false;
+  return chosen;
+}
+
+std::optional<std::string> WhyNotSavable(const GameState& game) {
+  if (game.GameInProgress) return std::nullopt;
+  // Reset takes every counter off the board; game over leaves them where they finished.
+  for (int counter = 0; counter < CounterTable::Size; ++counter) {
+    if (game.Counters.Position(counter) != Pegs::NoPosition) return GameOver;
+  }
+  return NotStarted;
 }
 
 bool RestoreRules(GameRules& rules, const GameFile& f, bool rulesOnly, bool gameInProgress,

@@ -5,10 +5,11 @@
 // Both start with the signature "Rovu311" and the seven rule bytes; a rules
 // file adds PegsOnStart and TotalPegs (16 bytes in all), a saved game adds the
 // whole game state (54 bytes plus one per throw in hand). Nothing in a file
-// tells its kind: the caller knows it from the file dialog's filter.
+// tells its kind: its name's extension does (NamesRulesFile).
 #pragma once
 
 #include "board/GameState.h"
+#include "platform/FileRead.h"
 #include "play/History.h"
 
 #include <QtGlobal>
@@ -40,6 +41,11 @@ inline const std::string InvalidNumber =
     QT_TRANSLATE_NOOP("Fileio", "Invalid number in procedure SaveNumber, might cause error while loading this file.");
 inline const std::string GameTypeKept =
     QT_TRANSLATE_NOOP("Fileio", "Game Type will not be restored since a game has already started.");
+inline const std::string NotStarted = QT_TRANSLATE_NOOP("Fileio", "Can't save game because game has not started.");
+inline const std::string GameOver = QT_TRANSLATE_NOOP(
+    "Fileio",
+    "Can't save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a "
+    "rules file (.rul).");
 
 // The questions a saved game asks before it changes a rule, in file order.
 inline const std::string GameTypeQuestion = QT_TRANSLATE_NOOP(
@@ -99,7 +105,8 @@ std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rule
 // The bytes of a file to decode: nothing when it cannot be read. Nothing past
 // the longest file the game writes (with its history) is read; a longer file
 // keeps one byte more, which is enough for the length check to refuse it.
-std::optional<Bytes> ReadGameFileBytes(const std::string& fileName);
+// `why`, when given, learns why nothing could be read.
+std::optional<Bytes> ReadGameFileBytes(const std::string& fileName, platform::FileContents* why = nullptr);
 
 // Appends one number as its low byte; false when it lies outside 0..255
 // (8-bit settings arrive widened with their sign), which the writer warns of.
@@ -110,6 +117,14 @@ bool SaveNumber(int16_t value, Bytes& stream);
 // writer shows InvalidNumber for each).
 Bytes EncodeRulesFile(const GameRules& rules, int* invalid = nullptr);
 Bytes EncodeGameFile(const GameState& game, int* invalid = nullptr);
+
+// The kind of file a name says: ".rul" rules, ".rov" a saved game, in any
+// case; a name with another extension or none is of the kind `chosen`.
+bool NamesRulesFile(const std::string& fileName, bool chosen);
+
+// Why the game cannot be written as a saved game, or nothing when it can: no
+// game was started, or it is over (a finished game could not be loaded again).
+std::optional<std::string> WhyNotSavable(const GameState& game);
 
 // Takes a file's rules into `rules`: from a rules file at once, from a saved
 // game each rule that differs only when `ask` (with the rule's question)

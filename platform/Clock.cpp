@@ -1,7 +1,8 @@
 #include "platform/Clock.h"
 
-#include <QElapsedTimer>
 #include <QThread>
+
+#include <chrono>
 
 namespace platform {
 
@@ -11,20 +12,16 @@ bool driven = false;
 uint32_t drivenTick = 0;
 std::function<void(uint32_t)> sleepHook;
 
-QElapsedTimer& RealClock() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer started;
-    started.start();
-    return started;
-  }();
-  return clock;
-}
 
 }  // namespace
 
 uint32_t GetTickCount() {
   if (driven) return drivenTick;
-  return static_cast<uint32_t>(RealClock().elapsed());  // wraps after 49.7 days, as expected
+  // The system's own count since it started, not since this program did: a
+  // seed taken from it at start-up differs from one run to the next.
+  const auto sinceBoot = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  return static_cast<uint32_t>(sinceBoot.count());  // wraps after 49.7 days, as expected
 }
 
 void Sleep(uint32_t milliseconds) {

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Milliseconds since some fixed start, wrapping at 2^32.
+// Milliseconds since the system started, wrapping at 2^32.
 uint32_t GetTickCount();
 void Sleep(uint32_t milliseconds);
 

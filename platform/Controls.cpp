@@ -24,6 +24,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <cmath>
 
@@ -333,11 +334,18 @@ namespace {
 // Far beyond any picture of the game; a larger file is not a picture of it.
 constexpr std::size_t MaxPictureSize = 64 << 20;
 
+uint32_t Little(std::string_view bytes, std::size_t at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
 QImage ReadBitmap(const std::string& fileName) {
   const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
   if (file.Status != ReadStatus::Ok) {
     throw Error(Fill(Tr("Pictures", "Cannot open file \"%1\". %2."), {fileName, std::strerror(file.Error)}));
   }
+  if (!IsWholeBitmap(file.Bytes)) throw Error("The file \"" + fileName + "\" is not a valid bitmap.");
   QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -353,15 +361,46 @@ QImage ReadBitmap(const std::string& fileName) {
 
 }  // namespace
 
+// The reader would fill a short bitmap with black (or, without a display,
+// not look past the header) and show a blank board.
+bool IsWholeBitmap(std::string_view bytes) {
+  constexpr std::size_t FileHeader = 14;
+  constexpr uint64_t MaxSide = 1 << 16;
+  if (bytes.size() < FileHeader + 12 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  const uint64_t declared = Little(bytes, 2, 4);
+  const uint64_t pixelsAt = Little(bytes, 10, 4);
+  const uint32_t infoSize = Little(bytes, 14, 4);
+  uint64_t width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
+  if (infoSize == 12) {  // the old core header
+    width = Little(bytes, 18, 2);
+    height = Little(bytes, 20, 2);
+    bits = Little(bytes, 24, 2);
+  } else {
+    if (bytes.size() < FileHeader + 40) return false;
+    width = static_cast<uint64_t>(std::abs(static_cast<int64_t>(static_cast<int32_t>(Little(bytes, 18, 4)))));
+    height = static_cast<uint64_t>(std::abs(static_cast<int64_t>(static_cast<int32_t>(Little(bytes, 22, 4)))));
+    bits = Little(bytes, 28, 2);
+    compression = Little(bytes, 30, 4);
+    imageSize = Little(bytes, 34, 4);
+  }
+  if (width > MaxSide || height > MaxSide) return false;
+  // Uncompressed rows (plain or with bit fields) are padded to four bytes.
+  const bool plain = compression == 0 || compression == 3 || compression == 6;
+  const uint64_t pixels = plain ? (width * bits + 31) / 32 * 4 * height : imageSize;
+  return bytes.size() >= declared && bytes.size() >= pixelsAt + pixels;
+}
+
 QImage LoadImageFile(const std::string& fileName, const char* format) {
   const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
   if (file.Status != ReadStatus::Ok || file.Truncated) return QImage();
+  if (file.Bytes.starts_with("BM") && !IsWholeBitmap(file.Bytes)) return QImage();
   return QImage::fromData(reinterpret_cast<const uchar*>(file.Bytes.data()), static_cast<int>(file.Bytes.size()), format);
 }
 
 bool IsImageFile(const std::string& fileName) {
   const FileContents file = ReadFileBounded(fileName, MaxPictureSize);
   if (file.Status != ReadStatus::Ok || file.Truncated) return false;
+  if (file.Bytes.starts_with("BM") && !IsWholeBitmap(file.Bytes)) return false;
   QByteArray bytes = QByteArray::fromRawData(file.Bytes.data(), static_cast<qsizetype>(file.Bytes.size()));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -286,6 +287,10 @@ class TTimer : public QTimer {
 // A copy of a picture with the colour of its bottom-left pixel made
 // see-through, as a transparent picture is shown and drawn.
 QImage TransparentCopy(const QImage& picture);
+
+// The bytes of a bitmap file hold all its header promises: the file's stated
+// size, and every row of pixels from their offset (no side past 65536).
+bool IsWholeBitmap(std::string_view bytes);
 
 // A picture file read by the bytes of its name (which need not be UTF-8);
 // a null image when it cannot be read or is no picture. `format` as Qt names

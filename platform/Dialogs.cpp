@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -116,6 +117,7 @@ std::optional<FileDialogAnswer> RunRealFileDialog(const FileDialogRequest& reque
   if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size()) {
     dialog.selectNameFilter(filters[request.FilterIndex - 1]);
   }
+  if (!request.Folder.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.Folder)));
   dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // A name typed without extension gets that of the filter chosen at the time.

@@ -60,6 +60,7 @@ struct FileDialogRequest {
   // Added to a chosen name that has no extension when the chosen filter is
   // not one of a single extension (whose own extension is added then).
   std::string DefaultExt;
+  std::string Folder;  // where the dialog opens; empty: the current folder
 };
 struct FileDialogAnswer {
   std::string FileName;

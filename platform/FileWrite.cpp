@@ -47,15 +47,25 @@ std::string BaseOf(const std::string& name) {
 }
 
 // Through a link to the file it names, so a file kept elsewhere stays there
-// and the link stays a link.
+// and the link stays a link; a link to a file not yet there names the file
+// to create.
 std::string Target(const std::string& name) {
-  struct stat info {};
-  if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
-  char* real = ::realpath(name.c_str(), nullptr);
-  if (!real) return name;
-  std::string resolved(real);
-  std::free(real);
-  return resolved;
+  std::string current = name;
+  for (int hops = 0; hops < 40; ++hops) {  // as many as the system follows
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    if (char* real = ::realpath(current.c_str(), nullptr)) {
+      std::string resolved(real);
+      std::free(real);
+      return resolved;
+    }
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return current;
+    link.resize(static_cast<std::size_t>(length));
+    current = link.front() == '/' ? link : FolderOf(current) + '/' + link;
+  }
+  return current;
 }
 
 // A new name beside the file, made with the umask's permissions as any new
@@ -94,6 +104,47 @@ int SyncFolder(const std::string& folder) {
   return error == EINVAL || error == ENOTSUP ? 0 : error;
 }
 
+// A file the player made read-only is refused, not replaced; so is one this
+// user may not write. Root may write anything, so the mode bits decide first.
+int RefusedWrite(const struct stat& old, const std::string& target) {
+  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// A file with more than one name is rewritten in place, so every name keeps
+// showing the same bytes. Should a step fail, the old bytes are put back.
+WriteResult WriteInPlace(const std::string& target, std::string_view bytes) {
+  int error = 0;
+  const int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {errno, WriteStep::Create};
+  std::string old;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      return {error, WriteStep::Create};
+    }
+    old.append(chunk, static_cast<std::size_t>(n));
+  }
+  const auto putAt = [fd](std::string_view what, int& failed) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, what, failed) &&
+           ::ftruncate(fd, static_cast<off_t>(what.size())) == 0 && ::fsync(fd) == 0;
+  };
+  int ignored = 0;
+  const bool injected = Injected(WriteStep::Write, error);
+  if (injected) WriteAll(fd, bytes.substr(0, bytes.size() / 2), ignored);  // as a disk that fills up
+  if (injected || !putAt(bytes, error)) {
+    if (error == 0) error = errno;
+    putAt(old, ignored);
+    ::close(fd);
+    return {error, WriteStep::Write};
+  }
+  if (::close(fd) != 0) return {errno, WriteStep::Close};
+  return {};
+}
+
 bool IsTemporaryOf(std::string_view entry, const std::string& prefix) {
   if (entry.size() != prefix.size() + RandomLength || !entry.starts_with(prefix)) return false;
   const std::string_view random = entry.substr(prefix.size());
@@ -110,6 +161,10 @@ WriteResult WriteFileAtomically(const std::string& fileName, std::string_view by
   std::string temp;
   int error = 0;
   if (Injected(WriteStep::Create, error)) return {error, WriteStep::Create};
+  if (struct stat old {}; ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (const int refused = RefusedWrite(old, target); refused != 0) return {refused, WriteStep::Create};
+    if (old.st_nlink > 1) return WriteInPlace(target, bytes);
+  }
   int fd = CreateTemporary(temp, target);
   if (fd < 0) return {errno, WriteStep::Create};
   // Held until the file is closed: a cleaner in another copy of the program passes it by.

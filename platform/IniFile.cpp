@@ -467,6 +467,8 @@ WriteResult TIniFile::Commit() {
   if (disk.Status == ReadStatus::NotAFile || disk.Status == ReadStatus::Unreadable) {
     return {disk.Error != 0 ? disk.Error : EIO, WriteStep::Create};
   }
+  // Nor one longer than was read: writing it back would cut off its tail.
+  if (truncated_ || disk.Truncated) return {EFBIG, WriteStep::Create};
   Lines merged(Readable(disk.Bytes, disk.Truncated));
   const bool changed = lines_.MergeInto(merged) || (disk.Status == ReadStatus::Missing && lines_.Written());
   // Rewriting values that are already there would only cost a sync to disk.

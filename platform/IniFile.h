@@ -24,7 +24,7 @@ namespace platform {
 class TIniFile {
  public:
   // More than a settings file can sensibly hold; the rest of a longer file
-  // is ignored (and not written back).
+  // is ignored, and such a file is never written (EFBIG).
   static constexpr std::size_t MaxFileSize = 1 << 20;
 
   // Reads the file; a missing file is an empty one.
@@ -61,6 +61,7 @@ class TIniFile {
   std::string MergedOnto(std::string_view onDisk) const;
   // One atomic rewrite of the file with the writes merged onto it, skipped
   // when it would change nothing; on failure the file keeps its old bytes.
+  // A file longer than MaxFileSize, when read or now, is left untouched.
   WriteResult Commit();
 
  private:

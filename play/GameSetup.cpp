@@ -29,6 +29,7 @@ void PlaceCounters(GameState& game, int16_t colour) {
 
 void StartStandings(GameState& game) {
   game.WinnerCount = 0;
+  game.Winners = {};  // nothing of an earlier game's places is kept
   game.PlayerCount = 0;
   for (int16_t c = 0; c < 4; ++c) {
     if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying) ++game.PlayerCount;

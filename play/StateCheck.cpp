@@ -126,6 +126,47 @@ bool PlacesWereEarned(const GameState& game) {
   return true;
 }
 
+// A colour that started plays on or holds a place.
+bool Started(const GameState& game, int colour) { return Plays(game, colour) || Placed(game, colour); }
+
+// The new-game dialog offers teams only to four colours.
+bool TeamsHaveFourColours(const GameState& game) {
+  if (game.TeamType == 0) return true;
+  for (int c = 0; c < 4; ++c) {
+    if (!Started(game, c)) return false;
+  }
+  return true;
+}
+
+// A capture in a normal game sends a counter to its yard, never off the
+// board: every colour that started keeps as many on it as the game dealt.
+bool NormalGameKeepsItsCounters(const GameState& game) {
+  if (game.Rules.GameType != 1) return true;
+  int16_t dealt = -1;
+  for (int c = 0; c < 4; ++c) {
+    if (!Started(game, c)) continue;
+    const int16_t onBoard = game.Counters.CountInPlay(static_cast<int16_t>(c));
+    if (dealt >= 0 && onBoard != dealt) return false;
+    dealt = onBoard;
+  }
+  return true;
+}
+
+// Only a colour's own moves capture.
+bool CapturesByColoursThatPlayed(const GameState& game) {
+  for (int c = 0; c < 4; ++c) {
+    if (game.KillCount[static_cast<size_t>(c)] != 0 && !Started(game, c)) return false;
+  }
+  return true;
+}
+
+// A new game empties the standings, and places are taken from the top.
+bool UnusedStandingsEmpty(const GameState& game) {
+  const auto taken = static_cast<size_t>(std::clamp<int16_t>(game.WinnerCount, 0, 4));
+  return std::all_of(game.Winners.begin() + static_cast<std::ptrdiff_t>(taken), game.Winners.end(),
+                     [](int16_t slot) { return slot == 0; });
+}
+
 // At most one throw is due, and the hand holds what the die shows.
 bool HandInRange(const GameState& game) {
   const MovesList& hand = game.ThrowsInHand;
@@ -145,6 +186,10 @@ const char* WhyUnreachable(const GameState& game) {
   if (!CountersMatchPlay(game)) return "the counters do not match the colours in play";
   if (!OnlyStartedColoursHaveCounters(game)) return "a colour that never played has a counter on the board";
   if (!PlacesWereEarned(game)) return "a colour holds a place it did not earn";
+  if (!UnusedStandingsEmpty(game)) return "a standings slot past the places taken is not empty";
+  if (!TeamsHaveFourColours(game)) return "a team game without all four colours";
+  if (!NormalGameKeepsItsCounters(game)) return "in a normal game a colour has lost a counter off the board";
+  if (!CapturesByColoursThatPlayed(game)) return "a colour that never played has captured";
   if (!HandInRange(game)) return "the hand or the throws due are out of range";
   return nullptr;
 }

@@ -76,8 +76,7 @@ uint8_t OpenAfter(const MovesList& hand, uint8_t spent) {
 
 struct Evaluator::Search {
   GameState Work;  // the game the follow-ups are tried on
-  // Listing on Work: only the side moves, and what it remembers (the squares
-  // opposing doubles block) is the opponents', so it holds for every board.
+  // Listing on Work, whose counters move as the line goes on.
   std::optional<BoardMoves> Listing;
   int16_t Colour = 0;
   int16_t Partner = 0;

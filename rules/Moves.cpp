@@ -75,28 +75,19 @@ uint64_t SquaresBetween(int16_t first, int16_t last) {
 
 }  // namespace
 
-uint64_t BoardMoves::Blocked(int16_t colour) {
-  const auto c = static_cast<size_t>(colour);
-  if ((blockedKnown_ >> c & 1) != 0) return blocked_[c];
+uint64_t BoardMoves::Blocked(int16_t colour) const {
   // A double of an opposing side (in a team game a pair's two colours
-  // together) stands on an ordinary square. Counts are bytes of at most 4.
-  uint32_t opposing = 0;
-  for (int16_t other = 0; other < 4; ++other) {
-    if (!Pegs::SameSide(game_, other, colour)) opposing |= uint32_t{0xFF} << (8 * other);
-  }
+  // together) stands on an ordinary square.
   const bool pairs = Pegs::TeamsActive(game_);
-  uint64_t blocked = 0;
-  const uint64_t squares = game_.Counters.OccupiedSquares() & ~Pegs::StarSquares(game_.Rules.IgnoreStars);
-  for (uint64_t left = squares; left != 0; left &= left - 1) {
-    const int square = std::countr_zero(left);
-    const uint32_t counts = game_.Counters.PackedCountsAt(static_cast<int16_t>(square)) & opposing;
-    // Alone, a colour blocks with 2 or more; a team's two colours count together.
-    const bool doubled = pairs ? ((counts * 0x01010101U) >> 24) >= 2 : (counts & 0x06060606U) != 0;
-    if (doubled) blocked |= uint64_t{1} << square;
+  const CounterTable& counters = game_.Counters;
+  uint64_t one = 0;
+  uint64_t two = 0;
+  for (int16_t other = 0; other < 4; ++other) {
+    if (Pegs::SameSide(game_, other, colour)) continue;
+    two |= counters.DoublesOf(other) | (pairs ? one & counters.SquaresOf(other) : 0);
+    one |= counters.SquaresOf(other);
   }
-  blocked_[c] = blocked;
-  blockedKnown_ = static_cast<uint8_t>(blockedKnown_ | 1u << c);
-  return blocked;
+  return two & ~Pegs::StarSquares(game_.Rules.IgnoreStars);
 }
 
 bool BoardMoves::IsBlocked(int16_t first, int16_t last, int16_t colour) {
@@ -104,18 +95,7 @@ bool BoardMoves::IsBlocked(int16_t first, int16_t last, int16_t colour) {
   first = Wrap(first);
   last = Wrap(last);
   if (Wrap(last - first) == Pegs::TrackLength - 1) return false;  // a move of one square passes nothing
-  const uint64_t passed = SquaresBetween(first, last);
-  // A few short moves look at their own squares; a board listed many times
-  // works the blocked squares out once.
-  if (++asked_ > 4 || (blockedKnown_ >> colour & 1) != 0) return (passed & Blocked(colour)) != 0;
-  for (uint64_t squares = passed & game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
-    const auto square = static_cast<int16_t>(std::countr_zero(squares));
-    if (Pegs::IsStar(square, game_.Rules.IgnoreStars)) continue;
-    for (int16_t other = 0; other < 4; ++other) {
-      if (!Pegs::SameSide(game_, other, colour) && Pegs::CountSideAt(game_, square, other) >= 2) return true;
-    }
-  }
-  return false;
+  return (SquaresBetween(first, last) & Blocked(colour)) != 0;
 }
 
 void BoardMoves::AddTrackMoves(MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs) {

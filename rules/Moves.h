@@ -20,9 +20,8 @@ struct MoveList {
   int16_t Count = 0;
 };
 
-// Lists moves on one board as it stands (the board must not change while
-// this lives): what several listings of it share, such as the squares an
-// opposing double blocks, is worked out once.
+// Lists moves on one board (the squares opposing doubles block come from
+// the masks the counter table keeps in step with every move).
 class BoardMoves {
  public:
   explicit BoardMoves(const GameState& game) : game_(game) {}
@@ -35,13 +34,10 @@ class BoardMoves {
 
  private:
   // Bit q: a single counter of the colour's side may not pass track square q.
-  uint64_t Blocked(int16_t colour);
+  uint64_t Blocked(int16_t colour) const;
   void AddTrackMoves(MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs);
 
   const GameState& game_;
-  std::array<uint64_t, 4> blocked_{};
-  uint8_t blockedKnown_ = 0;  // bit c: blocked_[c] worked out
-  int asked_ = 0;
 };
 
 // Lists from the start of `list` every move that the counters of `colour`

@@ -13,7 +13,7 @@ SettingsRecord Settings;
 namespace {
 
 // How a key is stored: a field of the record, or window state behind a hook.
-enum class Kind { Integer, Truth, Enumerate, AutoInterval, SmartWinners };
+enum class Kind { Integer, Truth, Enumerate, AutoInterval, SmartWinners, LastFolder };
 
 struct FieldAccess {
   int32_t (*Get)(const SettingsRecord&) = nullptr;
@@ -44,7 +44,7 @@ struct SettingKey {
 
 constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 
-// Every key of "Skills", "Options" and "Display", in the order they are read
+// Every key of "Skills", "Options", "Display" and "Files", in the order they are read
 // and written.
 // The ranges are what the dialogs produce; an edited file is clamped to them
 // (a die biased past 60 could leave a counter in its home column waiting for
@@ -80,9 +80,10 @@ const SettingKey Keys[] = {
     {"Display", "AnimateMoves", Kind::Truth, Field<&SettingsRecord::AnimateMoves>(), 1, 0, 1},
     {"Display", "ShowMoves", Kind::Truth, Field<&SettingsRecord::ShowMoves>(), 1, 0, 1},
     {"Display", "ScaleBoard", Kind::Truth, Field<&SettingsRecord::ScaleBoard>(), 1, 0, 1},
-    {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, 16384},
-    {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, 16384},
+    {"Display", "WindowWidth", Kind::Integer, Field<&SettingsRecord::WindowWidth>(), 0, 0, MaxWindowWidth},
+    {"Display", "WindowHeight", Kind::Integer, Field<&SettingsRecord::WindowHeight>(), 0, 0, MaxWindowHeight},
     {"Display", "Maximized", Kind::Truth, Field<&SettingsRecord::Maximized>(), 0, 0, 1},
+    {"Files", "LastFolder", Kind::LastFolder, {}, 0, 0, 0},
     {"History", "SaveHistory", Kind::Truth, Field<&SettingsRecord::SaveHistory>(), 1, 0, 1},
     {"History", "ShowMoveList", Kind::Truth, Field<&SettingsRecord::ShowMoveList>(), 0, 0, 1},
 };
@@ -119,6 +120,9 @@ void ReadKey(const platform::TIniFile& file, const SettingKey& key, const Window
         else key.Access.Set(Settings, 1);
       }
       break;
+    case Kind::LastFolder:
+      Settings.LastFolder = file.ReadString(key.Section, key.Name, "");
+      break;
   }
 }
 
@@ -144,13 +148,17 @@ void WriteKey(platform::TIniFile& file, const SettingKey& key, const WindowSetti
       file.WriteInteger(key.Section, key.Name, static_cast<int32_t>(interval));
       break;
     }
+    case Kind::LastFolder:
+      // Only once a dialog has left one: a settings file without it gains no empty key.
+      if (!Settings.LastFolder.empty()) file.WriteString(key.Section, key.Name, Settings.LastFolder);
+      break;
   }
 }
 
 std::string TruncatedNotice(const platform::TIniFile& file) {
   return platform::Fill(platform::Tr("Settings",
                                      "The settings file %1 is larger than 1 MB. Only its first 1 MB is read, "
-                                     "and only that part is written back."),
+                                     "and the file is left as it is: the settings of this run are not saved."),
                         {file.FileName()});
 }
 

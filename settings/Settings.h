@@ -47,6 +47,9 @@ struct SettingsRecord {
   int16_t WindowHeight = 0;
   uint8_t Maximized = 0;
 
+  // Section "Files": the folder the file dialogs last left (bytes, as the
+  // file system names it; empty: the current folder).
+  std::string LastFolder;
   // Section "History": what the game keeps of how it was played.
   uint8_t SaveHistory = 0;   // a saved game carries its history after the plain layout
   uint8_t ShowMoveList = 0;  // the move list beside the board
@@ -55,6 +58,10 @@ struct SettingsRecord {
 };
 
 extern SettingsRecord Settings;
+
+// The largest window a screen shows (an 8K screen): a stored size is never more.
+constexpr int MaxWindowWidth = 7680;
+constexpr int MaxWindowHeight = 4320;
 
 // The defaults of every setting, as a fresh program without a settings file
 // would have them.
@@ -73,7 +80,7 @@ struct WindowSettingHooks {
   std::function<uint32_t()> Interval;
 };
 
-// Reads "Skills", "Options" then "Display" in the order of the file; values out of the
+// Reads "Skills", "Options", "Display" then "Files" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.

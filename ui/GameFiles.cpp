@@ -1,5 +1,6 @@
 #include "ui/GameFiles.h"
 
+#include "files/FileMessages.h"
 #include "files/Fileio.h"
 #include "files/HistoryFile.h"
 #include "platform/Dialogs.h"
@@ -12,6 +13,14 @@
 using platform::Tr;
 
 bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
+  // Every way to a save ends here: a game that is over would overwrite a
+  // good file with one that cannot be loaded.
+  if (!rulesOnly) {
+    if (const std::optional<std::string> why = Fileio::WhyNotSavable(form.Game)) {
+      platform::ShowError(Tr("Fileio", why->c_str()));
+      return false;
+    }
+  }
   form.TakeRulesFromSettings();
   int invalid = 0;
   Fileio::Bytes bytes =
@@ -20,8 +29,8 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   for (int i = 0; i < invalid; ++i) platform::ShowError(Tr("Fileio", Fileio::InvalidNumber.c_str()));
   // The old file is replaced only by a complete new one, whichever step fails.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!platform::WriteFileAtomically(fileName, text).Ok()) {
-    platform::ShowError(Tr("Fileio", Fileio::WriteDenied.c_str()));
+  if (const platform::WriteResult written = platform::WriteFileAtomically(fileName, text); !written.Ok()) {
+    platform::ShowError(Fileio::WriteFailure(fileName, written));
     return false;
   }
   if (!rulesOnly) form.SavedGame = form.Game;
@@ -29,9 +38,10 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
 }
 
 bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) {
-  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName);
+  platform::FileContents failure;
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName, &failure);
   if (!bytes) {
-    platform::ShowError(Tr("Fileio", Fileio::ReadDenied.c_str()));
+    platform::ShowError(Fileio::ReadFailure(fileName, failure));
     return false;
   }
   // Checked whole before anything is applied: a refused file changes nothing.

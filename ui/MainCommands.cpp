@@ -7,10 +7,12 @@
 #include "dialogs/Askwhichcolors.h"
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
+#include "dialogs/GameFileDialog.h"
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
+#include "files/FileMessages.h"
 #include "files/Fileio.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -126,13 +128,8 @@ void TRovuForm::NewGameClick() {
 
 namespace {
 
-std::string GameFileFilter() { return Tr("MainWindow", "Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul"); }
-constexpr int GamesFilter = 1;
-constexpr int RulesFilter = 2;
-
-std::optional<platform::FileDialogAnswer> ChooseGameFile(bool save, int filterIndex) {
-  return platform::RunFileDialog({save, GameFileFilter(), filterIndex, "rov"});
-}
+using GameFileDialog::GamesFilter;
+using GameFileDialog::RulesFilter;
 
 // A button release left over from the file dialog must never reach the board.
 void DropLeftoverReleases() {
@@ -147,16 +144,17 @@ void DropLeftoverReleases() {
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
   form.RememberRecentFile(fileName);
-  form.SetCaption(platform::Fill(Tr("MainWindow", "Rovu - %1"), {std::filesystem::path(fileName).filename().string()}));
+  form.SetCaption(platform::Fill(Tr("MainWindow", "Rovu - %1"),
+                                 {Fileio::ShownName(std::filesystem::path(fileName).filename().string())}));
 }
 
 }  // namespace
 
 void TRovuForm::LoadClick() {
   if (!MaySetGameAside()) return;
-  const std::optional<platform::FileDialogAnswer> chosen = ChooseGameFile(false, GamesFilter);
+  const std::optional<platform::FileDialogAnswer> chosen = GameFileDialog::Choose(false, GamesFilter);
   if (!chosen) return;
-  LoadFile(chosen->FileName, chosen->FilterIndex == RulesFilter);
+  LoadFile(chosen->FileName, Fileio::NamesRulesFile(chosen->FileName, chosen->FilterIndex == RulesFilter));
 }
 
 bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
@@ -166,29 +164,24 @@ bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
   return true;
 }
 
-void TRovuForm::SaveClick() {
-  if (GameFileName.empty()) {
-    SaveAsClick();
-  } else {
-    SaveGameFile(*this, GameFileName, false);
-  }
+bool TRovuForm::SaveClick() {
+  if (GameFileName.empty()) return SaveAsClick();
+  return SaveGameFile(*this, GameFileName, false);
 }
 
-void TRovuForm::SaveAsClick() {
+bool TRovuForm::SaveAsClick() {
   const std::optional<platform::FileDialogAnswer> chosen =
-      ChooseGameFile(true, Game.GameInProgress ? GamesFilter : RulesFilter);
-  if (!chosen) return;
-  const bool rulesOnly = chosen->FilterIndex == RulesFilter;
-  if (rulesOnly) {
+      GameFileDialog::Choose(true, Game.GameInProgress ? GamesFilter : RulesFilter);
+  if (!chosen) return false;
+  // The name says what is written; the filter only what a bare name becomes.
+  if (Fileio::NamesRulesFile(chosen->FileName, chosen->FilterIndex == RulesFilter)) {
     SaveGameFile(*this, chosen->FileName, true);
-    return;
-  }
-  if (!Game.GameInProgress) {
-    platform::ShowError(Tr("MainWindow", "Can't save game because game has not started."));
-    return;
+    return false;
   }
   // The caption names the new file once it holds the game, not while a failure is reported.
-  if (SaveGameFile(*this, chosen->FileName, false)) ShowGameFileName(*this, chosen->FileName);
+  if (!SaveGameFile(*this, chosen->FileName, false)) return false;
+  ShowGameFileName(*this, chosen->FileName);
+  return true;
 }
 
 void TRovuForm::TakeBackClick() {

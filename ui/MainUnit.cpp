@@ -4,6 +4,7 @@
 
 #include "board/Pegs.h"
 #include "dice/Dice.h"
+#include "files/FileMessages.h"
 #include "dialogs/Tipsunit.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -131,10 +132,8 @@ void TRovuForm::FormDestroy() {
     StoreSettings();
     PrepareToWrite(IniFile->FileName());
     const platform::WriteResult written = IniFile->Commit();
-    // Said once, and the program still ends.
-    if (!written.Ok())
-      ReportUnsavedSettings(
-          platform::Fill(Tr("MainWindow", "Unable to write to %1: %2."), {IniFile->FileName(), written.Cause()}));
+    // Said once, and the program still ends; a file too long to keep was already named at start-up.
+    if (!written.Ok() && !IniFile->Truncated()) ReportUnsavedSettings(Fileio::UnableToWrite(IniFile->FileName(), written));
     IniFile.reset();
   }
   // The controls go with the window; nobody may draw on them afterwards.

@@ -157,7 +157,9 @@ class TRovuForm : public platform::TMainForm {
   // What Load does once a file is chosen; also opens a file named on the
   // command line. True when the file was loaded.
   bool LoadFile(const std::string& fileName, bool rulesOnly);
-  void SaveClick();
+  // True when the game was written as a saved game.
+  bool SaveClick();
+  bool SaveAsClick();
   // The game the window was closed during, kept for the next run: written
   // once the window may close, and brought back by Continue Last Game.
   void KeepGameForLater();
@@ -167,7 +169,6 @@ class TRovuForm : public platform::TMainForm {
   void StoreRecentFiles();
   void RememberRecentFile(const std::string& fileName);
   void ShowRecentFiles();
-  void SaveAsClick();
   void TakeBackClick();
   void RedoClick();
   void ShowMoveListClick();

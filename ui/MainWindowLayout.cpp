@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@ namespace {
 using platform::TBevel;
 using platform::TImage;
 using platform::TLabel;
+
+// Room for a window manager's frame and caption, which are not known before
+// the window is shown.
+const QSize FrameAllowance(16, 48);
 
 TBevel* MakeBevel(QWidget* parent, TBevel::Shape shape, TBevel::Style style, int left, int top, int width,
                   int height) {
@@ -188,7 +193,18 @@ void TRovuForm::ApplyDisplaySettings() {
   SetMaxTrackSize(DesignSize().width(), DesignSize().height());
   SetScalable(Settings.ScaleBoard != 0);
   if (!Scalable()) return;
-  resize(QSize(Settings.WindowWidth, Settings.WindowHeight).expandedTo(DesignSize()));
+  QSize wanted = QSize(Settings.WindowWidth, Settings.WindowHeight).expandedTo(DesignSize());
+  // A size kept from a larger screen (or typed into the file) is fitted to
+  // the screen the window opens on, its frame included, and placed on it.
+  if (const QScreen* shown = screen()) {
+    const QRect room = shown->availableGeometry();
+    const QSize fitted = wanted.boundedTo(room.size() - FrameAllowance).expandedTo(DesignSize());
+    if (fitted != wanted) {
+      wanted = fitted;
+      move(room.topLeft());
+    }
+  }
+  resize(wanted);
   if (Settings.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -198,8 +214,8 @@ void TRovuForm::KeepDisplaySettings() {
   const bool maximized = isMaximized();
   const QSize size = maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
   if (!maximized || normalGeometry().isValid()) {
-    Settings.WindowWidth = static_cast<int16_t>(std::min(size.width(), 16384));
-    Settings.WindowHeight = static_cast<int16_t>(std::min(size.height(), 16384));
+    Settings.WindowWidth = static_cast<int16_t>(std::min(size.width(), MaxWindowWidth));
+    Settings.WindowHeight = static_cast<int16_t>(std::min(size.height(), MaxWindowHeight));
   }
   Settings.Maximized = maximized ? 1 : 0;
 }

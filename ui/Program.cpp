@@ -7,6 +7,7 @@
 #include "dialogs/Gameoptions.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
+#include "files/Fileio.h"
 #include "platform/Application.h"
 #include "ui/Automation.h"
 #include "ui/MainUnit.h"
@@ -63,11 +64,7 @@ void OpenFromCommandLine(const std::string& fileName) {
   // The full name, as a file dialog gives it: Save writes back to the same
   // file. By its bytes, which need not be UTF-8.
   const std::string fullName = platform::AbsoluteFileName(fileName);
-  const std::string base = fullName.substr(fullName.rfind('/') + 1);
-  const size_t dot = base.rfind('.');
-  const bool rulesOnly = dot != std::string::npos &&
-                         QString::fromLatin1(base.substr(dot + 1)).compare(QStringLiteral("rul"), Qt::CaseInsensitive) == 0;
-  RovuForm->LoadFile(fullName, rulesOnly);
+  RovuForm->LoadFile(fullName, Fileio::NamesRulesFile(fullName, false));
 }
 
 int RunProgram(const std::optional<std::string>& fileToOpen) {

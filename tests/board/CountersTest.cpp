@@ -1,5 +1,5 @@
-// The counter table: where each counter stands, and the counts the rules ask
-// for, kept in step by Put.
+// The counter table: where each counter stands, and the counts and masks the
+// rules ask for, kept in step by Put.
 #include "board/Pegs.h"
 #include "support/GameFixture.h"
 
@@ -94,6 +94,14 @@ TEST_F(Counters, CountsFollowEveryPut) {
       ASSERT_EQ(t.CountInPlay(c), inPlay[ci]) << "round " << round;
       ASSERT_EQ(t.CountOnTrack(c), onTrack[ci]) << "round " << round;
       ASSERT_EQ(t.CountHomeStretch(c), homeStretch[ci]) << "round " << round;
+      uint64_t ones = 0;
+      uint64_t twos = 0;
+      for (int16_t q = 0; q < TrackLength; ++q) {
+        ones |= uint64_t{at[static_cast<size_t>(q)][ci] >= 1} << q;
+        twos |= uint64_t{at[static_cast<size_t>(q)][ci] >= 2} << q;
+      }
+      ASSERT_EQ(t.SquaresOf(c), ones) << "round " << round << " colour " << c;
+      ASSERT_EQ(t.DoublesOf(c), twos) << "round " << round << " colour " << c;
     }
     for (int16_t p = 0; p <= HomePosition; ++p) {
       const auto& here = at[static_cast<size_t>(p)];

@@ -4,8 +4,13 @@
 #include "ProgramInFolder.h"
 
 #include "dialogs/Gameoptions.h"
+#include "files/Fileio.h"
 #include "ui/MainUnit.h"
 
+#include <QFile>
+
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -209,7 +214,8 @@ TEST_F(GameOptions, DefaultsRestoreTheRulesButTheAimOnlyOutsideAGame) {
                 .JumpDouble = 1,
                 .IgnoreStars = 3,
                 .AutoHuman = 1,
-                .KillForHome = 1};
+                .KillForHome = 1,
+                .LastFolder = {}};
     RovuForm->Game.GameInProgress = row.inProgress;
     Scripted.ModalsShown.clear();
     platform::script::ClearShownMessages();
@@ -256,6 +262,71 @@ TEST_F(GameOptions, RightClickOnTheLogoOpensThemWithTheAutomationHeld) {
   EXPECT_EQ(Scripted.ModalsShown, std::vector<std::string>{"Game Options"});
   EXPECT_FALSE(runningMeanwhile);
   EXPECT_TRUE(RovuForm->Timer->Enabled());
+}
+
+// Save Rules… writes what the controls show; Load Rules… shows a file's
+// rules, says which changed, and only Ok puts them in force.
+TEST_F(GameOptions, RulesSavedAndLoadedThroughTheDialog) {
+  const std::string house = Folder() + "house.rul";
+  Scripted.FileAnswers = {platform::FileDialogAnswer{house, 2}};
+  ShowOptions([](TOptionsForm& d) {
+    d.GetExtra2->SetChecked(false);
+    d.UDPegs->SetPosition(2);
+    d.TrackBias->SetPosition(30);
+    d.SaveRules->click();
+    d.Cancel->click();
+  });
+  EXPECT_EQ(RulesOf(Settings), RulesOf(DefaultSettings())) << "Cancel keeps the settings";
+  QFile file(QString::fromStdString(house));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const std::optional<Fileio::GameFile> saved = Fileio::DecodeGameFile(Fileio::Bytes(bytes.begin(), bytes.end()), true);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->ExtraThrows, 5);
+  EXPECT_EQ(saved->TotalPegs, 2);
+  EXPECT_EQ(saved->ProbOfSix, 30);
+
+  Scripted.FileAnswers = {platform::FileDialogAnswer{house, 2}, platform::FileDialogAnswer{house, 2}};
+  const TModalResult result = ShowOptions([](TOptionsForm& d) {
+    d.LoadRules->click();
+    EXPECT_FALSE(d.GetExtra2->Checked());
+    EXPECT_EQ(d.Counters->Text(), "2");
+    d.LoadRules->click();  // again: nothing more changes
+    d.OkButton->click();
+  });
+  EXPECT_EQ(result, TModalResult::Ok);
+  EXPECT_EQ(Scripted.MessageTexts(),
+            (std::vector<std::string>{
+                "Rules loaded from " + house + "; Ok puts them in force.\nChanged: bonus throws, probability of six, "
+                "counters.",
+                "Rules loaded from " + house + "; Ok puts them in force.\nThey are the rules already shown."}));
+  EXPECT_EQ(Settings.ExtraThrows, 5);
+  EXPECT_EQ(Settings.TotalPegs, 2);
+  EXPECT_EQ(Settings.ProbOfSix, 30);
+}
+
+// Rules never go under a saved game's name, and a file that is not one is refused.
+TEST_F(GameOptions, RulesButtonsRefuseWhatIsNoRulesFile) {
+  QFile shortFile(QString::fromStdString(Folder() + "short.rul"));
+  ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+  shortFile.write("Rovu311");
+  shortFile.close();
+  Scripted.FileAnswers = {platform::FileDialogAnswer{Folder() + "game.rov", 2},
+                          platform::FileDialogAnswer{Folder() + "game.rov", 2},
+                          platform::FileDialogAnswer{Folder() + "short.rul", 2},
+                          platform::FileDialogAnswer{Folder() + "none.rul", 2}};
+  ShowOptions([](TOptionsForm& d) {
+    d.SaveRules->click();
+    d.LoadRules->click();
+    d.LoadRules->click();
+    d.LoadRules->click();
+    d.OkButton->click();
+  });
+  const std::string named = Folder() + "game.rov is named as a saved game; rules go in a file whose name ends in .rul.";
+  EXPECT_EQ(Scripted.MessageTexts(), (std::vector<std::string>{named, named, Fileio::NotCompatible,
+                                                               "The file " + Folder() + "none.rul does not exist."}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Folder() + "game.rov")));
+  EXPECT_EQ(Settings.TotalPegs, 4);
 }
 
 }  // namespace

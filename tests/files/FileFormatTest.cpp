@@ -72,6 +72,9 @@ class GameRoundTrip : public FileTest, public testing::WithParamInterface<RoundT
 
 TEST_P(GameRoundTrip, LoadingRestoresTheSavedGame) {
   MidGame();
+  Game.PlayerTypes[Y] = C;  // teams need all four colours
+  PutAll(Y, {Yard, Yard, Yard, Yard});
+  Game.PlayerCount = 4;
   Game.TeamType = Pegs::TeamOf(G, B);
   Dice::Clear(Game);
   Game.Rules.Discard3Sixes = 0;  // the hand as play left it, sixes kept
@@ -123,11 +126,11 @@ TEST_F(FileFormat, HeldSixesDoNotCountTowardsThreeAfterLoading) {
 
 TEST_F(FileFormat, KillCountPastOneByteKeepsTheCapture) {
   MidGame();
-  Game.KillCount = {256, 0, 300, 255};
+  Game.KillCount = {256, 300, 0, 255};
   const Bytes bytes = Saved();
 
   ASSERT_EQ(Load(bytes, false), Loaded::Yes);
-  EXPECT_EQ(Game.KillCount, (std::array<int16_t, 4>{255, 0, 255, 255}));
+  EXPECT_EQ(Game.KillCount, (std::array<int16_t, 4>{255, 255, 0, 255}));
 }
 
 TEST_F(FileFormat, SaveNumberFlagsOutsideOneByteAndStoresTheLowBits) {

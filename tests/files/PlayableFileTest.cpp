@@ -48,7 +48,18 @@ void TwoPlacesTaken(GameState& game) {
   game.WinnerCount = 2;
   game.Winners = {Red, Yellow, 0, 0};
   PutAll(game, Red, {HomePosition, HomePosition, HomePosition, HomePosition});
-  PutAll(game, Yellow, {NoPosition, HomePosition, HomePosition, HomePosition});  // three counters a colour
+  PutAll(game, Yellow, {HomePosition, HomePosition, HomePosition, HomePosition});
+}
+
+// ThreeColours with Yellow playing too, each colour with three counters.
+void FourColoursOfThree(GameState& game) {
+  ThreeColours(game);
+  game.PlayerTypes[Yellow] = Computer;
+  game.PlayerCount = 4;
+  PutAll(game, Red, {5, 5, Pegs::HomeCell(Red, 2), NoPosition});
+  PutAll(game, Green, {HomePosition, 30, Pegs::YardPosition(Green), NoPosition});
+  PutAll(game, Yellow, {Pegs::YardPosition(Yellow), Pegs::YardPosition(Yellow), Pegs::YardPosition(Yellow), NoPosition});
+  PutAll(game, Blue, {Pegs::YardPosition(Blue), Pegs::YardPosition(Blue), Pegs::YardPosition(Blue), NoPosition});
 }
 
 // One person plays Red and Yellow, the other Green and Blue; Green's side to
@@ -71,6 +82,9 @@ std::function<void(GameState&)> Then(Steps... steps) {
 const auto ToMove = [](int16_t colour) { return [colour](GameState& game) { game.CurrentColor = colour; }; };
 const auto Elimination = [](GameState& game) { game.Rules.GameType = 2; };
 const auto Kills = [](std::array<int16_t, 4> counts) { return [counts](GameState& game) { game.KillCount = counts; }; };
+const auto Teams = [](int16_t partnerOfRed) {
+  return [partnerOfRed](GameState& game) { game.TeamType = Pegs::TeamOf(Red, partnerOfRed); };
+};
 // Yellow, which never played in ThreeColours, in the first place of four.
 const auto YellowPlacedFirst = [](GameState& game) {
   game.PlayerCount = 4;
@@ -138,7 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  Then(ThreeColours, Counters(Yellow, {NoPosition, NoPosition, NoPosition, HomePosition}))},
         // Counters of the colours in play.
-        Position{"MoverWithLastCounterOnBoard", true, Then(ThreeColours, Counters(Green, {HomePosition, HomePosition, NoPosition, 30}))},
+        Position{"MoverWithLastCounterOnBoard", true, Then(ThreeColours, Counters(Green, {HomePosition, HomePosition, HomePosition, 30}))},
+        // A normal game sends a captured counter to its yard, never off the board.
+        Position{"NormalGameCounterOffTheBoard", false, Then(ThreeColours, Counters(Red, {5, 5, Pegs::HomeCell(Red, 2), NoPosition}))},
+        Position{"NormalGameOfThreeCountersEach", true, FourColoursOfThree},
+        Position{"EliminationCounterOffTheBoard",
+                 true,
+                 Then(ThreeColours, Elimination, Counters(Red, {5, 5, Pegs::HomeCell(Red, 2), NoPosition}))},
         Position{"MoverWithNoCounterOnBoard",
                  false,
                  Then(ThreeColours, Counters(Green, {HomePosition, HomePosition, NoPosition, HomePosition}))},
@@ -185,6 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"EliminationKnockedOutByACapture",
                  true,
                  Then(ThreeColours, Elimination, YellowPlacedFirst, Kills({0, 1, 0, 0}))},
+        Position{"UnusedStandingsSlotNotEmpty",
+                 false,
+                 Then(TwoPlacesTaken, [](GameState& g) { g.Winners = {Red, Yellow, Green, 0}; })},
+        // Captures and teams only of colours that started.
+        Position{"CaptureByAColourThatNeverPlayed", false, Then(ThreeColours, Kills({0, 0, 1, 0}))},
+        Position{"CaptureByAColourThatFinished", true, Then(TwoPlacesTaken, Kills({0, 0, 1, 0}))},
+        Position{"TeamGameOfThreeColours", false, Then(ThreeColours, Teams(Green))},
+        Position{"TeamGameOfFourColours", true, Then(FourColoursOfThree, Teams(Yellow))},
+        Position{"TeamGameWithTwoColoursFinished", true, Then(TwoPlacesTaken, Teams(Yellow))},
         Position{"EliminationKnockedOutCapturingOnlyItself",
                  false,
                  Then(ThreeColours, Elimination, YellowPlacedFirst, Kills({0, 0, 1, 0}))},

@@ -137,13 +137,12 @@ class AcceptedFile : public FileTest {};
 TEST_F(AcceptedFile, EveryValueTheGameCanWrite) {
   MidGame();
   Game.Rules.ProbOfSix = 60;  // the options dialog biases the die this far
-  Game.Winners = {-1, 7, 256, 3};  // beyond WinnerCount they mean nothing
   Game.DoubleMode = 1;
   Game.TeamType = Pegs::TeamOf(0, 3);
   Game.PlayerCount = 2;  // one place per pair
   Game.PlayerTypes = {Pegs::Computer, Pegs::Computer, Pegs::Computer, Pegs::Computer};
   Place(3, 0, Pegs::HomeCell(3, 4));
-  Place(2, 0, Pegs::YardPosition(2));
+  for (int16_t k = 0; k < 4; ++k) Place(2, k, Pegs::YardPosition(2));
   Place(0, 0, Pegs::HomePosition);
   Place(1, 2, 0);
   Place(1, 3, 51);

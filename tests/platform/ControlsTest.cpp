@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 #include "platform/Error.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
 
@@ -141,6 +142,48 @@ TEST(Image, LoadPictureReadsBitmapsAndNamesAMissingFile) {
     EXPECT_NE(std::string(error.what()).find("\"" + missing + "\""), std::string::npos) << error.what();
   }
   EXPECT_EQ(image.Picture().size(), QSize(3, 2));  // the old picture stays
+}
+
+// A bitmap shorter than its header says is refused as a bad picture, by
+// both readers, whether its pixels or only its stated size are missing.
+TEST(Image, ABitmapShorterThanItsHeaderSaysIsRefused) {
+  QTemporaryDir dir;
+  const QString whole = dir.filePath("Whole.bmp");
+  ASSERT_TRUE(Filled(40, 30, Qt::blue).save(whole, "BMP"));
+  QFile file(whole);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QByteArray statedLonger = bytes;
+  statedLonger[2] = static_cast<char>(static_cast<unsigned char>(statedLonger[2]) + 1);  // one byte more than there is
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {
+      {"Truncated.bmp", bytes.left(bytes.size() / 2)},
+      {"LastRowMissing.bmp", bytes.left(bytes.size() - 40 * 3)},
+      {"HeaderOnly.bmp", bytes.left(54)},
+      {"StatedLonger.bmp", statedLonger},
+  };
+  TImage image(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string name = dir.filePath(c.Name).toStdString();
+    QFile out(QString::fromStdString(name));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.Bytes);
+    out.close();
+    try {
+      image.LoadPicture(name);
+      ADD_FAILURE() << "loaded";
+    } catch (const platform::Error& error) {
+      EXPECT_EQ(std::string(error.what()), "The file \"" + name + "\" is not a valid bitmap.");
+    }
+    EXPECT_TRUE(platform::LoadImageFile(name).isNull());
+    EXPECT_FALSE(platform::IsImageFile(name));
+  }
+  image.LoadPicture(whole.toStdString());
+  EXPECT_EQ(image.Picture().size(), QSize(40, 30));
 }
 
 TEST(Shape, FrameInvertsWhatLiesBelowOnly) {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST(FileDialog, ANameWithoutExtensionGetsTheChosenFiltersOne) {
   };
   support::ScriptedPlatform scripted;
   const platform::FileDialogRequest request{true, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul|All (*.*)|*.*", 1,
-                                            "rov"};
+                                            "rov", {}};
   for (const Row& row : rows) {
     scripted.FileAnswers = {platform::FileDialogAnswer{row.typed, row.filter}};
     EXPECT_EQ(platform::RunFileDialog(request)->FileName, row.expected) << row.typed << ", filter " << row.filter;
@@ -141,24 +142,29 @@ TEST(FileDialog, RealDialogsSuffixFollowsTheFilter) {
     suffixes << dialog->defaultSuffix();
     dialog->reject();
   });
-  EXPECT_FALSE(platform::RunFileDialog({true, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul", 2, "rov"}));
+  EXPECT_FALSE(platform::RunFileDialog({true, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul", 2, "rov", {}}));
   EXPECT_EQ(suffixes, (QStringList{"rul", "rov"}));
 }
 
-TEST(FileDialog, RealDialogGetsTheFiltersInQtForm) {
+TEST(FileDialog, RealDialogGetsTheFiltersInQtFormAndOpensInTheFolderAsked) {
   platform::script::Reset();
+  const QTemporaryDir folder;
   QStringList filters;
   QString selected;
+  QString opened;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     filters = dialog->nameFilters();
     selected = dialog->selectedNameFilter();
+    opened = dialog->directory().absolutePath();
     dialog->reject();
   });
-  EXPECT_FALSE(platform::RunFileDialog({false, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul", 2, "rov"}));
+  EXPECT_FALSE(platform::RunFileDialog(
+      {false, "Games (*.rov)|*.rov|Rules (*.rul)|*.rul", 2, "rov", folder.path().toStdString()}));
   EXPECT_EQ(filters, (QStringList{"Games (*.rov)", "Rules (*.rul)"}));
   EXPECT_EQ(selected, "Rules (*.rul)");
+  EXPECT_EQ(opened, folder.path());
 }
 
 }  // namespace

@@ -164,4 +164,52 @@ TEST_F(FileWriteTest, WritesThroughALinkAndByTheBytesOfTheName) {
   EXPECT_EQ(rmdir(PathOf("\xE9t\xE9").c_str()), 0);
 }
 
+// The writer respects what the player made of the file: a read-only file is
+// refused and kept (even for root), a file with a second name is written in
+// place so both names agree, and a link to a file not yet there creates it.
+TEST_F(FileWriteTest, AReadOnlyFileIsRefusedAndKept) {
+  const std::string path = PathOf("game.rov");
+  WriteText(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  const platform::WriteResult result = platform::WriteFileAtomically(path, "new");
+  EXPECT_EQ(result.Error, EACCES);
+  EXPECT_EQ(result.Step, WriteStep::Create);
+  EXPECT_EQ(ReadText(path), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"game.rov"});
+}
+
+TEST_F(FileWriteTest, AHardLinkedFileIsWrittenInPlaceSoBothNamesAgree) {
+  const std::string path = PathOf("game.rov");
+  const std::string other = PathOf("copy.rov");
+  WriteText(path, "old contents");
+  ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+  ASSERT_TRUE(platform::WriteFileAtomically(path, "new").Ok());
+  EXPECT_EQ(ReadText(other), "new");
+  struct stat first {}, second {};
+  ASSERT_EQ(stat(path.c_str(), &first), 0);
+  ASSERT_EQ(stat(other.c_str(), &second), 0);
+  EXPECT_EQ(first.st_ino, second.st_ino);
+  EXPECT_EQ(first.st_nlink, 2u);
+
+  // A write that fails half-way puts the old bytes back under both names.
+  platform::script::FailWrites(WriteStep::Write, ENOSPC);
+  EXPECT_EQ(platform::WriteFileAtomically(other, std::string(10000, 'x')).Error, ENOSPC);
+  EXPECT_EQ(ReadText(path), "new");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"copy.rov", "game.rov"}));
+}
+
+TEST_F(FileWriteTest, ADanglingLinkGetsItsTargetCreated) {
+  ASSERT_EQ(mkdir(PathOf("saves").c_str(), 0700), 0);
+  // Relative to the link's own folder, through a second link.
+  ASSERT_EQ(symlink("saves/middle.rov", PathOf("game.rov").c_str()), 0);
+  ASSERT_EQ(symlink("real.rov", PathOf("saves/middle.rov").c_str()), 0);
+  ASSERT_TRUE(platform::WriteFileAtomically(PathOf("game.rov"), "new").Ok());
+  EXPECT_EQ(ReadText(PathOf("saves/real.rov")), "new");
+  for (const char* name : {"game.rov", "saves/middle.rov"}) {
+    struct stat info {};
+    ASSERT_EQ(lstat(PathOf(name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << name;
+  }
+}
+
 }  // namespace

@@ -232,8 +232,8 @@ TEST_F(IniFileTest, AMegabyteFileReadsInOnePass) {
 }
 
 // A file far past what settings need is read up to the cap, at a line end,
-// and a write keeps only what was read.
-TEST_F(IniFileTest, ALongerFileIsReadUpToTheCap) {
+// and left as it is: writing back what was read would cut off its tail.
+TEST_F(IniFileTest, ALongerFileIsReadUpToTheCapAndNeverWritten) {
   std::string text = "[Skills]\nRed=7\n[Padding]\n";
   while (text.size() < platform::TIniFile::MaxFileSize - 5) text += "; padding padding padding padding\n";
   text += "[Options]\nTotalPegs=2\n";  // its header straddles the cap
@@ -244,12 +244,15 @@ TEST_F(IniFileTest, ALongerFileIsReadUpToTheCap) {
   EXPECT_EQ(file.ReadInteger("Options", "TotalPegs", 4), 4);
 
   file.WriteInteger("Skills", "Red", 8);
-  ASSERT_TRUE(file.Commit().Ok());
-  const std::string written = ReadText(file.FileName());
-  EXPECT_LE(written.size(), platform::TIniFile::MaxFileSize);
-  EXPECT_EQ(written.rfind("[Skills]\nRed=8\n[Padding]\n", 0), 0u);
-  EXPECT_EQ(written.find("[Options]"), std::string::npos);
-  EXPECT_FALSE(platform::TIniFile(file.FileName()).Truncated());
+  EXPECT_EQ(file.Commit().Error, EFBIG);
+  EXPECT_EQ(ReadText(file.FileName()), text);
+
+  // Grown past the cap since it was read: left alone too.
+  auto small = FileWith("[Skills]\nRed=7\n");
+  small.WriteInteger("Skills", "Red", 8);
+  WriteText(small.FileName(), text);
+  EXPECT_EQ(small.Commit().Error, EFBIG);
+  EXPECT_EQ(ReadText(small.FileName()), text);
 }
 
 // A folder, a FIFO or a device under the file's name is not waited on: it

@@ -125,6 +125,7 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
   WriteFile(Folder() + "game.rov", asBytes(game));
   WriteFile(Folder() + "two.RUL", asBytes(rules));
   WriteFile(Folder() + "broken.rov", "not a game at all");
+  QDir(QString::fromStdString(Folder())).mkdir("saves");
   std::ofstream(Folder() + "\xE9t\xE9.rov", std::ios::binary) << asBytes(game).toStdString();  // a Latin-1 name
 
   struct Case {
@@ -139,9 +140,10 @@ TEST_F(Desktop, AFileOnTheCommandLineIsLoadedAsLoadWouldLoadIt) {
       {"two.RUL", "Rovu", false, 2, {}},
       {"broken.rov", "Rovu", false, 4,
        {"Specified file is not a Rovu file or its format is not compatible with current version."}},
-      {"missing.rov", "Rovu", false, 4, {"Read access to specified file denied."}},
-      // The caption shows what it can of a name that is not UTF-8; the file is found by its bytes.
-      {"./\xE9t\xE9.rov", QString::fromStdString("Rovu - \xE9t\xE9.rov").toStdString(), true, 4, {}},
+      {"missing.rov", "Rovu", false, 4, {"The file " + Folder() + "missing.rov does not exist."}},
+      {"saves", "Rovu", false, 4, {Folder() + "saves is a folder, not a file."}},
+      // A Latin-1 name is shown as it is spelt, not as marks; the file is found by its bytes.
+      {"./\xE9t\xE9.rov", "Rovu - \xC3\xA9t\xC3\xA9.rov", true, 4, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Argument);

@@ -118,7 +118,9 @@ TEST_F(DiskFaults, AGameSave) {
     SCOPED_TRACE(fault.Name);
     const std::size_t before = Scripted.Messages().size();
     Under(fault, [this] { RovuForm->SaveClick(); });
-    EXPECT_EQ(NewMessages(before), std::vector<std::string>{Fileio::WriteDenied});
+    // The writer's sentence, then why, in the words the settings' report uses.
+    EXPECT_EQ(NewMessages(before), std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + name +
+                                                            ": " + std::strerror(fault.Error) + "."});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
     file.close();

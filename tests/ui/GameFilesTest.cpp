@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -73,7 +74,9 @@ class GameFiles : public WindowGame {
 
 TEST_F(GameFiles, FileThatCannotBeCreatedIsReported) {
   EXPECT_FALSE(SaveGameFile(*form, PathOf("no-such-folder/game.rov"), true));
-  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " +
+                                                              PathOf("no-such-folder/game.rov") +
+                                                              ": No such file or directory."});
   EXPECT_EQ(Scripted.Messages()[0].Caption, "Error");
   EXPECT_EQ(Scripted.Messages()[0].Icon, platform::MsgIcon::Stop);
 }
@@ -86,7 +89,8 @@ TEST_F(GameFiles, OldFileIsKeptWhenTheNewOneCannotBeWritten) {
   MidGame();
 
   EXPECT_FALSE(SaveGameFile(*form, old, false));
-  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(Scripted.MessageTexts(),
+            std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + old + ": File name too long."});
   EXPECT_EQ(Contents(old), before);
 }
 
@@ -107,9 +111,21 @@ TEST_F(GameFiles, ShortWriteKeepsTheOldFileAndLeavesNoLitter) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(written);
-  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(Scripted.MessageTexts(),
+            std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + old + ": File too large."});
   EXPECT_EQ(Contents(old), before);
   EXPECT_EQ(FolderEntries(), QStringList{"game.rov"});
+}
+
+TEST_F(GameFiles, AReadOnlySavedGameIsRefusedWithTheWriteMessageAndKept) {
+  const std::string old = OldFile("game.rov");
+  const Bytes before = Contents(old);
+  ASSERT_EQ(chmod(old.c_str(), 0444), 0);
+  MidGame();
+  EXPECT_FALSE(SaveGameFile(*form, old, false));
+  EXPECT_EQ(Scripted.MessageTexts(),
+            std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + old + ": Permission denied."});
+  EXPECT_EQ(Contents(old), before);
 }
 
 TEST_F(GameFiles, SuccessfulSaveReplacesTheOldFileWithTheGame) {
@@ -138,13 +154,17 @@ TEST_F(GameFiles, UnreadableOrRefusedFileIsReportedAndChangesNothing) {
   Bytes rules = Fileio::EncodeRulesFile(GameRules{});
   rules.push_back(0);  // one byte too many
   WriteBytes(PathOf("long.rul"), rules);
+  ASSERT_EQ(mkdir(PathOf("folder.rov").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo(PathOf("fifo.rov").c_str(), 0644), 0);
   const struct {
     std::string Name;
     bool RulesOnly;
     std::string Message;
   } cases[] = {
-      {"missing.rov", false, Fileio::ReadDenied},
-      {"missing.rul", true, Fileio::ReadDenied},
+      {"missing.rov", false, "The file " + PathOf("missing.rov") + " does not exist."},
+      {"missing.rul", true, "The file " + PathOf("missing.rul") + " does not exist."},
+      {"folder.rov", false, PathOf("folder.rov") + " is a folder, not a file."},
+      {"fifo.rov", false, Fileio::ReadDenied + "\nUnable to read " + PathOf("fifo.rov") + ": Invalid argument."},
       {"long.rul", true, Fileio::NotCompatible},
       {"long.rul", false, Fileio::NotCompatible},
   };

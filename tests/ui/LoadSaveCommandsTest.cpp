@@ -240,7 +240,9 @@ TEST_F(LoadSaveCommands, AFailedSaveAsKeepsTheWindowNamingTheOldFile) {
     return platform::TModalResult::Ok;
   });
   form->SaveAsClick();
-  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::WriteDenied});
+  EXPECT_EQ(Scripted.MessageTexts(),
+            std::vector<std::string>{Fileio::WriteDenied + "\nUnable to write to " + PathOf("no such folder/other.rov") +
+                                     ": No such file or directory."});
   EXPECT_EQ(captionDuringBox, "Rovu - game.rov") << "the failed name is never shown";
   EXPECT_EQ(form->Caption(), "Rovu - game.rov");
   EXPECT_EQ(form->GameFileName, game);
@@ -258,6 +260,69 @@ TEST_F(LoadSaveCommands, LoadingAGameMakesTheGameCommandsAvailable) {
   for (QAction* item : {form->Save, form->ChangeType, form->AutoDiceOptions}) {
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The name's extension, not the filter chosen, says what is written and read;
+// the filter decides only for a name without one of the two.
+TEST_F(LoadSaveCommands, TheNameSaysWhatIsWrittenAndRead) {
+  StartNewGame();
+  const struct {
+    const char* Name;
+    int Filter;
+    qint64 Size;
+  } saves[] = {
+      {"y.rov", Rules, SavedGameSize()},
+      {"mixed.rul", Games, static_cast<qint64>(Fileio::RulesFileSize)},
+      {"Upper.RUL", Games, static_cast<qint64>(Fileio::RulesFileSize)},
+      {"other.dat", Rules, static_cast<qint64>(Fileio::RulesFileSize)},
+      {"other.sav", Games, SavedGameSize()},
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.Name);
+    Answer(PathOf(save.Name), save.Filter);
+    form->SaveAsClick();
+    EXPECT_EQ(SizeOf(PathOf(save.Name)), save.Size);
+  }
+  EXPECT_EQ(form->GameFileName, PathOf("other.sav"));
+
+  // Loaded by their names too: the rules file is no game, the game keeps its name.
+  Scripted.Answers = {platform::TModalResult::Discard, platform::TModalResult::Discard};
+  Answer(PathOf("mixed.rul"), Games);
+  form->LoadClick();
+  EXPECT_EQ(form->GameFileName, PathOf("other.sav")) << "a rules file names no game";
+  Answer(PathOf("y.rov"), Rules);
+  form->LoadClick();
+  EXPECT_EQ(form->Caption(), "Rovu - y.rov");
+  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{});
+}
+
+// The dialogs open where the last one left, in this run and the next.
+TEST_F(LoadSaveCommands, FileDialogsStartInTheFolderLastUsed) {
+  StartNewGame();
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("saves")));
+  EXPECT_EQ(Settings.LastFolder, std::string());
+  Answer(PathOf("saves/game.rov"), Games);
+  form->SaveAsClick();
+  form->LoadClick();  // cancelled
+  ASSERT_EQ(Scripted.FileRequests.size(), 2u);
+  EXPECT_EQ(Scripted.FileRequests[0].Folder, std::string()) << "the current folder at first";
+  EXPECT_EQ(Scripted.FileRequests[1].Folder, PathOf("saves"));
+
+  Scripted.Answers = {platform::TModalResult::Discard};
+  DestroyWindows();
+  QFile ini(dir.filePath(QStringLiteral("Rovu.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("[Files]\nLastFolder=" + QByteArray::fromStdString(PathOf("saves"))));
+  ini.close();
+  Settings = SettingsRecord{};
+  ASSERT_TRUE(CreateWindows());
+  form = RovuForm;
+  form->LoadClick();
+  EXPECT_EQ(Scripted.FileRequests.back().Folder, PathOf("saves"));
 }
 
 }  // namespace

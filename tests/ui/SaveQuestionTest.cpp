@@ -58,6 +58,30 @@ class SaveQuestion : public WindowGame {
     return std::find(Scripted.ModalsShown.begin(), Scripted.ModalsShown.end(), "Select Game Type") !=
            Scripted.ModalsShown.end();
   }
+  // Red and Green, two people with one counter each on the last cell of
+  // their home columns, throw a one in turn: the game is over.
+  void FinishGame() {
+    for (int16_t colour : {R, G}) {
+      ASSERT_EQ(form->Game.CurrentColor, colour);
+      if (form->Game.ThrowsInHand.Count == 0) Dice::Add(form->Game, 1);
+      Click(Pegs::HomeCell(colour, 4));
+      Click(Centre);
+    }
+    ASSERT_FALSE(form->Game.GameInProgress);
+  }
+  void StartNearlyFinishedGame() {
+    Settings.TotalPegs = 1;
+    Settings.PegsOnStart = 1;
+    Settings.ExtraThrows = 0;
+    NewGame({H, H, N, N});
+    form->SavedGame = form->Game;
+    PegsAt(R, {Pegs::HomeCell(R, 4), Yard, Yard, Yard});
+    PegsAt(G, {Pegs::HomeCell(G, 4), Yard, Yard, Yard});
+    for (int counter : {1, 2, 3, 5, 6, 7}) form->Game.Counters.Put(counter, Pegs::NoPosition);  // one counter each
+    Dice::Add(form->Game, 1);
+    form->ShowGame();
+    ASSERT_TRUE(form->GameChanged());
+  }
   std::string Saved() const {
     QFile file(QString::fromStdString(Folder() + "game.rov"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
@@ -154,6 +178,66 @@ TEST_F(SaveQuestion, SaveWithoutAFileGoesOnOnlyOnceSavedAsAGame) {
   EXPECT_FALSE(Saved().empty());
   EXPECT_TRUE(NewGameDialogShown());
   EXPECT_EQ(form->Caption(), "Rovu - [New Game]");
+}
+
+// The game ends while the question is open (as automation behind the box
+// would play it out): its Save must not put a finished game, which cannot be
+// loaded, over the good file.
+TEST_F(SaveQuestion, AGameThatEndedBehindTheQuestionIsNotSavedOverTheFile) {
+  StartNearlyFinishedGame();
+  form->GameFileName = Folder() + "game.rov";
+  ASSERT_TRUE(form->SaveClick());
+  const std::string good = Saved();
+  ASSERT_TRUE(Fileio::DecodeGameFile(Fileio::Bytes(good.begin(), good.end()), false));
+  Dice::Add(form->Game, 1);  // changed again since saved
+  form->ShowGame();
+  platform::script::SetMessageResponder([this](const platform::ShownMessage& shown) {
+    if (shown.Text != Question) return TModalResult::Ok;
+    FinishGame();
+    return TModalResult::Save;
+  });
+  form->NewGameClick();
+  EXPECT_EQ(Saved(), good) << "the old file kept";
+  EXPECT_FALSE(NewGameDialogShown()) << "a refused save keeps the window as it is";
+  EXPECT_EQ(Scripted.MessageTexts(), (std::vector<std::string>{Question, Fileio::GameOver}));
+
+  // Ctrl+S after game over is refused the same way, and asks no question first.
+  platform::script::ClearShownMessages();
+  EXPECT_FALSE(form->SaveClick());
+  EXPECT_EQ(Saved(), good);
+  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::GameOver});
+}
+
+// Save As after game over: a game name is refused with the reason, and the
+// rules still go where the name says rules.
+TEST_F(SaveQuestion, SaveAsAfterGameOverWritesRulesOnlyUnderARulesName) {
+  StartNearlyFinishedGame();
+  FinishGame();
+  const std::string caption = form->Caption();
+  Scripted.FileAnswers = {platform::FileDialogAnswer{Folder() + "game.rov", 2},
+                          platform::FileDialogAnswer{Folder() + "house.rul", 2}};
+  EXPECT_FALSE(form->SaveAsClick());
+  EXPECT_EQ(Saved(), std::string()) << "nothing written under the game's name";
+  EXPECT_EQ(Scripted.MessageTexts(), std::vector<std::string>{Fileio::GameOver});
+  EXPECT_EQ(Scripted.FileRequests.at(0).FilterIndex, 2) << "rules offered";
+  form->SaveAsClick();
+  QFile rules(QString::fromStdString(Folder() + "house.rul"));
+  ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+  const QByteArray bytes = rules.readAll();
+  EXPECT_TRUE(Fileio::DecodeGameFile(Fileio::Bytes(bytes.begin(), bytes.end()), true));
+  EXPECT_EQ(form->Caption(), caption) << "a rules file names no game";
+}
+
+// What the file does not hold is no change: the generator moves on with
+// every draw, and a new game accepted at once needs no question.
+TEST_F(SaveQuestion, TheGeneratorAloneIsNoChange) {
+  form->NewGameClick();
+  ASSERT_TRUE(form->Game.GameInProgress);
+  Dice::RandomBelow(form->Game, 6);
+  form->Game.Die.Face = 3;
+  EXPECT_FALSE(form->GameChanged());
+  form->NewGameClick();
+  EXPECT_EQ(QuestionsAsked(), 0u);
 }
 
 TEST_F(SaveQuestion, AskedOnlyAboutAChangedGame) {

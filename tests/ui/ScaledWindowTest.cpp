@@ -18,6 +18,7 @@
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -322,24 +323,47 @@ TEST_F(ScaledWindow, SizeAndMaximisedStateComeBackFromTheirOwnSection) {
   StartScaled();
   EXPECT_EQ(form->size(), form->DesignSize());
   EXPECT_EQ(form->minimumSize(), form->DesignSize());
-  form->resize(1000, 700);
+  form->resize(760, 560);
   End();
   const std::string ini = ReadIni();
-  EXPECT_NE(ini.find("ShowMoves=1\nScaleBoard=1\nWindowWidth=1000\nWindowHeight=700\nMaximized=0\n"), std::string::npos)
+  EXPECT_NE(ini.find("ShowMoves=1\nScaleBoard=1\nWindowWidth=760\nWindowHeight=560\nMaximized=0\n"), std::string::npos)
       << ini;
   EXPECT_NE(ini.find("[Options]\n"), std::string::npos);
   EXPECT_NE(ini.find("TipsAtStartup=0\n"), std::string::npos);
 
   ASSERT_TRUE(Start());
   form = RovuForm;
-  EXPECT_EQ(form->size(), QSize(1000, 700));
+  EXPECT_EQ(form->size(), QSize(760, 560));
   form->showMaximized();
   platform::ProcessMessages();
   End();
-  EXPECT_NE(ReadIni().find("WindowWidth=1000\nWindowHeight=700\nMaximized=1\n"), std::string::npos) << ReadIni();
+  EXPECT_NE(ReadIni().find("WindowWidth=760\nWindowHeight=560\nMaximized=1\n"), std::string::npos) << ReadIni();
 
   ASSERT_TRUE(Start());
   EXPECT_TRUE(RovuForm->windowState() & Qt::WindowMaximized);
+}
+
+// A size kept from a larger screen, or typed into the file, is fitted to the
+// screen the window opens on (frame and all) and placed on it; the fitted
+// size is what is kept, so it does not come back.
+TEST_F(ScaledWindow, AStoredSizeLargerThanTheScreenIsFittedToIt) {
+  LayOutPictures();
+  for (const char* stored : {"WindowWidth=16384\nWindowHeight=16384\n", "WindowWidth=3000\nWindowHeight=2000\n",
+                             "WindowWidth=3000\nWindowHeight=500\n"}) {
+    SCOPED_TRACE(stored);
+    WriteIni(std::string("[Options]\nTipsAtStartup=0\n[Display]\n") + stored);
+    ASSERT_TRUE(Start());
+    form = RovuForm;
+    form->show();
+    platform::ProcessMessages();
+    const QRect room = form->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(form->geometry())) << form->geometry().width() << "x" << form->geometry().height();
+    EXPECT_GE(form->width(), room.width() - 16);
+    EXPECT_GE(form->height(), std::min(room.height() - 48, 500));
+    End();
+    EXPECT_EQ(ReadIni().find("WindowWidth=3000"), std::string::npos) << ReadIni();
+    EXPECT_EQ(ReadIni().find("WindowWidth=16384"), std::string::npos) << ReadIni();
+  }
 }
 
 TEST_F(ScaledWindow, WithoutScalingTheWindowIsAsDesignedAndKeepsTheStoredSize) {

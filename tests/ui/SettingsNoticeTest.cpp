@@ -1,5 +1,6 @@
 // A settings file too large to be a settings file: the program starts with
-// what such a file can hold and tells the player once.
+// what such a file can hold, tells the player once, and leaves the file as
+// it is at the end, tail and all.
 #include "ProgramFixture.h"
 
 #include "platform/IniFile.h"
@@ -11,7 +12,7 @@ namespace {
 
 class SettingsNotice : public ProgramFixture {};
 
-TEST_F(SettingsNotice, AHugeFileIsReadInPartAndSaidOnce) {
+TEST_F(SettingsNotice, AHugeFileIsReadInPartSaidOnceAndLeftAsItIs) {
   LayOutPictures();
   std::string text = "[Skills]\nBlue=300\n";
   text += std::string(platform::TIniFile::MaxFileSize, ';') + "\n[Options]\nTotalPegs=2\n";
@@ -23,6 +24,10 @@ TEST_F(SettingsNotice, AHugeFileIsReadInPartAndSaidOnce) {
   EXPECT_EQ(Scripted.Messages()[0].Caption, "Warning");
   EXPECT_EQ(Scripted.Messages()[0].Icon, platform::MsgIcon::Warning);
   EXPECT_NE(Scripted.Messages()[0].Text.find(IniName()), std::string::npos);
+  Settings.Skills[3] = 500;  // a change of this run, which cannot be kept
+  End();
+  EXPECT_EQ(Scripted.Messages().size(), 1u) << "said once";
+  EXPECT_EQ(ReadIni(), text);
 }
 
 }  // namespace
