@@ -2,10 +2,12 @@
 // distinct values in hand, so the positions go from one value to six, for
 // one colour and for a pair in double mode. The heaviest hand a game can
 // reach is six distinct values in double mode with all eight counters of the
-// pair on the track among opponents: HeaviestHand lists 64 moves.
+// pair on the track among opponents: HeaviestHand lists 64 moves. The
+// Expert's decision on the same positions: the scoring, then its samples.
 #include "HeaviestHand.h"
 
 #include "board/Pegs.h"
+#include "expert/Expert.h"
 #include "play/AllMoves.h"
 
 #include <benchmark/benchmark.h>
@@ -103,5 +105,26 @@ ROVU_SCORING_BENCHMARK(MidGameThreeValues, ThreeValues);
 ROVU_SCORING_BENCHMARK(FiveValuesAllOnTrack, FiveValuesAllOnTrack);
 ROVU_SCORING_BENCHMARK(SixValuesAllOnTrack, SixValuesAllOnTrack);
 BENCHMARK_CAPTURE(ScoreAllMoves, HeaviestHand_DoubleMode, &HeaviestHand, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+void ExpertDecision(benchmark::State& state, const Position* position, bool pairs) {
+  const GameState game = SetUp(*position, pairs);
+  Interface::AllMoves moves;
+  Expert::Limits limits;
+  limits.MillisecondBudget = 0;  // the work the step budget allows, untimed
+  for (auto _ : state) {
+    const int32_t n = Interface::GetAllMoves(game, moves);
+    GameState drawn = game;
+    const int32_t base = Interface::ChooseComputerMove(drawn, moves, n, 0);
+    benchmark::DoNotOptimize(Expert::ChooseMove(drawn, moves, n, base, limits));
+  }
+}
+
+BENCHMARK_CAPTURE(ExpertDecision, MidGameThreeValues, &ThreeValues, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExpertDecision, SixValuesAllOnTrack, &SixValuesAllOnTrack, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExpertDecision, HeaviestHand_DoubleMode, &HeaviestHand, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

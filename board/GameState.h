@@ -10,6 +10,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/RuleLimits.h"
 
 #include <array>
 #include <bit>
@@ -23,15 +24,16 @@ enum PlayerType : uint8_t { NotPlaying = 0, Human = 1, Computer = 2 };
 // The settings the rules read, as they are in force for the game; the window
 // keeps them in step with the player's settings.
 struct GameRules {
-  int8_t GameType = 1;     // 1 normal, 2 elimination
-  int8_t ExtraThrows = 7;  // bit set: 1 six, 2 capture, 4 reaching home, 8 no move possible
+  int8_t GameType = RuleLimits::GameType.Default;  // 1 normal, 2 elimination
+  int8_t ExtraThrows =
+      RuleLimits::ExtraThrows.Default;  // bit set: 1 six, 2 capture, 4 reaching home, 8 no move possible
   uint8_t Discard3Sixes = 1;
   uint8_t JumpDouble = 0;
-  int8_t IgnoreStars = 0;  // 1 white stars, 2 base stars, 3 both are ordinary squares
+  int8_t IgnoreStars = RuleLimits::IgnoreStars.Default;  // 1 white stars, 2 base stars, 3 both are ordinary squares
   uint8_t KillForHome = 1;
-  int16_t ProbOfSix = 20;  // chance of a six in 1/120ths; 20 is a fair die
-  int16_t TotalPegs = 4;
-  int16_t PegsOnStart = 0;
+  int16_t ProbOfSix = RuleLimits::ProbOfSix.Default;  // chance of a six in 1/120ths; 20 is a fair die
+  int16_t TotalPegs = RuleLimits::TotalPegs.Default;
+  int16_t PegsOnStart = RuleLimits::PegsOnStart.Default;
 
   bool operator==(const GameRules&) const = default;
 };

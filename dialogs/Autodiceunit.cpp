@@ -1,5 +1,6 @@
 #include "dialogs/Autodiceunit.h"
 
+#include "board/Colours.h"
 #include "board/Teams.h"
 #include "platform/Text.h"
 #include "play/Interface.h"
@@ -57,10 +58,10 @@ TAutoDice::TAutoDice(GameState& game) : Game(game) {
   Label1 = new platform::TWrapLabel(this, Tr("AutoDice", "Choose players whose dice will be thrown automatically."));
   Label1->SetBounds(16, 5, 153, 30);
   // Two by two, in tab order: Red and Green above, Blue and Yellow below.
-  AutoDiceR = MakeBox(this, Tr("Colour", "&Red"), 24, 35, 60, 0);
-  AutoDiceG = MakeBox(this, Tr("Colour", "&Green"), 87, 35, 60, 1);
-  AutoDiceB = MakeBox(this, Tr("Colour", "&Blue"), 24, 50, 60, 3);
-  AutoDiceY = MakeBox(this, Tr("Colour", "&Yellow"), 87, 50, 60, 2);
+  AutoDiceR = MakeBox(this, Colours::Caption(0), 24, 35, 60, 0);
+  AutoDiceG = MakeBox(this, Colours::Caption(1), 87, 35, 60, 1);
+  AutoDiceB = MakeBox(this, Colours::Caption(3), 24, 50, 60, 3);
+  AutoDiceY = MakeBox(this, Colours::Caption(2), 87, 50, 60, 2);
   Extend = new platform::TSpeedButton(this);
   Extend->SetBounds(148, 48, 17, 17);
   Extend->setIcon(DownArrow());

@@ -1,6 +1,8 @@
 #include "dialogs/Gameoptions.h"
 
+#include "board/RuleLimits.h"
 #include "dialogs/GameFileDialog.h"
+#include "dialogs/Handbook.h"
 #include "files/FileMessages.h"
 #include "files/Fileio.h"
 #include "platform/FileWrite.h"
@@ -93,7 +95,7 @@ std::string BiasText(int p) {
 TOptionsForm::TOptionsForm(const GameState& game, AutomationInterval interval)
     : Game(game), Interval(std::move(interval)) {
   SetCaption(Tr("GameOptions", "Game Options"));
-  SetClientSize(381, 336);
+  SetClientSize(381, 368);  // the rules files' buttons, then the rules in force, below the designed 312
   setFont(MakeFont("Comic Sans MS", 8));
   // Created in tab order: the groups, then Defaults, Restore, Ok, Cancel.
   CreateRuleGroups();
@@ -132,8 +134,8 @@ void TOptionsForm::CreateDieGroup() {
   GroupDie->SetBounds(192, 0, 185, 97);
   TrackBias = new TTrackBar(GroupDie);
   TrackBias->SetBounds(8, 14, 169, 30);
-  TrackBias->SetMin(0);
-  TrackBias->SetMax(60);
+  TrackBias->SetMin(RuleLimits::ProbOfSix.Min);
+  TrackBias->SetMax(RuleLimits::ProbOfSix.Max);
   TrackBias->SetPageSize(5);
   TrackBias->SetFrequency(10);
   TrackBias->OnChange = [this] { TrackBiasChange(); };
@@ -158,12 +160,14 @@ void TOptionsForm::CreateCountersGroup() {
   Counters = new TEdit(GroupPegs);
   Counters->SetBounds(66, 15, 16, 17);
   MakeReadOnlyNumber(Counters);
-  UDPegs = MakeUpDown(GroupPegs, Counters, 1, 4, Tr("GameOptions", "Number of Counters for each color"));
+  UDPegs = MakeUpDown(GroupPegs, Counters, RuleLimits::TotalPegs.Min, RuleLimits::TotalPegs.Max,
+                      Tr("GameOptions", "Number of Counters for each color"));
   SayCounter = MakeLabel(GroupPegs, Tr("GameOptions", "counters,"), 102, 17);
   Ready = new TEdit(GroupPegs);
   Ready->SetBounds(8, 35, 16, 17);
   MakeReadOnlyNumber(Ready);
-  UDStart = MakeUpDown(GroupPegs, Ready, 0, 4, Tr("GameOptions", "Number of Counters ready on game start"));
+  UDStart = MakeUpDown(GroupPegs, Ready, RuleLimits::PegsOnStart.Min, RuleLimits::PegsOnStart.Max,
+                       Tr("GameOptions", "Number of Counters ready on game start"));
   MakeLabel(GroupPegs, Tr("GameOptions", "of them ready."), 44, 37);
   // The sentence and the ready limit follow the number of counters.
   QObject::connect(Counters, &QLineEdit::textChanged, this, [this] { CountersChange(); });
@@ -241,6 +245,10 @@ void TOptionsForm::CreateButtons() {
   SaveRules->SetBounds(288, 304, 81, 25);
   SaveRules->SetHint(Tr("GameOptions", "Save the rules shown as a rules file"));
   SaveRules->OnClick = [this] { SaveRulesClick(); };
+  RulesInForce = new TPushButton(this, Tr("GameOptions", "Rules in &Force..."));
+  RulesInForce->SetBounds(200, 336, 169, 25);
+  RulesInForce->SetHint(Tr("GameOptions", "What the rules as ticked mean for the game"));
+  RulesInForce->OnClick = [this] { RulesInForceClick(); };
 }
 
 void TOptionsForm::FormActivate() {
@@ -314,6 +322,19 @@ void TOptionsForm::DefaultsClick() {
         Tr("Message", "Warning"), MsgIcon::Warning);
   }
 }
+
+// The settings with the rules as the controls show them: what the rules page
+// tells before Ok.
+SettingsRecord TOptionsForm::Chosen() const {
+  SettingsRecord chosen = Settings;
+  SetRules(chosen, ShownRules());
+  chosen.Alert3Sixes = SixAlert->Checked() ? 1 : 0;
+  chosen.AutoHuman = AutoOnlyMove->Checked() ? 1 : 0;
+  return chosen;
+}
+
+// The rules as ticked, before Ok: the player reads what the choice would mean.
+void TOptionsForm::RulesInForceClick() { HandbookForm->ShowPageModal(RulesPage, Chosen()); }
 
 void TOptionsForm::OkButtonClick() {
   TakeTypedValue(*EditAutoInterval, *UpDown3);  // Enter may come while the interval is being typed

@@ -8,6 +8,7 @@
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
 #include "platform/StdControls.h"
+#include "settings/Settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,11 +70,15 @@ class TOptionsForm : public platform::TDialog {
   platform::TButton* Cancel;
   platform::TPushButton* LoadRules;
   platform::TPushButton* SaveRules;
+  platform::TPushButton* RulesInForce;  // the handbook's page of the rules as ticked
 
   void FormActivate() override;
   void RestoreClick();
   void DefaultsClick();
   void OkButtonClick();
+  void RulesInForceClick();
+  // The settings with the dialog's choices as they stand.
+  SettingsRecord Chosen() const;
   void TrackBiasChange();
   void GetExtra1Click();
   void ChkDiscardClick();

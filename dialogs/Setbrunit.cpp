@@ -1,5 +1,6 @@
 #include "dialogs/Setbrunit.h"
 
+#include "board/Colours.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -32,7 +33,7 @@ TSetBR::TSetBR() {
   setFont(MakeFont("Comic Sans MS", 8));
 
   TabColors =
-      new TTabControl(this, {Tr("Colour", "Red"), Tr("Colour", "Green"), Tr("Colour", "Yellow"), Tr("Colour", "Blue")});
+      new TTabControl(this, {Colours::Name(0), Colours::Name(1), Colours::Name(2), Colours::Name(3)});
   TabColors->SetBounds(8, 8, 355, 101);
   Label3 =
       MakeLabel(TabColors, Tr("Strength", "Note: For Double Mode, only the first colors are significant."), 16, 28);
@@ -46,6 +47,9 @@ TSetBR::TSetBR() {
   SetAll->SetBounds(272, 48, 73, 25);
   SetAll->SetHint(Tr("Strength", "Set this Playing Strength for all Colors"));
   Label1 = MakeLabel(TabColors, Tr("Strength", "Idiotic"), 16, 80);
+  ExpertBox = new TCheckBox(TabColors, Tr("Strength", "E&xpert"));
+  ExpertBox->SetBounds(272, 76, 77, 19);
+  ExpertBox->SetHint(Tr("Strength", "Beyond the best score: thinks over the dice to come"));
   ValueLabel = new TLabel(TabColors);
   ValueLabel->SetAutoSize(false);
   ValueLabel->SetBounds(72, 80, 97, 13);
@@ -62,18 +66,25 @@ TSetBR::TSetBR() {
   TabColors->OnChange = [this] { TabColorsChange(); };
   BRTrack->OnChange = [this] { BRTrackChange(); };
   SetAll->OnClick = [this] { SetAllClick(); };
+  ExpertBox->OnClick = [this] { ExpertBoxClick(); };
   OkButton->OnClick = [this] { OkButtonClick(); };
 }
 
 void TSetBR::FormActivate() {
   std::copy(std::begin(Settings.Skills), std::end(Settings.Skills), EditedSkills.begin());
+  std::transform(std::begin(Settings.Expert), std::end(Settings.Expert), EditedExpert.begin(),
+                 [](uint8_t chosen) { return chosen != 0; });
   TabColors->SetTabIndex(0);
   TabColorsChange();
   TabColors->SetFocus();
 }
 
 void TSetBR::TabColorsChange() {
-  BRTrack->SetPosition(BestScore - EditedSkills[TabColors->TabIndex()]);
+  const auto tab = static_cast<size_t>(TabColors->TabIndex());
+  const bool expert = EditedExpert[tab];  // the box's handler runs on setting it and reads the copy
+  ExpertBox->SetChecked(expert);
+  BRTrack->SetEnabled(!expert);
+  BRTrack->SetPosition(BestScore - EditedSkills[tab]);
   BRTrackChange();
 }
 
@@ -83,17 +94,32 @@ void TSetBR::BRTrackChange() {
   BRTrack->SetSelEnd(p);
   EditedSkills[TabColors->TabIndex()] = static_cast<int16_t>(BestScore - p);
   ValueLabel->SetCaption(std::to_string(p));
+  UpdateSetAll();
+}
+
+void TSetBR::UpdateSetAll() {
   const bool allEqual =
-      std::all_of(EditedSkills.begin(), EditedSkills.end(), [this](int16_t skill) { return skill == EditedSkills[0]; });
+      std::all_of(EditedSkills.begin(), EditedSkills.end(), [this](int16_t skill) { return skill == EditedSkills[0]; }) &&
+      std::all_of(EditedExpert.begin(), EditedExpert.end(), [this](bool expert) { return expert == EditedExpert[0]; });
   SetAll->SetEnabled(!allEqual);
 }
 
 void TSetBR::SetAllClick() {
   EditedSkills.fill(EditedSkills[TabColors->TabIndex()]);
+  EditedExpert.fill(EditedExpert[static_cast<size_t>(TabColors->TabIndex())]);
   SetAll->SetEnabled(false);
+}
+
+void TSetBR::ExpertBoxClick() {
+  const bool expert = ExpertBox->Checked();
+  EditedExpert[static_cast<size_t>(TabColors->TabIndex())] = expert;
+  BRTrack->SetEnabled(!expert);
+  UpdateSetAll();
 }
 
 void TSetBR::OkButtonClick() {
   std::copy(EditedSkills.begin(), EditedSkills.end(), std::begin(Settings.Skills));
+  std::transform(EditedExpert.begin(), EditedExpert.end(), std::begin(Settings.Expert),
+                 [](bool expert) { return static_cast<uint8_t>(expert ? 1 : 0); });
   CloseWith(TModalResult::Ok);
 }

@@ -1,5 +1,5 @@
 // The computer's playing strength, one per colour: shown as an intelligence
-// score of 2000 minus the colour's tolerance.
+// score of 2000 minus the colour's tolerance, or the Expert beyond the score.
 #pragma once
 
 #include "platform/Controls.h"
@@ -18,6 +18,7 @@ class TSetBR : public platform::TDialog {
   platform::TLabel* Label3;
   platform::TTrackBar* BRTrack;
   platform::TPushButton* SetAll;
+  platform::TCheckBox* ExpertBox;
   platform::TLabel* Label1;
   platform::TLabel* ValueLabel;
   platform::TLabel* Label2;
@@ -26,11 +27,15 @@ class TSetBR : public platform::TDialog {
 
   // The working copy of Settings.Skills, colour order; written back on Ok.
   std::array<int16_t, 4> EditedSkills{};
+  // The working copy of Settings.Expert.
+  std::array<bool, 4> EditedExpert{};
 
   void FormActivate() override;
   void TabColorsChange();
   void BRTrackChange();
   void SetAllClick();
+  void ExpertBoxClick();
+  void UpdateSetAll();
   void OkButtonClick();
 };
 

@@ -16,8 +16,6 @@ namespace Fileio {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Fileio", text); }
-
 std::string Cause(int error) { return error == 0 ? std::string() : std::strerror(error); }
 
 QString Shown(const std::string& fileName) { return QString::fromStdString(ShownName(fileName)); }
@@ -48,17 +46,17 @@ std::string ShownName(const std::string& fileName) {
 
 std::string ReadFailure(const std::string& fileName, const platform::FileContents& contents) {
   const QString name = Shown(fileName);
-  if (contents.Status == platform::ReadStatus::Missing) return Tr("The file %1 does not exist.").arg(name).toStdString();
-  if (contents.Error == EISDIR) return Tr("%1 is a folder, not a file.").arg(name).toStdString();
+  if (contents.Status == platform::ReadStatus::Missing) return QCoreApplication::translate("Fileio", "The file %1 does not exist.").arg(name).toStdString();
+  if (contents.Error == EISDIR) return QCoreApplication::translate("Fileio", "%1 is a folder, not a file.").arg(name).toStdString();
   if (contents.Error == EACCES || contents.Error == EPERM) {
-    return Tr("You have no permission to read %1.").arg(name).toStdString();
+    return QCoreApplication::translate("Fileio", "You have no permission to read %1.").arg(name).toStdString();
   }
   return platform::Tr("Fileio", ReadDenied.c_str()) + "\n" +
-         Tr("Unable to read %1: %2.").arg(name, QString::fromStdString(Cause(contents.Error))).toStdString();
+         QCoreApplication::translate("Fileio", "Unable to read %1: %2.").arg(name, QString::fromStdString(Cause(contents.Error))).toStdString();
 }
 
 std::string UnableToWrite(const std::string& fileName, const platform::WriteResult& result) {
-  return Tr("Unable to write to %1: %2.").arg(Shown(fileName), QString::fromStdString(result.Cause())).toStdString();
+  return QCoreApplication::translate("Fileio", "Unable to write to %1: %2.").arg(Shown(fileName), QString::fromStdString(result.Cause())).toStdString();
 }
 
 std::string WriteFailure(const std::string& fileName, const platform::WriteResult& result) {
@@ -82,11 +80,11 @@ std::string RulesLoaded(const std::string& fileName, const GameRules& before, co
   };
   QStringList changed;
   for (const auto& rule : rules) {
-    if (rule.Changed) changed << Tr(rule.Name);
+    if (rule.Changed) changed << QCoreApplication::translate("Fileio", rule.Name);
   }
-  const QString loaded = Tr("Rules loaded from %1; Ok puts them in force.").arg(Shown(fileName));
-  if (changed.isEmpty()) return (loaded + "\n" + Tr("They are the rules already shown.")).toStdString();
-  return (loaded + "\n" + Tr("Changed: %1.").arg(changed.join(QStringLiteral(", ")))).toStdString();
+  const QString loaded = QCoreApplication::translate("Fileio", "Rules loaded from %1; Ok puts them in force.").arg(Shown(fileName));
+  if (changed.isEmpty()) return (loaded + "\n" + QCoreApplication::translate("Fileio", "They are the rules already shown.")).toStdString();
+  return (loaded + "\n" + QCoreApplication::translate("Fileio", "Changed: %1.").arg(changed.join(QStringLiteral(", ")))).toStdString();
 }
 
 }  // namespace Fileio

@@ -4,6 +4,7 @@
 // (nobody to move, a turn that never comes round, a game that never ends).
 // Pure: no window, no message.
 #include "board/Board.h"
+#include "board/RuleLimits.h"
 #include "files/Fileio.h"
 #include "files/HistoryFile.h"
 #include "play/StateCheck.h"
@@ -15,9 +16,8 @@ namespace Fileio {
 namespace {
 
 constexpr size_t ThrowCountOffset = 52;
-// As far as the options dialog biases the die. Beyond it a six comes so often
-// that a counter in its home column may never make the exact count.
-constexpr uint8_t MaxProbOfSix = 60;
+
+bool InRange(uint8_t value, RuleRange range) { return value >= range.Min && value <= range.Max; }
 
 // Reads the bytes in order; the length was checked before.
 class ByteReader {
@@ -80,12 +80,13 @@ bool IsColour(int value) { return value >= 0 && value <= 3; }
 bool IsFlag(uint8_t value) { return value <= 1; }
 
 bool RulesInRange(const GameFile& f) {
-  return (f.GameType == 1 || f.GameType == 2) && f.ExtraThrows <= 15 && IsFlag(f.Discard3Sixes) &&
-         IsFlag(f.JumpDouble) && f.IgnoreStars <= 3 && IsFlag(f.KillForHome) && f.ProbOfSix <= MaxProbOfSix;
+  return InRange(f.GameType, RuleLimits::GameType) && InRange(f.ExtraThrows, RuleLimits::ExtraThrows) &&
+         IsFlag(f.Discard3Sixes) && IsFlag(f.JumpDouble) && InRange(f.IgnoreStars, RuleLimits::IgnoreStars) &&
+         IsFlag(f.KillForHome) && InRange(f.ProbOfSix, RuleLimits::ProbOfSix);
 }
 
 bool CountersInRange(const GameFile& f) {
-  return f.TotalPegs >= 1 && f.TotalPegs <= 4 && f.PegsOnStart <= f.TotalPegs;
+  return InRange(f.TotalPegs, RuleLimits::TotalPegs) && f.PegsOnStart <= f.TotalPegs;
 }
 
 

@@ -32,6 +32,15 @@ QTranslator* Load(const QLocale& locale, const char* name, const QString& folder
   return nullptr;
 }
 
+// The standard buttons of the message boxes, for the languages Qt itself
+// does not speak; where it does, its own translation is found first.
+[[maybe_unused]] constexpr const char* StandardButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),     QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),   QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"), QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+};
+
 QTranslator* own = nullptr;
 QTranslator* qt = nullptr;
 
@@ -43,5 +52,7 @@ bool InstallTranslations(const QLocale& locale) {
   Replace(qt, own ? Load(locale, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) : nullptr);
   return own != nullptr;
 }
+
+std::string TranslationLanguage() { return own ? own->language().left(2).toStdString() : std::string(); }
 
 }  // namespace platform

@@ -22,8 +22,16 @@ namespace Interface {
 // the moves are scored and one is drawn within the colour's Skills of the
 // best. UniformRandom scores nothing and draws any legal move with equal
 // chance, from the game's own generator, so a game stays reproducible from
-// its seed alone.
-enum class Policy : uint8_t { Strength, UniformRandom };
+// its seed alone. Expert thinks over the dice to come (supplied from above
+// play through StepOptions::Expert); without a chooser it plays the best
+// scored move.
+enum class Policy : uint8_t { Strength, UniformRandom, Expert };
+
+struct AllMoves;
+// A player beyond the scores: from the game, its moves scored and sorted best
+// first, and the base choice among them (the best, ties drawn as ever), the
+// index of the move to play. It leaves the game's generator alone.
+using ExpertChooser = std::function<int32_t(const GameState&, const AllMoves&, int32_t n, int32_t base)>;
 
 // In double mode, when the framed square holds counters of both colours of
 // the side: how many of each move. The answer is the counts of the colour to
@@ -40,6 +48,7 @@ using SplitAnswer = std::optional<std::array<int32_t, 2>>;
 struct StepOptions {
   std::array<int16_t, 4> Skills = {1000, 1000, 1000, 1000};  // the computer's tolerance per colour
   std::array<Policy, 4> Policies = {};
+  ExpertChooser Expert;  // for the colours whose policy is Expert
   bool AutoHuman = false;  // a human's only move plays itself over two steps
   // Asked in a human's move of a mixed double-mode stack; none cancels.
   std::function<SplitAnswer(const SplitQuestion&)> AskSplit;
@@ -107,6 +116,7 @@ struct Suggestion {
   std::optional<MoveRecord> Move;
   uint8_t Value = 0;
 };
-Suggestion GiveSuggestion(GameState& game, bool numbersHidden);
+// With an Expert chooser the best move is the Expert's.
+Suggestion GiveSuggestion(GameState& game, bool numbersHidden, const ExpertChooser& expert = {});
 
 }  // namespace Interface

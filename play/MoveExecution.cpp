@@ -133,14 +133,24 @@ bool HumanMove(GameState& game, int16_t framed, int16_t clicked, const StepOptio
   return SpendSelectedValue(game);
 }
 
-void ChooseAndShowMove(GameState& game, AllMoves& moves, int32_t n, const StepOptions& options) {
-  const auto current = static_cast<size_t>(game.CurrentColor);
-  const int32_t chosen = options.Policies[current] == Policy::UniformRandom
-                             ? Dice::RandomBelow(game, n)
-                             : ChooseComputerMove(game, moves, n, options.Skills[current]);
+void ShowMove(GameState& game, const AllMoves& moves, int32_t chosen) {
   game.ChosenMove = moves.Moves[static_cast<size_t>(chosen)];
   game.HighlightPos = game.ChosenMove.From;
   Dice::Select(game.ThrowsInHand, moves.MoveThrow[static_cast<size_t>(chosen)]);
+}
+
+void ChooseAndShowMove(GameState& game, AllMoves& moves, int32_t n, const StepOptions& options) {
+  const auto current = static_cast<size_t>(game.CurrentColor);
+  const Policy policy = options.Policies[current];
+  if (policy == Policy::Expert) {
+    const int32_t base = ChooseComputerMove(game, moves, n, 0);
+    if (!options.Expert) return ShowMove(game, moves, base);
+    const AllMoves candidates = moves;  // the chooser's own play reuses the thread's list
+    return ShowMove(game, candidates, options.Expert(game, candidates, n, base));
+  }
+  const int32_t chosen = policy == Policy::UniformRandom ? Dice::RandomBelow(game, n)
+                                                         : ChooseComputerMove(game, moves, n, options.Skills[current]);
+  ShowMove(game, moves, chosen);
 }
 
 // Which of the framed square's counters the chosen move carries.
@@ -222,7 +232,7 @@ bool ComputerStep(GameState& game, int16_t framed, const StepOptions& options, S
   if (framed != NoPosition) return MakeChosenMove(game, framed, report);
   AllMoves& moves = Scratch();
   // A random player needs no scores: listing the moves is enough.
-  const bool scored = options.Policies[static_cast<size_t>(game.CurrentColor)] == Policy::Strength;
+  const bool scored = options.Policies[static_cast<size_t>(game.CurrentColor)] != Policy::UniformRandom;
   const int32_t n = scored ? GetAllMoves(game, moves) : ListAllMoves(game, moves);
   if (n == 0) return NoMovePossible(game);
   ChooseAndShowMove(game, moves, n, options);

@@ -1,10 +1,13 @@
 #include "play/SelfPlay.h"
 
+#include "board/RuleLimits.h"
 #include "board/Teams.h"
 #include "dice/Dice.h"
 #include "play/StateCheck.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -15,15 +18,6 @@ using namespace Pegs;
 namespace {
 
 constexpr int8_t NormalGame = 1;
-
-// SplitMix64: a well-mixed 64-bit step, so neighbouring indexes give
-// unrelated seeds.
-uint64_t Mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
 
 class Draws {
  public:
@@ -220,6 +214,13 @@ class Checker {
 
 }  // namespace
 
+uint64_t Mix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
     case Outcome::Finished: return "finished";
@@ -241,12 +242,43 @@ GameState StartGame(const GameSetup& setup) {
   return game;
 }
 
+int ThinkTimes::BucketOf(uint64_t ns) {
+  return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(std::max<uint64_t>(ns, 1)))));
+}
+
+void ThinkTimes::Add(uint64_t ns) {
+  ++Buckets[BucketOf(ns)];
+  ++Decisions;
+  MaxNs = std::max(MaxNs, ns);
+}
+
+void ThinkTimes::Merge(const ThinkTimes& other) {
+  for (const auto& [bucket, count] : other.Buckets) Buckets[bucket] += count;
+  Decisions += other.Decisions;
+  MaxNs = std::max(MaxNs, other.MaxNs);
+}
+
+double ThinkTimes::QuantileMs(double q) const {
+  if (Decisions == 0) return 0;
+  const auto rank = static_cast<uint64_t>(std::ceil(q * static_cast<double>(Decisions)));
+  uint64_t seen = 0;
+  for (const auto& [bucket, count] : Buckets) {
+    seen += count;
+    if (seen >= rank) {
+      const double edge = std::exp2(static_cast<double>(bucket + 1) / 16.0);
+      return std::min(edge, static_cast<double>(MaxNs)) / 1e6;
+    }
+  }
+  return static_cast<double>(MaxNs) / 1e6;
+}
+
 GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   GameState game = StartGame(setup);
   if (record) *record = History::GameHistory(game);
   Interface::StepOptions options;
   options.Skills = setup.Skills;
   options.Policies = setup.Policies;
+  options.Expert = setup.Expert;
   const Checker checker(setup, game);
   const uint64_t bound = setup.MaxSteps != 0 ? setup.MaxSteps : StepBound(setup.Rules);
 
@@ -268,8 +300,16 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
     uint64_t steps = 1;
     const bool stepByStep = setup.Check || record || result.Steps + 1 == bound;
     if (setup.Check || record) before = game;
+    // A decision: a computer chooses a move, or finds none and passes.
+    const bool decides = game.Die.ThrowsPending == 0 && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
+    const size_t policy = static_cast<size_t>(setup.Policies[static_cast<size_t>(game.CurrentColor)]);
+    const auto start = std::chrono::steady_clock::now();
     const Interface::StepReport report = stepByStep ? Interface::AdvanceGame(game, NoPosition, options)
                                                     : Interface::AdvanceHeadless(game, options, steps);
+    if (decides) {
+      const auto took = std::chrono::steady_clock::now() - start;
+      result.Think[policy].Add(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
+    }
     if (record) record->Record(before, game, report);
     result.Steps += steps;
     if (report.Thrown) {
@@ -322,15 +362,15 @@ GameSetup RandomSetup(uint32_t seed, const GameSetup& base) {
     setup.TeamType = static_cast<int16_t>(1 + draw.Below(3));
     setup.DoubleMode = draw.Coin();
   }
-  rules.TotalPegs = static_cast<int16_t>(1 + draw.Below(4));
+  rules.TotalPegs = static_cast<int16_t>(RuleLimits::TotalPegs.Min + draw.Below(RuleLimits::TotalPegs.Max));
   rules.PegsOnStart = static_cast<int16_t>(draw.Below(rules.TotalPegs + 1));
-  rules.IgnoreStars = static_cast<int8_t>(draw.Below(4));
+  rules.IgnoreStars = static_cast<int8_t>(draw.Below(RuleLimits::IgnoreStars.Max + 1));
   rules.JumpDouble = static_cast<uint8_t>(draw.Below(2));
-  rules.ExtraThrows = static_cast<int8_t>(draw.Below(16));
+  rules.ExtraThrows = static_cast<int8_t>(draw.Below(RuleLimits::ExtraThrows.Max + 1));
   rules.Discard3Sixes = static_cast<uint8_t>(draw.Below(2));
   rules.KillForHome = static_cast<uint8_t>(draw.Below(2));
   rules.GameType = static_cast<int8_t>(1 + draw.Below(2));
-  rules.ProbOfSix = static_cast<int16_t>(draw.Below(61));
+  rules.ProbOfSix = static_cast<int16_t>(draw.Below(RuleLimits::ProbOfSix.Max + 1));
   for (int16_t& skill : setup.Skills) skill = static_cast<int16_t>(draw.Below(1901));
   return setup;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace SelfPlay {
@@ -23,6 +24,7 @@ struct GameSetup {
   int16_t TeamType = Pegs::NoTeam;  // Red's partner, or NoTeam
   bool DoubleMode = false;
   std::array<Interface::Policy, 4> Policies = {};
+  Interface::ExpertChooser Expert;  // plays the Expert policy's colours
   uint32_t Seed = 1;
   // Check the game's invariants after every step.
   bool Check = false;
@@ -30,6 +32,24 @@ struct GameSetup {
   // from the die's chance of a six.
   uint64_t MaxSteps = 0;
 };
+
+// The times of a policy's decisions, kept as counts in buckets a sixteenth
+// of an octave of nanoseconds wide, so that the games of many shards add up
+// to the same quantiles.
+struct ThinkTimes {
+  std::map<int, uint64_t> Buckets;
+  uint64_t Decisions = 0;
+  uint64_t MaxNs = 0;
+
+  void Add(uint64_t ns);
+  void Merge(const ThinkTimes& other);
+  // The q-quantile in milliseconds, at the bucket's upper edge (the largest
+  // time exactly).
+  double QuantileMs(double q) const;
+  static int BucketOf(uint64_t ns);
+};
+
+constexpr size_t PolicyCount = 3;
 
 enum class Outcome {
   Finished,         // every place taken
@@ -49,6 +69,9 @@ struct GameResult {
   std::array<int16_t, 4> Winners = {};  // the first WinnerCount are valid
   std::string Fault;                    // what broke, and at which move
   std::array<uint64_t, 6> Faces = {};   // throws per face, 1 to 6
+  // Per policy: the time of every computer decision (choosing a move or
+  // passing) in the game.
+  std::array<ThinkTimes, PolicyCount> Think{};
 };
 
 const char* OutcomeName(Outcome outcome);
@@ -59,6 +82,10 @@ GameState StartGame(const GameSetup& setup);
 // Plays one game to its end (or its bound, or the first broken invariant),
 // every step kept in `record` when given.
 GameResult PlayGame(const GameSetup& setup, History::GameHistory* record = nullptr);
+
+// SplitMix64: a well-mixed 64-bit step, so neighbouring indexes give
+// unrelated seeds.
+uint64_t Mix(uint64_t x);
 
 // The seed of game `index` of a series: depends on the series' seed and the
 // index only, so a series splits over threads and machines unchanged.

@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "board/Colours.h"
+#include "board/RuleLimits.h"
 #include "platform/Error.h"
 #include "platform/Text.h"
 
@@ -32,6 +34,12 @@ constexpr FieldAccess Skill() {
           [](SettingsRecord& r, int32_t v) { r.Skills[Colour] = static_cast<int16_t>(v); }};
 }
 
+template <int Colour>
+constexpr FieldAccess ExpertChosen() {
+  return {[](const SettingsRecord& r) -> int32_t { return r.Expert[Colour]; },
+          [](SettingsRecord& r, int32_t v) { r.Expert[Colour] = static_cast<uint8_t>(v); }};
+}
+
 struct SettingKey {
   const char* Section;
   const char* Name;
@@ -44,27 +52,33 @@ struct SettingKey {
 
 constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 
-// Every key of "Skills", "Options", "Display" and "Files", in the order they are read
+// Every key of "Skills", "Options", "Display", "Files" and "Expert", in the order they are read
 // and written.
 // The ranges are what the dialogs produce; an edited file is clamped to them
 // (a die biased past 60 could leave a counter in its home column waiting for
 // an exact count that almost never comes, at 120 never).
 const SettingKey Keys[] = {
-    {"Skills", "Red", Kind::Integer, Skill<0>(), 1000, 0, 1900},
-    {"Skills", "Green", Kind::Integer, Skill<1>(), 1000, 0, 1900},
-    {"Skills", "Yellow", Kind::Integer, Skill<2>(), 1000, 0, 1900},
-    {"Skills", "Blue", Kind::Integer, Skill<3>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[0], Kind::Integer, Skill<0>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[1], Kind::Integer, Skill<1>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[2], Kind::Integer, Skill<2>(), 1000, 0, 1900},
+    {"Skills", Colours::Names[3], Kind::Integer, Skill<3>(), 1000, 0, 1900},
     {"Options", "Enumerate", Kind::Enumerate, {}, 0, 0, 1},
-    {"Options", "ExtraThrows", Kind::Integer, Field<&SettingsRecord::ExtraThrows>(), 7, 0, 15},
+    {"Options", "ExtraThrows", Kind::Integer, Field<&SettingsRecord::ExtraThrows>(), RuleLimits::ExtraThrows.Default,
+     RuleLimits::ExtraThrows.Min, RuleLimits::ExtraThrows.Max},
     {"Options", "Discard3Sixes", Kind::Truth, Field<&SettingsRecord::Discard3Sixes>(), 1, 0, 1},
     {"Options", "TimeOutHuman", Kind::Integer, Field<&SettingsRecord::TimeOutHuman>(), 10000, 0, 30000},
     {"Options", "TimeOutComputer", Kind::Integer, Field<&SettingsRecord::TimeOutComputer>(), 1500, 0, 30000},
-    {"Options", "PegsOnStart", Kind::Integer, Field<&SettingsRecord::PegsOnStart>(), 0, 0, 4},  // and <= TotalPegs
-    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), 20, 0, 60},
-    {"Options", "TotalPegs", Kind::Integer, Field<&SettingsRecord::TotalPegs>(), 4, 1, 4},
-    {"Options", "GameType", Kind::Integer, Field<&SettingsRecord::GameType>(), 1, 1, 2},
+    {"Options", "PegsOnStart", Kind::Integer, Field<&SettingsRecord::PegsOnStart>(), RuleLimits::PegsOnStart.Default,
+     RuleLimits::PegsOnStart.Min, RuleLimits::PegsOnStart.Max},  // and <= TotalPegs
+    {"Options", "ProbOfSix", Kind::Integer, Field<&SettingsRecord::ProbOfSix>(), RuleLimits::ProbOfSix.Default,
+     RuleLimits::ProbOfSix.Min, RuleLimits::ProbOfSix.Max},
+    {"Options", "TotalPegs", Kind::Integer, Field<&SettingsRecord::TotalPegs>(), RuleLimits::TotalPegs.Default,
+     RuleLimits::TotalPegs.Min, RuleLimits::TotalPegs.Max},
+    {"Options", "GameType", Kind::Integer, Field<&SettingsRecord::GameType>(), RuleLimits::GameType.Default,
+     RuleLimits::GameType.Min, RuleLimits::GameType.Max},
     {"Options", "JumpDouble", Kind::Truth, Field<&SettingsRecord::JumpDouble>(), 0, 0, 1},
-    {"Options", "IgnoreStars", Kind::Integer, Field<&SettingsRecord::IgnoreStars>(), 0, 0, 3},
+    {"Options", "IgnoreStars", Kind::Integer, Field<&SettingsRecord::IgnoreStars>(), RuleLimits::IgnoreStars.Default,
+     RuleLimits::IgnoreStars.Min, RuleLimits::IgnoreStars.Max},
     {"Options", "AutoInterval", Kind::AutoInterval, {}, 500, 10, 30000},
     {"Options", "AutoComputer", Kind::Truth, Field<&SettingsRecord::AutoComputer>(), 1, 0, 1},
     {"Options", "Playing", Kind::Truth, Field<&SettingsRecord::Playing>(), 1, 0, 1},
@@ -86,6 +100,10 @@ const SettingKey Keys[] = {
     {"Files", "LastFolder", Kind::LastFolder, {}, 0, 0, 0},
     {"History", "SaveHistory", Kind::Truth, Field<&SettingsRecord::SaveHistory>(), 1, 0, 1},
     {"History", "ShowMoveList", Kind::Truth, Field<&SettingsRecord::ShowMoveList>(), 0, 0, 1},
+    {"Expert", "Red", Kind::Truth, ExpertChosen<0>(), 0, 0, 1},
+    {"Expert", "Green", Kind::Truth, ExpertChosen<1>(), 0, 0, 1},
+    {"Expert", "Yellow", Kind::Truth, ExpertChosen<2>(), 0, 0, 1},
+    {"Expert", "Blue", Kind::Truth, ExpertChosen<3>(), 0, 0, 1},
 };
 
 // Cut to the field's width first, as the record would store it, then clamp:

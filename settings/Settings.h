@@ -54,6 +54,9 @@ struct SettingsRecord {
   uint8_t SaveHistory = 0;   // a saved game carries its history after the plain layout
   uint8_t ShowMoveList = 0;  // the move list beside the board
 
+  // Section "Expert": the colour plays as the Expert, beyond its Skills.
+  uint8_t Expert[4] = {};
+
   bool operator==(const SettingsRecord&) const = default;
 };
 
@@ -80,12 +83,12 @@ struct WindowSettingHooks {
   std::function<uint32_t()> Interval;
 };
 
-// Reads "Skills", "Options", "Display" then "Files" in the order of the file; values out of the
+// Reads "Skills", "Options", "Display", "Files" then "Expert" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.
 std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Puts every key of "Skills", "Options" then "Display" into the file object, in
+// Puts every key of "Skills", "Options", "Display", "Files" then "Expert" into the file object, in
 // the same order; they reach the disk with the object's Commit.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 

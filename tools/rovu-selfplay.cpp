@@ -8,6 +8,8 @@
 // series, so any split of one series plays the same games and gives the same
 // totals.
 #include "dice/FaceReport.h"
+#include "board/Colours.h"
+#include "expert/Expert.h"
 #include "files/Fileio.h"
 #include "files/HistoryFile.h"
 #include "platform/FileWrite.h"
@@ -51,7 +53,7 @@ using Interface::Policy;
 using SelfPlay::Outcome;
 
 constexpr const char* Letters = "RGYB";
-constexpr const char* ColourNames[4] = {"Red", "Green", "Yellow", "Blue"};
+constexpr const auto& ColourNames = Colours::Names;
 
 constexpr const char* Description =
     "Plays complete computer-only Rovu games headless and reports how often each\n"
@@ -80,6 +82,7 @@ struct Options {
   uint64_t Seed = 1;
   SelfPlay::GameSetup Base;
   bool RandomRules = false;
+  bool FixedSkills = false;  // with RandomRules: --skills instead of drawn strengths
   bool Rotate = false;
   bool Json = false;
   int Jobs = 1;
@@ -167,18 +170,20 @@ void ParseSkills(const QString& text, std::array<int16_t, 4>& skills) {
   }
 }
 
-void ParsePolicies(const QString& text, std::array<Policy, 4>& policies) {
-  const QStringList parts = PerColour(text, "policy");
-  for (size_t c = 0; c < 4; ++c) {
-    const QString& part = parts[static_cast<qsizetype>(c)];
-    if (part == "eval") {
-      policies[c] = Policy::Strength;
-    } else if (part == "random") {
-      policies[c] = Policy::UniformRandom;
-    } else {
-      throw UsageError("--policy: eval or random, not \"" + part.toStdString() + "\"");
-    }
+constexpr std::array<const char*, SelfPlay::PolicyCount> PolicyNames = {"eval", "random", "expert"};
+
+const char* PolicyName(Policy policy) { return PolicyNames[static_cast<size_t>(policy)]; }
+
+Policy PolicyNamed(const QString& name) {
+  for (size_t p = 0; p < PolicyNames.size(); ++p) {
+    if (name == PolicyNames[p]) return static_cast<Policy>(p);
   }
+  throw UsageError("--policies: eval, random or expert, not \"" + name.toStdString() + "\"");
+}
+
+void ParsePolicies(const QString& text, std::array<Policy, 4>& policies) {
+  const QStringList parts = PerColour(text, "policies");
+  for (size_t c = 0; c < 4; ++c) policies[c] = PolicyNamed(parts[static_cast<qsizetype>(c)]);
 }
 
 void ParseShard(const QString& text, Options& options) {
@@ -221,8 +226,10 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption players("players", "Colours in play: RGYB (default), any two or three of them, or teams as R+Y,G+B.", "COLOURS");
   const QCommandLineOption doubleMode("double", "Double mode: one player per team (needs teams).");
   const QCommandLineOption skills("skills", "Tolerance 0..1900 per colour, as R,G,Y,B, or one for all.", "LIST");
-  const QCommandLineOption policy("policy", "eval (the game's choice within its strength) or random (any legal move), for all or as R,G,Y,B.", "LIST");
-  const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths from its seed.");
+  const QCommandLineOption policy(QStringList{"policies", "policy"},
+                                  "eval (the game's choice within its strength), random (any legal move) or expert (thinks over the dice to come), for all or as R,G,Y,B.",
+                                  "LIST");
+  const QCommandLineOption randomRules("random-rules", "Every game draws its own rules, players and strengths (unless --skills) from its seed.");
   const QCommandLineOption rotate("rotate", "Game i turns the colours' strengths and policies round by i seats, so every seat plays every strength.");
   const QCommandLineOption jobs("jobs", "Threads playing games side by side (default: one per core).", "N");
   const QCommandLineOption shard("shard", "Play only part I of N of the series (its games i with i mod N = I - 1).", "I/N");
@@ -267,8 +274,9 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(policy)) ParsePolicies(parser.value(policy), o.Base.Policies);
   o.RandomRules = parser.isSet(randomRules);
   o.Rotate = parser.isSet(rotate);
-  if (o.RandomRules && (parser.isSet(players) || parser.isSet(doubleMode) || parser.isSet(skills) || o.Rotate)) {
-    throw UsageError("--random-rules draws players and strengths itself: no --players, --double, --skills or --rotate");
+  o.FixedSkills = parser.isSet(skills);
+  if (o.RandomRules && (parser.isSet(players) || parser.isSet(doubleMode) || o.Rotate)) {
+    throw UsageError("--random-rules draws players itself: no --players, --double or --rotate");
   }
   o.Jobs = parser.isSet(jobs) ? static_cast<int>(std::min<uint64_t>(ParseCount(parser.value(jobs), "jobs", 1), 256))
                               : std::max(1, QThread::idealThreadCount());
@@ -306,9 +314,15 @@ QString PlayersText(const SelfPlay::GameSetup& setup) {
 
 SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
   const uint32_t seed = SelfPlay::GameSeed(o.Seed, index);
-  if (o.RandomRules) return SelfPlay::RandomSetup(seed, o.Base);
+  if (o.RandomRules) {
+    SelfPlay::GameSetup setup = SelfPlay::RandomSetup(seed, o.Base);
+    if (o.FixedSkills) setup.Skills = o.Base.Skills;
+    setup.Expert = Expert::Chooser();
+    return setup;
+  }
   SelfPlay::GameSetup setup = o.Base;
   setup.Seed = seed;
+  setup.Expert = Expert::Chooser();
   if (o.Rotate) {
     const size_t turn = index % 4;
     for (size_t c = 0; c < 4; ++c) {
@@ -325,7 +339,7 @@ QJsonObject ToJson(const GameRecord& game) {
   QJsonArray policies;
   for (size_t c = 0; c < 4; ++c) {
     skills.append(game.Setup.Skills[c]);
-    policies.append(game.Setup.Policies[c] == Policy::Strength ? "eval" : "random");
+    policies.append(PolicyName(game.Setup.Policies[c]));
   }
   QJsonArray winners;
   for (int16_t i = 0; i < game.Result.WinnerCount; ++i) winners.append(game.Result.Winners[static_cast<size_t>(i)]);
@@ -357,6 +371,15 @@ QJsonObject ToJson(const GameRecord& game) {
                             {"TotalPegs", r.TotalPegs}}},
   };
   if (!game.Result.Fault.empty()) object["fault"] = QString::fromStdString(game.Result.Fault);
+  QJsonObject think;
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    const SelfPlay::ThinkTimes& times = game.Result.Think[p];
+    if (times.Decisions == 0) continue;
+    QJsonArray buckets;
+    for (const auto& [bucket, count] : times.Buckets) buckets.append(QJsonArray{bucket, static_cast<qint64>(count)});
+    think[PolicyNames[p]] = QJsonObject{{"max_ns", static_cast<qint64>(times.MaxNs)}, {"buckets", buckets}};
+  }
+  object["think"] = think;
   return object;
 }
 
@@ -387,7 +410,18 @@ GameRecord FromJson(const QJsonObject& object) {
   const QJsonArray policies = object["policies"].toArray();
   for (size_t c = 0; c < 4; ++c) {
     game.Setup.Skills[c] = static_cast<int16_t>(skills[static_cast<qsizetype>(c)].toInt());
-    game.Setup.Policies[c] = policies[static_cast<qsizetype>(c)].toString() == "random" ? Policy::UniformRandom : Policy::Strength;
+    game.Setup.Policies[c] = PolicyNamed(policies[static_cast<qsizetype>(c)].toString());
+  }
+  const QJsonObject think = object["think"].toObject();
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    const QJsonObject times = think[PolicyNames[p]].toObject();
+    SelfPlay::ThinkTimes& into = game.Result.Think[p];
+    into.MaxNs = static_cast<uint64_t>(times["max_ns"].toInteger());
+    for (const QJsonValue& pair : times["buckets"].toArray()) {
+      const auto count = static_cast<uint64_t>(pair.toArray()[1].toInteger());
+      into.Buckets[pair.toArray()[0].toInt()] += count;
+      into.Decisions += count;
+    }
   }
   game.Result.Fault = object["fault"].toString().toStdString();
   const QJsonArray faces = object["faces"].toArray();
@@ -423,6 +457,8 @@ struct Totals {
   std::map<Outcome, uint64_t> Outcomes;
   std::array<Tally, 4> Colours;
   std::map<int, Tally> Strengths;  // by Skills; -1 for the random policy
+  std::array<Tally, SelfPlay::PolicyCount> Policies;
+  std::array<SelfPlay::ThinkTimes, SelfPlay::PolicyCount> Think;
   double Seconds = 0;
   // The faces thrown, and what each game's bias expects of its throws.
   std::array<uint64_t, 6> Faces = {};
@@ -442,6 +478,7 @@ struct Totals {
     Turns += game.Result.Turns;
     Steps += game.Result.Steps;
     ++Outcomes[game.Result.Result];
+    for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) Think[p].Merge(game.Result.Think[p]);
     if (game.Result.Result != Outcome::Finished) return;
     const int16_t first = game.Result.WinnerCount > 0 ? game.Result.Winners[0] : int16_t{-1};
     for (int16_t c = 0; c < 4; ++c) {
@@ -453,7 +490,12 @@ struct Totals {
       Tally& colour = Colours[static_cast<size_t>(c)];
       ++colour.Seats;
       colour.Firsts += won ? 1 : 0;
-      const int key = game.Setup.Policies[static_cast<size_t>(c)] == Policy::UniformRandom ? -1 : game.Setup.Skills[static_cast<size_t>(c)];
+      const Policy policy = game.Setup.Policies[static_cast<size_t>(c)];
+      Tally& played = Policies[static_cast<size_t>(policy)];
+      ++played.Seats;
+      played.Firsts += won ? 1 : 0;
+      if (policy == Policy::Expert) continue;  // the Expert plays at no strength of the list
+      const int key = policy == Policy::UniformRandom ? -1 : game.Setup.Skills[static_cast<size_t>(c)];
       Tally& strength = Strengths[key];
       ++strength.Seats;
       strength.Firsts += won ? 1 : 0;
@@ -532,6 +574,17 @@ QJsonObject SummaryJson(const Totals& t) {
   }
   QJsonObject strengths;
   for (const auto& [label, tally] : StrengthRows(t)) strengths[QString::fromStdString(label)] = TallyJson(tally);
+  QJsonObject policies;
+  QJsonObject think;
+  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
+    if (t.Policies[p].Seats != 0) policies[PolicyNames[p]] = TallyJson(t.Policies[p]);
+    const SelfPlay::ThinkTimes& times = t.Think[p];
+    if (times.Decisions == 0) continue;
+    think[PolicyNames[p]] = QJsonObject{{"decisions", static_cast<qint64>(times.Decisions)},
+                                        {"p50", times.QuantileMs(0.5)},
+                                        {"p99", times.QuantileMs(0.99)},
+                                        {"max", static_cast<double>(times.MaxNs) / 1e6}};
+  }
   auto count = [&t](Outcome o) { return static_cast<qint64>(t.Outcomes.count(o) != 0 ? t.Outcomes.at(o) : 0); };
   return {{"games", static_cast<qint64>(t.Games)},
           {"moves", static_cast<qint64>(t.Moves)},
@@ -547,6 +600,8 @@ QJsonObject SummaryJson(const Totals& t) {
           {"first_places", firsts},
           {"colours", colours},
           {"strengths", strengths},
+          {"policies", policies},
+          {"think_ms", think},
           {"dice", DiceJson(t)}};
 }
 
@@ -586,12 +641,6 @@ void PrintSummary(const Totals& t) {
   }
   std::cout << "  strength (Skills)\n";
   for (const auto& [label, tally] : StrengthRows(t)) PrintTallyRow(label, tally);
-  const Dice::FaceReport dice = Dice::Fairness(t.Faces, t.ExpectedFaces);
-  std::snprintf(line, sizeof line, "dice: chi-square %.2f on %d degrees of freedom, p %.4f; faces 1-6:", dice.Chi2,
-                dice.Freedom, dice.P);
-  std::cout << line;
-  for (size_t f = 0; f < 6; ++f) std::cout << ' ' << dice.Counts[f];
-  std::cout << '\n';
 }
 
 // ---- Progress ----------------------------------------------------------

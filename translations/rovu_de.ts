@@ -5,1127 +5,1453 @@
     <name>About</name>
     <message>
         <source>About Rovu</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Rovu</translation>
     </message>
     <message>
         <source>Hope you enjoy the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel Spaß beim Spielen!</translation>
     </message>
     <message>
         <source>Visit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie:</translation>
     </message>
     <message>
         <source>EMail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
 </context>
 <context>
     <name>AutoDice</name>
     <message>
         <source>Automatic Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch würfeln</translation>
     </message>
     <message>
         <source>Choose players whose dice will be thrown automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Spieler, für die automatisch gewürfelt wird.</translation>
     </message>
     <message>
         <source>Show/hide more options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen zeigen/verbergen</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>At Game Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Spielstart</translation>
     </message>
     <message>
         <source>When you start a game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein Spiel beginnen...</translation>
     </message>
     <message>
         <source>&amp;Show this dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Dialog &amp;anzeigen</translation>
     </message>
     <message>
         <source>Show this dialog when game starts
 (show this dialog manually by &apos;Options-&gt;Auto Throw Dice&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Dialog beim Spielstart zeigen
+(von Hand über „Optionen-&gt;Automatisch würfeln“)</translation>
     </message>
     <message>
         <source>Co&amp;mputer players checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mputerspieler angekreuzt</translation>
     </message>
     <message>
         <source>Check computer players automatically next time a game starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler beim nächsten Spielstart automatisch ankreuzen</translation>
     </message>
     <message>
         <source>&amp;Human players checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschliche Spieler an&amp;gekreuzt</translation>
     </message>
     <message>
         <source>Check human players automatically next time a game starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschliche Spieler beim nächsten Spielstart automatisch ankreuzen</translation>
     </message>
 </context>
 <context>
     <name>Colour</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rot</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grün</translation>
     </message>
     <message>
         <source>&amp;Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gelb</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>%1+%2</source>
+        <translation>%1+%2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Rovu, a race board game for two to four colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu, ein Laufspiel für zwei bis vier Farben.</translation>
     </message>
     <message>
         <source>A saved game (.rov) or a rules file (.rul) to load at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gespeichertes Spiel (.rov) oder eine Regeldatei (.rul), die beim Start geladen wird.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <source>rovu: only one file can be opened at a time
 </source>
-        <translation type="unfinished"></translation>
+        <translation>rovu: Es kann nur eine Datei auf einmal geöffnet werden
+</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>&amp;Moving counters travel square by square</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Figuren laufen Feld für Feld</translation>
     </message>
     <message>
         <source>Show each move square by square, a captured counter going home</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Zug Feld für Feld zeigen, auch den Rückweg einer geschlagenen Figur</translation>
     </message>
     <message>
         <source>Mark the squares a counter can &amp;reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder &amp;markieren, die eine Figur erreichen kann</translation>
     </message>
     <message>
         <source>Mark where the framed counters can go, and the suggested move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wohin die eingerahmten Figuren ziehen können, und den vorgeschlagenen Zug</translation>
     </message>
     <message>
         <source>&amp;Scale the board with the window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brett mit dem Fenster skalieren</translation>
     </message>
     <message>
         <source>Let the board grow and shrink with the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett wächst und schrumpft mit dem Fenster</translation>
     </message>
 </context>
 <context>
     <name>Fileio</name>
     <message>
         <source>Write access to specified file denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Read access to specified file denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Specified file is not a Rovu file or its format is not compatible with current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei ist keine Rovu-Datei, oder ihr Format passt nicht zu dieser Version.</translation>
     </message>
     <message>
         <source>Invalid number in procedure SaveNumber, might cause error while loading this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zahl beim Speichern (SaveNumber); beim Laden dieser Datei kann ein Fehler auftreten.</translation>
     </message>
     <message>
         <source>Game Type will not be restored since a game has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielziel wird nicht übernommen, weil bereits ein Spiel läuft.</translation>
     </message>
     <message>
         <source>Game Type doesn&apos;t match. Can&apos;t proceed without restoring game type.
 Restore game type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielziel weicht ab. Ohne das Spielziel der Datei geht es nicht weiter.
+Spielziel übernehmen?</translation>
     </message>
     <message>
         <source>Extra Throw rules don&apos;t match.
 Restore extra throw rules?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln zu Extrawürfen weichen ab.
+Regeln zu Extrawürfen übernehmen?</translation>
     </message>
     <message>
         <source>Discard three sixes rule doesn&apos;t match.
 Restore discard three sixes rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel zu drei Sechsen weicht ab.
+Regel zu drei Sechsen übernehmen?</translation>
     </message>
     <message>
         <source>Jump Doubles rule doesn&apos;t match.
 Restore Jump Doubles rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel zum Überspringen von Doppeln weicht ab.
+Regel zum Überspringen übernehmen?</translation>
     </message>
     <message>
         <source>Ignore Stars rule doesn&apos;t match.
 Restore Ignore Stars rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel zu den Sternen weicht ab.
+Regel zu den Sternen übernehmen?</translation>
     </message>
     <message>
         <source>Kill for Home rule doesn&apos;t match.
 Restore Kill for Home rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel „Schlagen nötig fürs Ziel“ weicht ab.
+Regel übernehmen?</translation>
     </message>
     <message>
         <source>Probability of six doesn&apos;t match.
 Restore probability of six?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichtung des Würfels weicht ab.
+Gewichtung übernehmen?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save game because game has not started.</source>
+        <translation>Das Spiel kann nicht gespeichert werden, weil es noch nicht begonnen hat.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <translation>Das Spiel kann nicht gespeichert werden, weil es zu Ende ist: Ein beendetes Spiel lässt sich nicht wieder laden. Seine Regeln lassen sich als Regeldatei (.rul) speichern.</translation>
+    </message>
+    <message>
+        <source>aim of game</source>
+        <translation>Spielziel</translation>
+    </message>
+    <message>
+        <source>bonus throws</source>
+        <translation>Extrawürfe</translation>
+    </message>
+    <message>
+        <source>penalty for 3 sixes</source>
+        <translation>Strafe für 3 Sechsen</translation>
+    </message>
+    <message>
+        <source>probability of six</source>
+        <translation>Gewichtung des Würfels</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>counters ready</source>
+        <translation>zugbereite Figuren</translation>
+    </message>
+    <message>
+        <source>jumping over doubles</source>
+        <translation>Überspringen von Doppeln</translation>
+    </message>
+    <message>
+        <source>stars ignored</source>
+        <translation>nicht beachtete Sterne</translation>
+    </message>
+    <message>
+        <source>kill needed to go home</source>
+        <translation>Schlagen nötig fürs Ziel</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>Sie dürfen %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.</source>
+        <translation>%1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2.</source>
+        <translation>%1 lässt sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1; Ok puts them in force.</source>
+        <translation>Regeln aus %1 geladen; OK setzt sie in Kraft.</translation>
+    </message>
+    <message>
+        <source>They are the rules already shown.</source>
+        <translation>Es sind die Regeln, die schon angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Changed: %1.</source>
+        <translation>Geändert: %1.</translation>
     </message>
 </context>
 <context>
     <name>GameFiles</name>
     <message>
         <source>Rule Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichende Regel</translation>
     </message>
 </context>
 <context>
     <name>GameOptions</name>
     <message>
         <source>No probability of six.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie eine Sechs.</translation>
     </message>
     <message>
         <source>No biasing of die (Normal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewichteter Würfel (normal).</translation>
     </message>
     <message>
         <source>%1 sixes out of %2 throws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sechsen auf %2 Würfe.</translation>
     </message>
     <message>
         <source>%1 six out of %2 throws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sechs auf %2 Würfe.</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieloptionen</translation>
     </message>
     <message>
         <source>Aim of game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielziel</translation>
     </message>
     <message>
         <source>Normal &amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normales Spiel</translation>
     </message>
     <message>
         <source>Select Normal game</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Spiel wählen</translation>
     </message>
     <message>
         <source>E&amp;lemination Game</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usscheidungsspiel</translation>
     </message>
     <message>
         <source>Select Elemination game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausscheidungsspiel wählen</translation>
     </message>
     <message>
         <source>Bonus Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrawürfe</translation>
     </message>
     <message>
         <source>&amp;Throwing a six</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eine Sechs würfeln</translation>
     </message>
     <message>
         <source>Extra throw for Every Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrawurf für jede Sechs</translation>
     </message>
     <message>
         <source>Remo&amp;ving opponent&apos;s counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegnerische Figur &amp;schlagen</translation>
     </message>
     <message>
         <source>Extra throw for Removing Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrawurf für das Schlagen einer gegnerischen Figur</translation>
     </message>
     <message>
         <source>&amp;Moving to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug ins &amp;Ziel</translation>
     </message>
     <message>
         <source>Extra throw for Going to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrawurf für den Einzug ins Ziel</translation>
     </message>
     <message>
         <source>&amp;No move possible</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kein Zug möglich</translation>
     </message>
     <message>
         <source>Retry when Can&apos;t Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal würfeln, wenn kein Zug möglich ist</translation>
     </message>
     <message>
         <source>&amp;Die Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Würfel</translation>
     </message>
     <message>
         <source>Current Die&apos;s Biasing status</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Würfel gerade gewichtet ist</translation>
     </message>
     <message>
         <source>Penalize &amp;3 sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 Sechsen strafen</translation>
     </message>
     <message>
         <source>Discard Three Consecutive Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Sechsen hintereinander verfallen</translation>
     </message>
     <message>
         <source>&amp;Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel&amp;den</translation>
     </message>
     <message>
         <source>Pop up an alert box when discarding 3 sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Meldung zeigen, wenn 3 Sechsen verfallen</translation>
     </message>
     <message>
         <source>Co&amp;unters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figuren</translation>
     </message>
     <message>
         <source>Start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit</translation>
     </message>
     <message>
         <source>Number of Counters for each color</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Figuren je Farbe</translation>
     </message>
     <message>
         <source>counters,</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren,</translation>
     </message>
     <message>
         <source>Number of Counters ready on game start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Figuren, die beim Spielstart zugbereit sind</translation>
     </message>
     <message>
         <source>of them ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>davon zugbereit.</translation>
     </message>
     <message>
         <source>Auto Stop Die</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel hält selbst an</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit, bis der Würfel für Menschen anhält</translation>
     </message>
     <message>
         <source> x 0.1 secs for &amp;Human</source>
-        <translation type="unfinished"></translation>
+        <translation> x 0,1 s für Mensc&amp;hen</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit, bis der Würfel für den Computer anhält</translation>
     </message>
     <message>
         <source> x 0.1 secs for Com&amp;puter</source>
-        <translation type="unfinished"></translation>
+        <translation> x 0,1 s für Com&amp;puter</translation>
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik</translation>
     </message>
     <message>
         <source>Ena&amp;ble automatic moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;tomatische Züge</translation>
     </message>
     <message>
         <source>Whether computer players move automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob Computerspieler von selbst ziehen</translation>
     </message>
     <message>
         <source>Interval for Automatic Computer Moves and Auto Dice Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt der automatischen Computerzüge und Würfe</translation>
     </message>
     <message>
         <source>x 0.01 secs Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>x 0,01 s Takt</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Regeln</translation>
     </message>
     <message>
         <source>Can &amp;jump over doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Doppel spr&amp;ingen</translation>
     </message>
     <message>
         <source>Is it possible to Jump Over Doubles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf man über Doppel springen?</translation>
     </message>
     <message>
         <source>Ignore &amp;white stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Ste&amp;rne nicht beachten</translation>
     </message>
     <message>
         <source>Will not treat white stars as stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Sterne gelten nicht als Sterne</translation>
     </message>
     <message>
         <source>Ignore &amp;base stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Startsterne nicht &amp;beachten</translation>
     </message>
     <message>
         <source>Will not treat base stars as stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfelder gelten nicht als Sterne</translation>
     </message>
     <message>
         <source>Auto play only move</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigen Zug selbst spielen</translation>
     </message>
     <message>
         <source>Will play the move Automatically for humans if it is the Only Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt für Menschen den Zug von selbst, wenn er der einzige ist</translation>
     </message>
     <message>
         <source>Kill needed to go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagen nötig fürs Ziel</translation>
     </message>
     <message>
         <source>Must Kill somebody to allow the last peg Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst nach dem Schlagen einer Figur darf die letzte Figur ins Ziel</translation>
     </message>
     <message>
         <source>D&amp;efaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorgaben</translation>
     </message>
     <message>
         <source>Restore Original Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ursprünglichen Regeln einstellen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurü&amp;ck</translation>
     </message>
     <message>
         <source>Restore Previous Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bisherigen Werte wiederherstellen</translation>
     </message>
     <message>
         <source>Can&apos;t change &apos;Aim of the Game&apos; because game has already started.
 (Game-&gt;Reset and then change Aim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielziel kann nicht geändert werden, weil das Spiel schon läuft.
+(Spiel-&gt;Zurücksetzen, dann das Ziel ändern)</translation>
     </message>
     <message>
         <source>counter,</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur,</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Rules in &amp;Force...</source>
+        <translation>&amp;Geltende Regeln...</translation>
+    </message>
+    <message>
+        <source>What the rules as ticked mean for the game</source>
+        <translation>Was die angekreuzten Regeln für das Spiel bedeuten</translation>
+    </message>
+    <message>
+        <source>Load Rules…</source>
+        <translation>Regeln laden…</translation>
+    </message>
+    <message>
+        <source>Show the rules of a rules file</source>
+        <translation>Die Regeln einer Regeldatei anzeigen</translation>
+    </message>
+    <message>
+        <source>Save Rules…</source>
+        <translation>Regeln sichern…</translation>
+    </message>
+    <message>
+        <source>Save the rules shown as a rules file</source>
+        <translation>Die angezeigten Regeln als Regeldatei speichern</translation>
+    </message>
+    <message>
+        <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
+        <translation>%1 trägt den Namen eines gespeicherten Spiels; Regeln gehören in eine Datei, deren Name auf .rul endet.</translation>
     </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>(Human to play)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Mensch am Zug)</translation>
     </message>
     <message>
         <source>(Computer to play)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Computer am Zug)</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIEL ZU ENDE</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Rules in force</source>
+        <translation>Geltende Regeln</translation>
+    </message>
+    <message>
+        <source>These are the rules of the game as they are set now, in Game Options (Ctrl+O). Loading a rules file or a saved game can change them; this page then tells the new ones.</source>
+        <translation>Dies sind die Spielregeln, wie sie jetzt in den Spieloptionen (Strg+O) eingestellt sind. Das Laden einer Regeldatei oder eines gespeicherten Spiels kann sie ändern; diese Seite nennt dann die neuen.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Rovu Handbook</source>
+        <translation>Rovu-Handbuch</translation>
     </message>
 </context>
 <context>
     <name>Keyboard</name>
     <message>
         <source>the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ziel</translation>
     </message>
     <message>
         <source>%1 yard</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus %1</translation>
     </message>
     <message>
         <source>%1 home column, cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielstraße %1, Feld %2</translation>
     </message>
     <message>
         <source>square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1</translation>
     </message>
     <message>
         <source>%1 (framed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eingerahmt)</translation>
     </message>
     <message>
         <source>Keyboard focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturfokus</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>Framed square</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerahmtes Feld</translation>
     </message>
     <message>
         <source>Die</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Throws in your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe in Ihrer Hand</translation>
     </message>
     <message>
         <source>Player to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe am Zug</translation>
     </message>
     <message>
         <source>Player type</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerart</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner</translation>
     </message>
     <message>
         <source>First place</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Platz</translation>
     </message>
     <message>
         <source>Second place</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Platz</translation>
     </message>
     <message>
         <source>Third place</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Platz</translation>
     </message>
     <message>
         <source>Fourth place</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Platz</translation>
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik</translation>
     </message>
     <message>
         <source>%1 (picked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gewählt)</translation>
     </message>
     <message>
         <source>A throw is due</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wurf steht an</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rovu - [New Game]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu - [Neues Spiel]</translation>
     </message>
     <message>
         <source>Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu-Spiele (*.rov)|*.rov|Rovu-Spielregeln (*.rul)|*.rul</translation>
     </message>
     <message>
         <source>Rovu - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t save game because game has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu - %1</translation>
     </message>
     <message>
         <source>Are you sure you want to reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Spiel wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel zurücksetzen</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlag</translation>
     </message>
     <message>
         <source>MovesList out of bounds in MovesList::Add().</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurfliste übergelaufen in MovesList::Add().</translation>
     </message>
     <message>
         <source>Three sixes! Will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Sechsen! Sie verfallen.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>%1
 The settings of this run could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Throws in your Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe in Ihrer Hand</translation>
     </message>
     <message>
         <source>Throws in your hand :</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe in Ihrer Hand:</translation>
     </message>
     <message>
         <source>Player to move :</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug:</translation>
     </message>
     <message>
         <source>by the Rovu team</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Rovu-Team</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner</translation>
     </message>
     <message>
         <source>List of Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Gewinner</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieger</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel...</translation>
     </message>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zu&amp;rücknehmen</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Player Types...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielerarten...</translation>
     </message>
     <message>
         <source>Auto Throw &amp;Dice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch &amp;würfeln...</translation>
     </message>
     <message>
         <source>&amp;Computer&apos;s Strength...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielstärke des Computers...</translation>
     </message>
     <message>
         <source>Game &amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;optionen...</translation>
     </message>
     <message>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Darstellung...</translation>
     </message>
     <message>
         <source>A&amp;utomation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatik</translation>
     </message>
     <message>
         <source>Show &amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummern zeigen</translation>
     </message>
     <message>
         <source>Dumb &quot;Winners&quot; List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache „Gewinner“-Liste</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Get &amp;Suggestion...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschlag...</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Tip...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp des Tages...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Rovu Handbook</source>
+        <translation>Rovu-Handbuch</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
     <name>MoveMarks</name>
     <message>
         <source>Those counters cannot move with the throws in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Figuren können mit den Würfen in der Hand nicht ziehen.</translation>
     </message>
     <message>
         <source>A %1 cannot reach that square; a %2 can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer %1 ist dieses Feld nicht zu erreichen, mit einer %2 schon.</translation>
     </message>
     <message>
         <source>A %1 cannot reach that square. Click the frame to choose other counters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer %1 ist dieses Feld nicht zu erreichen. Klicken Sie auf den Rahmen, um andere Figuren zu wählen.</translation>
     </message>
     <message>
         <source>A %1 cannot reach that square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer %1 ist dieses Feld nicht zu erreichen.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen. %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a valid bitmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist kein gültiges Bitmap-Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesInForce</name>
+    <message>
+        <source>Each colour plays one counter, which starts in its yard.</source>
+        <translation>Jede Farbe spielt mit einer Figur, die in ihrem Haus beginnt.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters, all of which start in its yard.</source>
+        <translation>Jede Farbe spielt mit %1 Figuren, die alle in ihrem Haus beginnen.</translation>
+    </message>
+    <message>
+        <source>Each colour plays one counter, which starts on its start square, ready to move.</source>
+        <translation>Jede Farbe spielt mit einer Figur, die zugbereit auf ihrem Startfeld beginnt.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters, all of which start on its start square, ready to move.</source>
+        <translation>Jede Farbe spielt mit %1 Figuren, die alle zugbereit auf ihrem Startfeld beginnen.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters; one of them starts on its start square, ready to move, the others in its yard.</source>
+        <translation>Jede Farbe spielt mit %1 Figuren; eine davon beginnt zugbereit auf ihrem Startfeld, die übrigen in ihrem Haus.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters; %2 of them start on its start square, ready to move, the others in its yard.</source>
+        <translation>Jede Farbe spielt mit %1 Figuren; %2 davon beginnen zugbereit auf ihrem Startfeld, die übrigen in ihrem Haus.</translation>
+    </message>
+    <message>
+        <source>Aim of game</source>
+        <translation>Spielziel</translation>
+    </message>
+    <message>
+        <source>Normal game: the colours take their places in the order in which they bring all their counters to the centre, and play goes on until every place is taken.</source>
+        <translation>Normales Spiel: Die Farben belegen ihre Plätze in der Reihenfolge, in der sie alle ihre Figuren ins Ziel bringen, und gespielt wird, bis alle Plätze vergeben sind.</translation>
+    </message>
+    <message>
+        <source>Elimination game: a captured counter leaves the board for good, a colour with no counter left outside the centre is out, and the colours are ranked by the number of counters they brought to the centre.</source>
+        <translation>Ausscheidungsspiel: Eine geschlagene Figur verlässt das Brett endgültig, eine Farbe ohne Figur außerhalb des Ziels scheidet aus, und die Farben werden nach der Zahl ihrer Figuren im Ziel gereiht.</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>The die is fair: a six comes once in six throws on average.</source>
+        <translation>Der Würfel ist fair: Eine Sechs fällt im Mittel einmal in sechs Würfen.</translation>
+    </message>
+    <message>
+        <source>The die never shows a six, so no counter can leave its yard but those ready on the start square.</source>
+        <translation>Der Würfel zeigt nie eine Sechs; nur die zugbereiten Figuren auf dem Startfeld kommen ins Spiel.</translation>
+    </message>
+    <message>
+        <source>The die is biased: a six comes %1 times in 120 throws on average, where a fair die gives 20.</source>
+        <translation>Der Würfel ist gewichtet: Eine Sechs fällt im Mittel %1-mal in 120 Würfen, bei einem fairen Würfel 20-mal.</translation>
+    </message>
+    <message>
+        <source>Throwing a six</source>
+        <translation>Eine Sechs würfeln</translation>
+    </message>
+    <message>
+        <source>A six earns another throw.</source>
+        <translation>Eine Sechs bringt einen weiteren Wurf.</translation>
+    </message>
+    <message>
+        <source>A six earns no extra throw.</source>
+        <translation>Eine Sechs bringt keinen Extrawurf.</translation>
+    </message>
+    <message>
+        <source>Removing opponent&apos;s counter</source>
+        <translation>Gegnerische Figur schlagen</translation>
+    </message>
+    <message>
+        <source>Capturing a counter earns another throw.</source>
+        <translation>Eine Figur zu schlagen, bringt einen weiteren Wurf.</translation>
+    </message>
+    <message>
+        <source>A capture earns no extra throw.</source>
+        <translation>Schlagen bringt keinen Extrawurf.</translation>
+    </message>
+    <message>
+        <source>Moving to Home</source>
+        <translation>Einzug ins Ziel</translation>
+    </message>
+    <message>
+        <source>Bringing a counter to the centre earns another throw.</source>
+        <translation>Eine Figur ins Ziel zu bringen, bringt einen weiteren Wurf.</translation>
+    </message>
+    <message>
+        <source>Bringing a counter to the centre earns no extra throw.</source>
+        <translation>Eine Figur ins Ziel zu bringen, bringt keinen Extrawurf.</translation>
+    </message>
+    <message>
+        <source>No move possible</source>
+        <translation>Kein Zug möglich</translation>
+    </message>
+    <message>
+        <source>A player whose throw allows no move throws again.</source>
+        <translation>Wer mit seinem Wurf nicht ziehen kann, würfelt noch einmal.</translation>
+    </message>
+    <message>
+        <source>A throw that allows no move is lost, and the turn passes on.</source>
+        <translation>Ein Wurf, mit dem kein Zug möglich ist, verfällt, und die nächste Farbe ist dran.</translation>
+    </message>
+    <message>
+        <source>Penalize 3 sixes</source>
+        <translation>3 Sechsen strafen</translation>
+    </message>
+    <message>
+        <source>Three sixes in a row are played like any other throws.</source>
+        <translation>Drei Sechsen hintereinander gelten wie alle anderen Würfe.</translation>
+    </message>
+    <message>
+        <source>Three sixes in a row are discarded, and a message says so.</source>
+        <translation>Drei Sechsen hintereinander verfallen, und eine Meldung sagt es.</translation>
+    </message>
+    <message>
+        <source>Three sixes in a row are discarded without a message.</source>
+        <translation>Drei Sechsen hintereinander verfallen ohne Meldung.</translation>
+    </message>
+    <message>
+        <source>Can jump over doubles</source>
+        <translation>Über Doppel springen</translation>
+    </message>
+    <message>
+        <source>A single counter may jump over a double of another colour.</source>
+        <translation>Eine einzelne Figur darf über ein Doppel einer anderen Farbe springen.</translation>
+    </message>
+    <message>
+        <source>A single counter may not pass a double of another colour, unless the double stands on a star.</source>
+        <translation>Eine einzelne Figur darf kein Doppel einer anderen Farbe überholen, außer das Doppel steht auf einem Stern.</translation>
+    </message>
+    <message>
+        <source>Counters on a star are safe from capture: the white stars and the base stars, the start squares, alike.</source>
+        <translation>Figuren auf einem Stern können nicht geschlagen werden: auf den weißen Sternen ebenso wie auf den Startsternen, den Startfeldern.</translation>
+    </message>
+    <message>
+        <source>Only the base stars, the start squares, are safe from capture; the white stars are ordinary squares.</source>
+        <translation>Nur die Startsterne, die Startfelder, schützen vor dem Schlagen; die weißen Sterne sind gewöhnliche Felder.</translation>
+    </message>
+    <message>
+        <source>Only the white stars are safe from capture; the base stars, the start squares, are ordinary squares.</source>
+        <translation>Nur die weißen Sterne schützen vor dem Schlagen; die Startsterne, die Startfelder, sind gewöhnliche Felder.</translation>
+    </message>
+    <message>
+        <source>No square is safe: every star is an ordinary square.</source>
+        <translation>Kein Feld ist sicher: Jeder Stern ist ein gewöhnliches Feld.</translation>
+    </message>
+    <message>
+        <source>Ignore stars</source>
+        <translation>Sterne nicht beachten</translation>
+    </message>
+    <message>
+        <source>Kill needed to go Home</source>
+        <translation>Schlagen nötig fürs Ziel</translation>
+    </message>
+    <message>
+        <source>Your last counter may enter its home column only after your colour has captured a counter.</source>
+        <translation>Ihre letzte Figur darf erst in die Zielstraße einbiegen, wenn Ihre Farbe eine Figur geschlagen hat.</translation>
+    </message>
+    <message>
+        <source>Your counters may enter their home column without any capture.</source>
+        <translation>Ihre Figuren dürfen auch ohne Schlagen in die Zielstraße einbiegen.</translation>
+    </message>
+    <message>
+        <source>Auto play only move</source>
+        <translation>Einzigen Zug selbst spielen</translation>
+    </message>
+    <message>
+        <source>When a person has only one possible move, the game plays it for them.</source>
+        <translation>Hat ein Mensch nur einen möglichen Zug, spielt das Spiel ihn für ihn.</translation>
+    </message>
+    <message>
+        <source>A person makes every move, even the only one possible.</source>
+        <translation>Ein Mensch macht jeden Zug selbst, auch den einzig möglichen.</translation>
     </message>
 </context>
 <context>
     <name>SaveQuestion</name>
     <message>
         <source>Save the changes to the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen am laufenden Spiel speichern?</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and only that part is written back.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read settings file %1</source>
+        <translation>Die Einstellungsdatei %1 lässt sich nicht lesen</translation>
     </message>
     <message>
-        <source>Cannot read settings file %1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and the file is left as it is: the settings of this run are not saved.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MB. Nur ihr erstes MB wird gelesen, und die Datei bleibt, wie sie ist: Die Einstellungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>StartGame</name>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Yellow vs Blue+Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Green vs Blue+Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Blue vs Green+Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Team</translation>
     </message>
     <message>
         <source>Select Game Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielart wählen</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>This page allows you to play a game, with one person playing for one color. You can team any two players up in a four player game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier spielt jede Person eine Farbe. Im Spiel zu viert lassen sich je zwei Farben zu einem Team verbinden.</translation>
     </message>
     <message>
         <source>Set team type</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams festlegen</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>This page allows you to play a game, with one person playing for two colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier spielt jede Person zwei Farben.</translation>
     </message>
     <message>
         <source>Player &amp;A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;A:</translation>
     </message>
     <message>
         <source>Player &amp;B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;B:</translation>
     </message>
     <message>
         <source>vs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue+Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue+Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green+Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gegen</translation>
     </message>
     <message>
         <source>Select Player Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerarten wählen</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 gegen %2</translation>
     </message>
 </context>
 <context>
     <name>Strength</name>
     <message>
         <source>Computer&apos;s Playing Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke des Computers</translation>
     </message>
     <message>
         <source>Note: For Double Mode, only the first colors are significant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Im Doppelmodus zählt nur die erste Farbe jedes Paars.</translation>
     </message>
     <message>
         <source>Set &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle setzen</translation>
     </message>
     <message>
         <source>Set this Playing Strength for all Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Spielstärke für alle Farben setzen</translation>
     </message>
     <message>
         <source>Idiotic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahnungslos</translation>
     </message>
     <message>
         <source>Intellegence Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke</translation>
     </message>
     <message>
         <source>Experienced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahren</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <source>Beyond the best score: thinks over the dice to come</source>
+        <translation>Über der besten Wertung: denkt die kommenden Würfe durch</translation>
     </message>
 </context>
 <context>
     <name>Suggestion</name>
     <message>
         <source>Press SPACE to pass since no possible move exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die LEERTASTE zum Aussetzen, weil kein Zug möglich ist.</translation>
     </message>
     <message>
         <source>Try moving from position %1 to position %2 using dice value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie den Zug von Feld %1 nach Feld %2 mit dem Wurf %3.</translation>
     </message>
     <message>
         <source>Select a dice value and click on a possible destination to complete the move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Wurf und klicken Sie auf ein mögliches Zielfeld, um den Zug zu vollenden.</translation>
     </message>
     <message>
         <source>Hit SPACE to pass since no possible move exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die LEERTASTE zum Aussetzen, weil kein Zug möglich ist.</translation>
     </message>
     <message>
         <source>Hilight a position to select counter(s) for moving.
 (Options-&gt;Show Numbers for suggestions on moves.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen Sie ein Feld ein, um die Figur(en) zum Ziehen zu wählen.
+(Optionen-&gt;Nummern zeigen für Zugvorschläge.)</translation>
     </message>
     <message>
         <source>Hit SPACE to complete the computer&apos;s move.</source>
-        <translation type="unfinished"></translation>
+        <translation>LEERTASTE vollendet den Zug des Computers.</translation>
     </message>
     <message>
         <source>Hit SPACE to make the computer pass since no move exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>LEERTASTE lässt den Computer aussetzen, weil kein Zug möglich ist.</translation>
     </message>
     <message>
         <source>Hit SPACE to make the computer move.</source>
-        <translation type="unfinished"></translation>
+        <translation>LEERTASTE lässt den Computer ziehen.</translation>
     </message>
     <message>
         <source>Press F2 to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie F2 für ein neues Spiel.</translation>
     </message>
     <message>
         <source>First you must complete all the throws.
 (Hit SPACE to roll or stop the die.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst müssen alle Würfe gemacht sein.
+(LEERTASTE startet oder stoppt den Würfel.)</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Today&apos;s Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp des Tages</translation>
     </message>
     <message>
         <source>Did you know...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon gewusst...</translation>
     </message>
     <message>
         <source>NO TIPS LOADED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KEINE TIPPS GELADEN!</translation>
     </message>
     <message>
         <source>&amp;Show tips at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps beim Start zeigen</translation>
     </message>
     <message>
         <source>&amp;Reset Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Tipp</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>The file %1 is larger than 1 MB. Only its first %2 tips are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist größer als 1 MB. Nur ihre ersten %2 Tipps werden gezeigt.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>Press SPACE to roll the die, and press it again to stop the die. A click on the die does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LEERTASTE lässt den Würfel rollen, ein zweiter Druck hält ihn an. Ein Klick auf den Würfel tut dasselbe.</translation>
     </message>
     <message>
         <source>Press F2 to start a new game. Choose who plays each colour: nobody, a person or the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie F2 für ein neues Spiel. Wählen Sie, wer jede Farbe spielt: niemand, ein Mensch oder der Computer.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 (Help, Get Suggestion) to be told what to do next. With Options, Show Numbers (Ctrl+N) switched on, it even names the best move by its square numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht weiter? F1 (Hilfe, Vorschlag) sagt, was als Nächstes zu tun ist. Mit Optionen, Nummern zeigen (Strg+N) nennt es sogar den besten Zug mit den Nummern der Felder.</translation>
     </message>
     <message>
         <source>To move, click the square of one of your counters, click the throw you want to use in &quot;Throws in your hand&quot;, then click the square the counter should go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ziehen klicken Sie auf das Feld einer Ihrer Figuren, dann unter „Würfe in Ihrer Hand“ auf den Wurf, den Sie nutzen wollen, und dann auf das Feld, auf das die Figur ziehen soll.</translation>
     </message>
     <message>
         <source>A counter leaves its yard only with a six, and it enters the track on its own start square, the coloured square with the star.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Figur verlässt ihr Haus nur mit einer Sechs und betritt die Laufbahn auf ihrem eigenen Startfeld, dem farbigen Feld mit dem Stern.</translation>
     </message>
     <message>
         <source>The star squares are safe: a counter standing on a star can never be captured. You can switch the white stars or the base stars off in Game Options (Ctrl+O).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sternfelder sind sicher: Eine Figur auf einem Stern kann nie geschlagen werden. Die weißen Sterne oder die Startsterne lassen sich in den Spieloptionen (Strg+O) abschalten.</translation>
     </message>
     <message>
         <source>Land alone on a lone opposing counter and it goes back to its yard. Capturing earns you a bonus throw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Landen Sie mit einer Figur auf einer einzelnen gegnerischen Figur, muss diese zurück in ihr Haus. Schlagen bringt Ihnen einen Extrawurf.</translation>
     </message>
     <message>
         <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless &quot;Can jump over doubles&quot; is ticked in Game Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Ihrer Figuren auf einem Feld bilden ein Doppel. Eine einzelne gegnerische Figur kann ein Doppel außerhalb der Sterne nicht überholen, außer „Über Doppel springen“ ist in den Spieloptionen angekreuzt.</translation>
     </message>
     <message>
         <source>With an even throw, two counters on the same square may move together as a double by half the throw, so the double stays a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem geraden Wurf dürfen zwei Figuren auf demselben Feld als Doppel gemeinsam um den halben Wurf ziehen, sodass das Doppel ein Doppel bleibt.</translation>
     </message>
     <message>
         <source>A six earns another throw, but three sixes in a row are discarded. Game Options lets you change both rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sechs bringt einen weiteren Wurf, aber drei Sechsen hintereinander verfallen. In den Spieloptionen lassen sich beide Regeln ändern.</translation>
     </message>
     <message>
         <source>Bringing a counter home into the centre also earns a bonus throw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Figur ins Ziel in der Mitte zu bringen, bringt ebenfalls einen Extrawurf.</translation>
     </message>
     <message>
         <source>The arrow at the end of each arm shows where a colour turns into its home column. A counter must reach the centre by the exact count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfeil am Ende jedes Arms zeigt, wo eine Farbe in ihre Zielstraße einbiegt. Eine Figur muss das Ziel mit der genauen Augenzahl erreichen.</translation>
     </message>
     <message>
         <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick &quot;Kill needed to go Home&quot; in Game Options to drop this rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Haus aus muss eine Farbe mindestens eine gegnerische Figur schlagen, bevor ihre letzte Figur in die Zielstraße einbiegen darf. Entfernen Sie in den Spieloptionen das Häkchen bei „Schlagen nötig fürs Ziel“, um diese Regel abzuschalten.</translation>
     </message>
     <message>
         <source>The Automation switch beside the logo lets the computer throw and move by itself. Press Esc to pause it, Ctrl+U to switch it on or off from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Automatik-Schalter neben dem Logo würfelt und zieht der Computer von selbst. Esc hält sie an, Strg+U schaltet sie über das Menü ein oder aus.</translation>
     </message>
     <message>
         <source>Right-click the Automation switch during a game to choose which colours have their die thrown automatically, or use Options, Auto Throw Dice (Ctrl+D).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rechtsklick auf den Automatik-Schalter während eines Spiels wählt die Farben, für die automatisch gewürfelt wird; ebenso Optionen, Automatisch würfeln (Strg+D).</translation>
     </message>
     <message>
         <source>Press F4 to set how well the computer plays each colour, from Idiotic to Experienced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit F4 stellen Sie ein, wie gut der Computer jede Farbe spielt, von Ahnungslos bis Erfahren.</translation>
     </message>
     <message>
         <source>Press F3 during a game to change who plays each colour without starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie während eines Spiels F3, um zu ändern, wer welche Farbe spielt, ohne neu zu beginnen.</translation>
     </message>
     <message>
         <source>Save a game with Ctrl+S and load it again with Ctrl+L. Save As (Ctrl+A) stores it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie ein Spiel mit Strg+S und laden Sie es mit Strg+L wieder. Speichern unter (Strg+A) legt es unter einem neuen Namen ab.</translation>
     </message>
     <message>
         <source>Four colours can play as two teams; team-mates&apos; counters on one square form a double together. In double mode one person plays both colours of a team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Farben können als zwei Teams spielen; Figuren von Teampartnern auf einem Feld bilden zusammen ein Doppel. Im Doppelmodus spielt eine Person beide Farben eines Teams.</translation>
     </message>
     <message>
         <source>Try the elimination game in Game Options: a captured counter leaves the board for good, and the colours are ranked by how many counters they bring to the centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probieren Sie das Ausscheidungsspiel in den Spieloptionen: Eine geschlagene Figur verlässt das Brett endgültig, und die Farben werden danach gereiht, wie viele Figuren sie ins Ziel bringen.</translation>
     </message>
     <message>
         <source>In Game Options you can bias the die towards more or fewer sixes, play with one to four counters per colour, and have some of them start ready on the start square.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Spieloptionen können Sie den Würfel auf mehr oder weniger Sechsen gewichten, mit einer bis vier Figuren je Farbe spielen und einige davon zugbereit auf dem Startfeld beginnen lassen.</translation>
     </message>
     <message>
         <source>Right-click the logo to open Game Options at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rechtsklick auf das Logo öffnet jederzeit die Spieloptionen.</translation>
     </message>
     <message>
         <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under &quot;Auto Stop Die&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Würfel, den Sie nicht anhalten, bleibt nach einer Weile von selbst stehen. Die Zeiten für Menschen und Computer stellen Sie in den Spieloptionen unter „Würfel hält selbst an“ ein.</translation>
     </message>
 </context>
 <context>
     <name>WhichColours</name>
     <message>
         <source>Colors to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ziehende Farben</translation>
     </message>
     <message>
         <source>Number of</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele</translation>
     </message>
     <message>
         <source>to move :</source>
-        <translation type="unfinished"></translation>
+        <translation>ziehen:</translation>
     </message>
 </context>
 </TS>

@@ -5,1127 +5,1453 @@
     <name>About</name>
     <message>
         <source>About Rovu</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Rovu</translation>
     </message>
     <message>
         <source>Hope you enjoy the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne partie !</translation>
     </message>
     <message>
         <source>Visit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Site :</translation>
     </message>
     <message>
         <source>EMail :</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel :</translation>
     </message>
 </context>
 <context>
     <name>AutoDice</name>
     <message>
         <source>Automatic Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé automatique</translation>
     </message>
     <message>
         <source>Choose players whose dice will be thrown automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les joueurs dont le dé sera lancé automatiquement.</translation>
     </message>
     <message>
         <source>Show/hide more options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer plus d’options</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’options</translation>
     </message>
     <message>
         <source>At Game Start</source>
-        <translation type="unfinished"></translation>
+        <translation>En début de partie</translation>
     </message>
     <message>
         <source>When you start a game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous commencez une partie...</translation>
     </message>
     <message>
         <source>&amp;Show this dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher cette fenêtre</translation>
     </message>
     <message>
         <source>Show this dialog when game starts
 (show this dialog manually by &apos;Options-&gt;Auto Throw Dice&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette fenêtre au début de chaque partie
+(à la main par « Options-&gt;Dé automatique »)</translation>
     </message>
     <message>
         <source>Co&amp;mputer players checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs &amp;ordinateur cochés</translation>
     </message>
     <message>
         <source>Check computer players automatically next time a game starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher d’office les joueurs ordinateur à la prochaine partie</translation>
     </message>
     <message>
         <source>&amp;Human players checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs &amp;humains cochés</translation>
     </message>
     <message>
         <source>Check human players automatically next time a game starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher d’office les joueurs humains à la prochaine partie</translation>
     </message>
 </context>
 <context>
     <name>Colour</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouge</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
         <source>&amp;Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaune</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bleu</translation>
+    </message>
+    <message>
+        <source>%1+%2</source>
+        <translation>%1+%2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Rovu, a race board game for two to four colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu, un jeu de course pour deux à quatre couleurs.</translation>
     </message>
     <message>
         <source>A saved game (.rov) or a rules file (.rul) to load at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie enregistrée (.rov) ou un fichier de règles (.rul) à charger au démarrage.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <source>rovu: only one file can be opened at a time
 </source>
-        <translation type="unfinished"></translation>
+        <translation>rovu : un seul fichier peut être ouvert à la fois
+</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>&amp;Moving counters travel square by square</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pions se déplacent case par &amp;case</translation>
     </message>
     <message>
         <source>Show each move square by square, a captured counter going home</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer chaque coup case par case, y compris le retour d’un pion pris</translation>
     </message>
     <message>
         <source>Mark the squares a counter can &amp;reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les cases qu’un pion peut att&amp;eindre</translation>
     </message>
     <message>
         <source>Mark where the framed counters can go, and the suggested move</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre où les pions encadrés peuvent aller, et le coup suggéré</translation>
     </message>
     <message>
         <source>&amp;Scale the board with the window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adapter le plateau à la fenêtre</translation>
     </message>
     <message>
         <source>Let the board grow and shrink with the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau grandit et rétrécit avec la fenêtre</translation>
     </message>
 </context>
 <context>
     <name>Fileio</name>
     <message>
         <source>Write access to specified file denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture dans le fichier indiqué refusée.</translation>
     </message>
     <message>
         <source>Read access to specified file denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier indiqué refusée.</translation>
     </message>
     <message>
         <source>Specified file is not a Rovu file or its format is not compatible with current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier indiqué n’est pas un fichier Rovu, ou son format ne convient pas à cette version.</translation>
     </message>
     <message>
         <source>Invalid number in procedure SaveNumber, might cause error while loading this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre invalide à l’enregistrement (SaveNumber) ; le chargement de ce fichier pourrait échouer.</translation>
     </message>
     <message>
         <source>Game Type will not be restored since a game has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le but du jeu n’est pas repris, car une partie est déjà en cours.</translation>
     </message>
     <message>
         <source>Game Type doesn&apos;t match. Can&apos;t proceed without restoring game type.
 Restore game type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le but du jeu diffère. Impossible de continuer sans reprendre celui du fichier.
+Reprendre le but du jeu ?</translation>
     </message>
     <message>
         <source>Extra Throw rules don&apos;t match.
 Restore extra throw rules?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles des lancers bonus diffèrent.
+Reprendre celles du fichier ?</translation>
     </message>
     <message>
         <source>Discard three sixes rule doesn&apos;t match.
 Restore discard three sixes rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle des trois six diffère.
+Reprendre la règle des trois six du fichier ?</translation>
     </message>
     <message>
         <source>Jump Doubles rule doesn&apos;t match.
 Restore Jump Doubles rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle du saut des doubles diffère.
+Reprendre la règle du saut des doubles du fichier ?</translation>
     </message>
     <message>
         <source>Ignore Stars rule doesn&apos;t match.
 Restore Ignore Stars rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle des étoiles diffère.
+Reprendre la règle des étoiles du fichier ?</translation>
     </message>
     <message>
         <source>Kill for Home rule doesn&apos;t match.
 Restore Kill for Home rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle « Prise exigée pour l’arrivée » diffère.
+Reprendre celle du fichier ?</translation>
     </message>
     <message>
         <source>Probability of six doesn&apos;t match.
 Restore probability of six?</source>
-        <translation type="unfinished"></translation>
+        <translation>La probabilité du six diffère.
+Reprendre celle du fichier ?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save game because game has not started.</source>
+        <translation>Impossible d’enregistrer : la partie n’a pas commencé.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save game because game is over: a finished game cannot be loaded again. Its rules can be saved as a rules file (.rul).</source>
+        <translation>Impossible d’enregistrer : la partie est terminée, et une partie terminée ne peut pas être rouverte. Ses règles peuvent être enregistrées dans un fichier de règles (.rul).</translation>
+    </message>
+    <message>
+        <source>aim of game</source>
+        <translation>but du jeu</translation>
+    </message>
+    <message>
+        <source>bonus throws</source>
+        <translation>lancers bonus</translation>
+    </message>
+    <message>
+        <source>penalty for 3 sixes</source>
+        <translation>pénalité des 3 six</translation>
+    </message>
+    <message>
+        <source>probability of six</source>
+        <translation>probabilité du six</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>pions</translation>
+    </message>
+    <message>
+        <source>counters ready</source>
+        <translation>pions prêts au départ</translation>
+    </message>
+    <message>
+        <source>jumping over doubles</source>
+        <translation>saut des doubles</translation>
+    </message>
+    <message>
+        <source>stars ignored</source>
+        <translation>étoiles ignorées</translation>
+    </message>
+    <message>
+        <source>kill needed to go home</source>
+        <translation>prise exigée pour l’arrivée</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read %1.</source>
+        <translation>Vous n’avez pas le droit de lire %1.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2.</source>
+        <translation>Impossible d’écrire dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1; Ok puts them in force.</source>
+        <translation>Règles ouvertes depuis %1 ; OK les met en vigueur.</translation>
+    </message>
+    <message>
+        <source>They are the rules already shown.</source>
+        <translation>Ce sont les règles déjà affichées.</translation>
+    </message>
+    <message>
+        <source>Changed: %1.</source>
+        <translation>Modifié : %1.</translation>
     </message>
 </context>
 <context>
     <name>GameFiles</name>
     <message>
         <source>Rule Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle différente</translation>
     </message>
 </context>
 <context>
     <name>GameOptions</name>
     <message>
         <source>No probability of six.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais de six.</translation>
     </message>
     <message>
         <source>No biasing of die (Normal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé non pipé (normal).</translation>
     </message>
     <message>
         <source>%1 sixes out of %2 throws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 six sur %2 lancers.</translation>
     </message>
     <message>
         <source>%1 six out of %2 throws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 six sur %2 lancers.</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de jeu</translation>
     </message>
     <message>
         <source>Aim of game</source>
-        <translation type="unfinished"></translation>
+        <translation>But du jeu</translation>
     </message>
     <message>
         <source>Normal &amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie &amp;normale</translation>
     </message>
     <message>
         <source>Select Normal game</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la partie normale</translation>
     </message>
     <message>
         <source>E&amp;lemination Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie à é&amp;limination</translation>
     </message>
     <message>
         <source>Select Elemination game</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la partie à élimination</translation>
     </message>
     <message>
         <source>Bonus Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers bonus</translation>
     </message>
     <message>
         <source>&amp;Throwing a six</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un si&amp;x</translation>
     </message>
     <message>
         <source>Extra throw for Every Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer bonus pour chaque six</translation>
     </message>
     <message>
         <source>Remo&amp;ving opponent&apos;s counter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prendre un pion adverse</translation>
     </message>
     <message>
         <source>Extra throw for Removing Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer bonus pour la prise d’un pion adverse</translation>
     </message>
     <message>
         <source>&amp;Moving to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer à l’arri&amp;vée</translation>
     </message>
     <message>
         <source>Extra throw for Going to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer bonus pour l’entrée à l’arrivée</translation>
     </message>
     <message>
         <source>&amp;No move possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun &amp;coup possible</translation>
     </message>
     <message>
         <source>Retry when Can&apos;t Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer quand aucun coup n’est possible</translation>
     </message>
     <message>
         <source>&amp;Die Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dé</translation>
     </message>
     <message>
         <source>Current Die&apos;s Biasing status</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le dé est pipé en ce moment</translation>
     </message>
     <message>
         <source>Penalize &amp;3 sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pénaliser &amp;3 six</translation>
     </message>
     <message>
         <source>Discard Three Consecutive Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler trois six consécutifs</translation>
     </message>
     <message>
         <source>&amp;Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Aler&amp;te</translation>
     </message>
     <message>
         <source>Pop up an alert box when discarding 3 sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un avertissement quand 3 six sont annulés</translation>
     </message>
     <message>
         <source>Co&amp;unters</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ions</translation>
     </message>
     <message>
         <source>Start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer avec</translation>
     </message>
     <message>
         <source>Number of Counters for each color</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pions par couleur</translation>
     </message>
     <message>
         <source>counters,</source>
-        <translation type="unfinished"></translation>
+        <translation>pions,</translation>
     </message>
     <message>
         <source>Number of Counters ready on game start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pions prêts au début de la partie</translation>
     </message>
     <message>
         <source>of them ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>prêts au départ.</translation>
     </message>
     <message>
         <source>Auto Stop Die</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique du dé</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant l’arrêt du dé pour les humains</translation>
     </message>
     <message>
         <source> x 0.1 secs for &amp;Human</source>
-        <translation type="unfinished"></translation>
+        <translation> x 0,1 s, &amp;humains</translation>
     </message>
     <message>
         <source>Time for Stopping Die for Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant l’arrêt du dé pour l’ordinateur</translation>
     </message>
     <message>
         <source> x 0.1 secs for Com&amp;puter</source>
-        <translation type="unfinished"></translation>
+        <translation> x 0,1 s, ordinate&amp;ur</translation>
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu automatique</translation>
     </message>
     <message>
         <source>Ena&amp;ble automatic moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups auto&amp;matiques</translation>
     </message>
     <message>
         <source>Whether computer players move automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Si les joueurs ordinateur jouent tout seuls</translation>
     </message>
     <message>
         <source>Interval for Automatic Computer Moves and Auto Dice Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme des coups automatiques de l’ordinateur et des lancers automatiques</translation>
     </message>
     <message>
         <source>x 0.01 secs Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>x 0,01 s d’intervalle</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres règles</translation>
     </message>
     <message>
         <source>Can &amp;jump over doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauter par-dessus les doubles</translation>
     </message>
     <message>
         <source>Is it possible to Jump Over Doubles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut-on sauter par-dessus les doubles ?</translation>
     </message>
     <message>
         <source>Ignore &amp;white stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les étoiles &amp;blanches</translation>
     </message>
     <message>
         <source>Will not treat white stars as stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étoiles blanches ne comptent pas comme des étoiles</translation>
     </message>
     <message>
         <source>Ignore &amp;base stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les étoiles de d&amp;épart</translation>
     </message>
     <message>
         <source>Will not treat base stars as stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases de départ ne comptent pas comme des étoiles</translation>
     </message>
     <message>
         <source>Auto play only move</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer seul le coup unique</translation>
     </message>
     <message>
         <source>Will play the move Automatically for humans if it is the Only Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue le coup pour les humains quand c’est le seul possible</translation>
     </message>
     <message>
         <source>Kill needed to go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise exigée pour l’arrivée</translation>
     </message>
     <message>
         <source>Must Kill somebody to allow the last peg Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut prendre un pion avant que le dernier puisse aller à l’arrivée</translation>
     </message>
     <message>
         <source>D&amp;efaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Par dé&amp;faut</translation>
     </message>
     <message>
         <source>Restore Original Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux règles d’origine</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Restore Previous Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux valeurs précédentes</translation>
     </message>
     <message>
         <source>Can&apos;t change &apos;Aim of the Game&apos; because game has already started.
 (Game-&gt;Reset and then change Aim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de changer le but du jeu : la partie a déjà commencé.
+(Partie-&gt;Réinitialiser, puis changer le but)</translation>
     </message>
     <message>
         <source>counter,</source>
-        <translation type="unfinished"></translation>
+        <translation>pion,</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Infini</translation>
+    </message>
+    <message>
+        <source>Rules in &amp;Force...</source>
+        <translation>Règles en vi&amp;gueur...</translation>
+    </message>
+    <message>
+        <source>What the rules as ticked mean for the game</source>
+        <translation>Ce que les règles cochées signifient pour la partie</translation>
+    </message>
+    <message>
+        <source>Load Rules…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Show the rules of a rules file</source>
+        <translation>Afficher les règles d’un fichier de règles</translation>
+    </message>
+    <message>
+        <source>Save Rules…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save the rules shown as a rules file</source>
+        <translation>Enregistrer les règles affichées dans un fichier de règles</translation>
+    </message>
+    <message>
+        <source>%1 is named as a saved game; rules go in a file whose name ends in .rul.</source>
+        <translation>%1 porte le nom d’une partie enregistrée ; les règles vont dans un fichier dont le nom finit par .rul.</translation>
     </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>(Human to play)</source>
-        <translation type="unfinished"></translation>
+        <translation>(à un humain de jouer)</translation>
     </message>
     <message>
         <source>(Computer to play)</source>
-        <translation type="unfinished"></translation>
+        <translation>(à l’ordinateur de jouer)</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Rules in force</source>
+        <translation>Règles en vigueur</translation>
+    </message>
+    <message>
+        <source>These are the rules of the game as they are set now, in Game Options (Ctrl+O). Loading a rules file or a saved game can change them; this page then tells the new ones.</source>
+        <translation>Voici les règles de la partie telles qu’elles sont réglées maintenant dans les Options de jeu (Ctrl+O). Ouvrir un fichier de règles ou une partie enregistrée peut les changer ; cette page donne alors les nouvelles.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Rovu Handbook</source>
+        <translation>Manuel de Rovu</translation>
     </message>
 </context>
 <context>
     <name>Keyboard</name>
     <message>
         <source>the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>l’arrivée</translation>
     </message>
     <message>
         <source>%1 yard</source>
-        <translation type="unfinished"></translation>
+        <translation>écurie %1</translation>
     </message>
     <message>
         <source>%1 home column, cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne d’arrivée %1, case %2</translation>
     </message>
     <message>
         <source>square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>case %1</translation>
     </message>
     <message>
         <source>%1 (framed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (encadrée)</translation>
     </message>
     <message>
         <source>Keyboard focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus du clavier</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Framed square</source>
-        <translation type="unfinished"></translation>
+        <translation>Case encadrée</translation>
     </message>
     <message>
         <source>Die</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé</translation>
     </message>
     <message>
         <source>Throws in your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers en main</translation>
     </message>
     <message>
         <source>Player to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au trait</translation>
     </message>
     <message>
         <source>Player type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de joueur</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnants</translation>
     </message>
     <message>
         <source>First place</source>
-        <translation type="unfinished"></translation>
+        <translation>Première place</translation>
     </message>
     <message>
         <source>Second place</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième place</translation>
     </message>
     <message>
         <source>Third place</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième place</translation>
     </message>
     <message>
         <source>Fourth place</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième place</translation>
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu automatique</translation>
     </message>
     <message>
         <source>%1 (picked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (choisi)</translation>
     </message>
     <message>
         <source>A throw is due</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lancer est attendu</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rovu - [New Game]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu - [Nouvelle partie]</translation>
     </message>
     <message>
         <source>Rovu Games (*.rov)|*.rov|Rovu Game Rules (*.rul)|*.rul</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties Rovu (*.rov)|*.rov|Règles Rovu (*.rul)|*.rul</translation>
     </message>
     <message>
         <source>Rovu - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t save game because game has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovu - %1</translation>
     </message>
     <message>
         <source>Are you sure you want to reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser la partie ?</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la partie</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion</translation>
     </message>
     <message>
         <source>MovesList out of bounds in MovesList::Add().</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des lancers pleine dans MovesList::Add().</translation>
     </message>
     <message>
         <source>Three sixes! Will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois six ! Ils sont annulés.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>%1
 The settings of this run could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Throws in your Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers en main</translation>
     </message>
     <message>
         <source>Throws in your hand :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers en main :</translation>
     </message>
     <message>
         <source>Player to move :</source>
-        <translation type="unfinished"></translation>
+        <translation>Au trait :</translation>
     </message>
     <message>
         <source>by the Rovu team</source>
-        <translation type="unfinished"></translation>
+        <translation>par l’équipe Rovu</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnants</translation>
     </message>
     <message>
         <source>List of Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des gagnants</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Vainqueur</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie...</translation>
     </message>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre le coup</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Player Types...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Types de joueurs...</translation>
     </message>
     <message>
         <source>Auto Throw &amp;Dice...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dé automatique...</translation>
     </message>
     <message>
         <source>&amp;Computer&apos;s Strength...</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de l’&amp;ordinateur...</translation>
     </message>
     <message>
         <source>Game &amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de &amp;jeu...</translation>
     </message>
     <message>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage...</translation>
     </message>
     <message>
         <source>A&amp;utomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu a&amp;utomatique</translation>
     </message>
     <message>
         <source>Show &amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;numéros</translation>
     </message>
     <message>
         <source>Dumb &quot;Winners&quot; List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des « gagnants » simple</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Get &amp;Suggestion...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggestion...</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Tip...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astuce du jour...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Rovu Handbook</source>
+        <translation>Manuel de Rovu</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
     <name>MoveMarks</name>
     <message>
         <source>Those counters cannot move with the throws in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces pions ne peuvent pas avancer avec les lancers en main.</translation>
     </message>
     <message>
         <source>A %1 cannot reach that square; a %2 can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un %1 ne permet pas d’atteindre cette case ; un %2, si.</translation>
     </message>
     <message>
         <source>A %1 cannot reach that square. Click the frame to choose other counters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un %1 ne permet pas d’atteindre cette case. Cliquez sur le cadre pour choisir d’autres pions.</translation>
     </message>
     <message>
         <source>A %1 cannot reach that square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un %1 ne permet pas d’atteindre cette case.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a valid bitmap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n’est pas une image bitmap valide.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RulesInForce</name>
+    <message>
+        <source>Each colour plays one counter, which starts in its yard.</source>
+        <translation>Chaque couleur joue avec un seul pion, qui part de son écurie.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters, all of which start in its yard.</source>
+        <translation>Chaque couleur joue avec %1 pions, qui partent tous de son écurie.</translation>
+    </message>
+    <message>
+        <source>Each colour plays one counter, which starts on its start square, ready to move.</source>
+        <translation>Chaque couleur joue avec un seul pion, qui part de sa case de départ, prêt à avancer.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters, all of which start on its start square, ready to move.</source>
+        <translation>Chaque couleur joue avec %1 pions, qui partent tous de sa case de départ, prêts à avancer.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters; one of them starts on its start square, ready to move, the others in its yard.</source>
+        <translation>Chaque couleur joue avec %1 pions ; l’un d’eux part de sa case de départ, prêt à avancer, les autres de son écurie.</translation>
+    </message>
+    <message>
+        <source>Each colour plays %1 counters; %2 of them start on its start square, ready to move, the others in its yard.</source>
+        <translation>Chaque couleur joue avec %1 pions ; %2 d’entre eux partent de sa case de départ, prêts à avancer, les autres de son écurie.</translation>
+    </message>
+    <message>
+        <source>Aim of game</source>
+        <translation>But du jeu</translation>
+    </message>
+    <message>
+        <source>Normal game: the colours take their places in the order in which they bring all their counters to the centre, and play goes on until every place is taken.</source>
+        <translation>Partie normale : les couleurs prennent leur place dans l’ordre où elles amènent tous leurs pions à l’arrivée, et l’on joue jusqu’à ce que toutes les places soient prises.</translation>
+    </message>
+    <message>
+        <source>Elimination game: a captured counter leaves the board for good, a colour with no counter left outside the centre is out, and the colours are ranked by the number of counters they brought to the centre.</source>
+        <translation>Partie à élimination : un pion pris quitte définitivement le plateau, une couleur qui n’a plus de pion hors de l’arrivée est éliminée, et les couleurs sont classées selon le nombre de pions qu’elles ont amenés à l’arrivée.</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Pions</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dé</translation>
+    </message>
+    <message>
+        <source>The die is fair: a six comes once in six throws on average.</source>
+        <translation>Le dé est honnête : un six sort en moyenne une fois sur six.</translation>
+    </message>
+    <message>
+        <source>The die never shows a six, so no counter can leave its yard but those ready on the start square.</source>
+        <translation>Le dé ne donne jamais de six : seuls les pions prêts sur la case de départ entrent en jeu.</translation>
+    </message>
+    <message>
+        <source>The die is biased: a six comes %1 times in 120 throws on average, where a fair die gives 20.</source>
+        <translation>Le dé est pipé : un six sort en moyenne %1 fois sur 120 lancers, contre 20 pour un dé honnête.</translation>
+    </message>
+    <message>
+        <source>Throwing a six</source>
+        <translation>Faire un six</translation>
+    </message>
+    <message>
+        <source>A six earns another throw.</source>
+        <translation>Un six donne un nouveau lancer.</translation>
+    </message>
+    <message>
+        <source>A six earns no extra throw.</source>
+        <translation>Un six ne donne pas de lancer supplémentaire.</translation>
+    </message>
+    <message>
+        <source>Removing opponent&apos;s counter</source>
+        <translation>Prendre un pion adverse</translation>
+    </message>
+    <message>
+        <source>Capturing a counter earns another throw.</source>
+        <translation>Prendre un pion donne un nouveau lancer.</translation>
+    </message>
+    <message>
+        <source>A capture earns no extra throw.</source>
+        <translation>Une prise ne donne pas de lancer supplémentaire.</translation>
+    </message>
+    <message>
+        <source>Moving to Home</source>
+        <translation>Entrer à l’arrivée</translation>
+    </message>
+    <message>
+        <source>Bringing a counter to the centre earns another throw.</source>
+        <translation>Amener un pion à l’arrivée donne un nouveau lancer.</translation>
+    </message>
+    <message>
+        <source>Bringing a counter to the centre earns no extra throw.</source>
+        <translation>Amener un pion à l’arrivée ne donne pas de lancer supplémentaire.</translation>
+    </message>
+    <message>
+        <source>No move possible</source>
+        <translation>Aucun coup possible</translation>
+    </message>
+    <message>
+        <source>A player whose throw allows no move throws again.</source>
+        <translation>Le joueur dont le lancer ne permet aucun coup relance le dé.</translation>
+    </message>
+    <message>
+        <source>A throw that allows no move is lost, and the turn passes on.</source>
+        <translation>Un lancer qui ne permet aucun coup est perdu, et la main passe.</translation>
+    </message>
+    <message>
+        <source>Penalize 3 sixes</source>
+        <translation>Pénaliser 3 six</translation>
+    </message>
+    <message>
+        <source>Three sixes in a row are played like any other throws.</source>
+        <translation>Trois six de suite se jouent comme n’importe quels lancers.</translation>
+    </message>
+    <message>
+        <source>Three sixes in a row are discarded, and a message says so.</source>
+        <translation>Trois six de suite sont annulés, et un message le signale.</translation>
+    </message>
+    <message>
+        <source>Three sixes in a row are discarded without a message.</source>
+        <translation>Trois six de suite sont annulés, sans avertissement.</translation>
+    </message>
+    <message>
+        <source>Can jump over doubles</source>
+        <translation>Sauter par-dessus les doubles</translation>
+    </message>
+    <message>
+        <source>A single counter may jump over a double of another colour.</source>
+        <translation>Un pion seul peut sauter par-dessus un double d’une autre couleur.</translation>
+    </message>
+    <message>
+        <source>A single counter may not pass a double of another colour, unless the double stands on a star.</source>
+        <translation>Un pion seul ne peut pas dépasser un double d’une autre couleur, sauf si ce double se trouve sur une étoile.</translation>
+    </message>
+    <message>
+        <source>Counters on a star are safe from capture: the white stars and the base stars, the start squares, alike.</source>
+        <translation>Un pion sur une étoile ne peut pas être pris : sur les étoiles blanches comme sur les étoiles de départ, les cases de départ.</translation>
+    </message>
+    <message>
+        <source>Only the base stars, the start squares, are safe from capture; the white stars are ordinary squares.</source>
+        <translation>Seules les étoiles de départ, les cases de départ, protègent de la prise ; les étoiles blanches sont des cases ordinaires.</translation>
+    </message>
+    <message>
+        <source>Only the white stars are safe from capture; the base stars, the start squares, are ordinary squares.</source>
+        <translation>Seules les étoiles blanches protègent de la prise ; les étoiles de départ, les cases de départ, sont des cases ordinaires.</translation>
+    </message>
+    <message>
+        <source>No square is safe: every star is an ordinary square.</source>
+        <translation>Aucune case n’est sûre : chaque étoile est une case ordinaire.</translation>
+    </message>
+    <message>
+        <source>Ignore stars</source>
+        <translation>Ignorer les étoiles</translation>
+    </message>
+    <message>
+        <source>Kill needed to go Home</source>
+        <translation>Prise exigée pour l’arrivée</translation>
+    </message>
+    <message>
+        <source>Your last counter may enter its home column only after your colour has captured a counter.</source>
+        <translation>Votre dernier pion ne peut entrer dans sa colonne d’arrivée qu’après que votre couleur a pris un pion.</translation>
+    </message>
+    <message>
+        <source>Your counters may enter their home column without any capture.</source>
+        <translation>Vos pions peuvent entrer dans leur colonne d’arrivée sans avoir rien pris.</translation>
+    </message>
+    <message>
+        <source>Auto play only move</source>
+        <translation>Jouer seul le coup unique</translation>
+    </message>
+    <message>
+        <source>When a person has only one possible move, the game plays it for them.</source>
+        <translation>Quand un humain n’a qu’un seul coup possible, le jeu le joue pour lui.</translation>
+    </message>
+    <message>
+        <source>A person makes every move, even the only one possible.</source>
+        <translation>Un humain joue lui-même chaque coup, même le seul possible.</translation>
     </message>
 </context>
 <context>
     <name>SaveQuestion</name>
     <message>
         <source>Save the changes to the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de la partie en cours ?</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and only that part is written back.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read settings file %1</source>
+        <translation>Impossible de lire le fichier de réglages %1</translation>
     </message>
     <message>
-        <source>Cannot read settings file %1</source>
-        <translation type="unfinished"></translation>
+        <source>The settings file %1 is larger than 1 MB. Only its first 1 MB is read, and the file is left as it is: the settings of this run are not saved.</source>
+        <translation>Le fichier de réglages %1 dépasse 1 Mo. Seul son premier Mo est lu, et le fichier reste tel quel : les réglages de cette session ne sont pas enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>StartGame</name>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>No Team</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Yellow vs Blue+Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Green vs Blue+Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Blue vs Green+Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’équipe</translation>
     </message>
     <message>
         <source>Select Game Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type de partie</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>This page allows you to play a game, with one person playing for one color. You can team any two players up in a four player game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, chaque personne joue une couleur. À quatre, deux couleurs peuvent former une équipe.</translation>
     </message>
     <message>
         <source>Set team type</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les équipes</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>This page allows you to play a game, with one person playing for two colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, chaque personne joue deux couleurs.</translation>
     </message>
     <message>
         <source>Player &amp;A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur &amp;A :</translation>
     </message>
     <message>
         <source>Player &amp;B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur &amp;B :</translation>
     </message>
     <message>
         <source>vs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red+Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue+Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue+Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green+Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>contre</translation>
     </message>
     <message>
         <source>Select Player Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les types de joueurs</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 contre %2</translation>
     </message>
 </context>
 <context>
     <name>Strength</name>
     <message>
         <source>Computer&apos;s Playing Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de jeu de l’ordinateur</translation>
     </message>
     <message>
         <source>Note: For Double Mode, only the first colors are significant.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode double, seule la première couleur de chaque paire compte.</translation>
     </message>
     <message>
         <source>Set &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour &amp;toutes</translation>
     </message>
     <message>
         <source>Set this Playing Strength for all Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner ce niveau à toutes les couleurs</translation>
     </message>
     <message>
         <source>Idiotic</source>
-        <translation type="unfinished"></translation>
+        <translation>Étourdi</translation>
     </message>
     <message>
         <source>Intellegence Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de jeu</translation>
     </message>
     <message>
         <source>Experienced</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimenté</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xpert</translation>
+    </message>
+    <message>
+        <source>Beyond the best score: thinks over the dice to come</source>
+        <translation>Au-delà du meilleur score : réfléchit aux dés à venir</translation>
     </message>
 </context>
 <context>
     <name>Suggestion</name>
     <message>
         <source>Press SPACE to pass since no possible move exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ESPACE pour passer : aucun coup n’est possible.</translation>
     </message>
     <message>
         <source>Try moving from position %1 to position %2 using dice value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez d’aller de la case %1 à la case %2 avec le lancer %3.</translation>
     </message>
     <message>
         <source>Select a dice value and click on a possible destination to complete the move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une valeur de dé et cliquez sur une destination possible pour achever le coup.</translation>
     </message>
     <message>
         <source>Hit SPACE to pass since no possible move exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ESPACE pour passer : aucun coup n’est possible.</translation>
     </message>
     <message>
         <source>Hilight a position to select counter(s) for moving.
 (Options-&gt;Show Numbers for suggestions on moves.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Encadrez une case pour choisir le ou les pions à déplacer.
+(Options-&gt;Afficher les numéros pour des suggestions de coups.)</translation>
     </message>
     <message>
         <source>Hit SPACE to complete the computer&apos;s move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ESPACE pour achever le coup de l’ordinateur.</translation>
     </message>
     <message>
         <source>Hit SPACE to make the computer pass since no move exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ESPACE pour que l’ordinateur passe : aucun coup n’est possible.</translation>
     </message>
     <message>
         <source>Hit SPACE to make the computer move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ESPACE pour faire jouer l’ordinateur.</translation>
     </message>
     <message>
         <source>Press F2 to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F2 pour commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>First you must complete all the throws.
 (Hit SPACE to roll or stop the die.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut d’abord faire tous les lancers.
+(ESPACE lance ou arrête le dé.)</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Today&apos;s Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce du jour</translation>
     </message>
     <message>
         <source>Did you know...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le saviez-vous...</translation>
     </message>
     <message>
         <source>NO TIPS LOADED!</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUNE ASTUCE CHARGÉE !</translation>
     </message>
     <message>
         <source>&amp;Show tips at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les astuces au démarrage</translation>
     </message>
     <message>
         <source>&amp;Reset Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer les astuces</translation>
     </message>
     <message>
         <source>&amp;Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce &amp;suivante</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>The file %1 is larger than 1 MB. Only its first %2 tips are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 dépasse 1 Mo. Seules ses %2 premières astuces sont affichées.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Press SPACE to roll the die, and press it again to stop the die. A click on the die does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur ESPACE pour lancer le dé, et encore une fois pour l’arrêter. Un clic sur le dé fait de même.</translation>
     </message>
     <message>
         <source>Press F2 to start a new game. Choose who plays each colour: nobody, a person or the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F2 pour commencer une nouvelle partie. Choisissez qui joue chaque couleur : personne, un humain ou l’ordinateur.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 (Help, Get Suggestion) to be told what to do next. With Options, Show Numbers (Ctrl+N) switched on, it even names the best move by its square numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué ? F1 (Aide, Suggestion) vous dit quoi faire. Avec Options, Afficher les numéros (Ctrl+N), il donne même le meilleur coup par les numéros des cases.</translation>
     </message>
     <message>
         <source>To move, click the square of one of your counters, click the throw you want to use in &quot;Throws in your hand&quot;, then click the square the counter should go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour jouer, cliquez sur la case d’un de vos pions, puis sur le lancer à utiliser dans « Lancers en main », puis sur la case où le pion doit aller.</translation>
     </message>
     <message>
         <source>A counter leaves its yard only with a six, and it enters the track on its own start square, the coloured square with the star.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pion ne sort de son écurie qu’avec un six, et il entre sur le parcours par sa propre case de départ, la case colorée marquée d’une étoile.</translation>
     </message>
     <message>
         <source>The star squares are safe: a counter standing on a star can never be captured. You can switch the white stars or the base stars off in Game Options (Ctrl+O).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases étoilées sont sûres : un pion sur une étoile ne peut jamais être pris. Les étoiles blanches ou les étoiles de départ se désactivent dans les Options de jeu (Ctrl+O).</translation>
     </message>
     <message>
         <source>Land alone on a lone opposing counter and it goes back to its yard. Capturing earns you a bonus throw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez-vous seul sur un pion adverse isolé et il retourne à son écurie. Une prise vous donne un lancer bonus.</translation>
     </message>
     <message>
         <source>Two of your counters on one square form a double. A single opposing counter cannot pass a double that stands outside the stars, unless &quot;Can jump over doubles&quot; is ticked in Game Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux de vos pions sur une même case forment un double. Un pion adverse seul ne peut pas dépasser un double posé hors des étoiles, sauf si « Sauter par-dessus les doubles » est coché dans les Options de jeu.</translation>
     </message>
     <message>
         <source>With an even throw, two counters on the same square may move together as a double by half the throw, so the double stays a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un lancer pair, deux pions sur la même case peuvent avancer ensemble, en double, de la moitié du lancer ; le double reste ainsi un double.</translation>
     </message>
     <message>
         <source>A six earns another throw, but three sixes in a row are discarded. Game Options lets you change both rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un six donne un nouveau lancer, mais trois six de suite sont annulés. Les Options de jeu permettent de changer ces deux règles.</translation>
     </message>
     <message>
         <source>Bringing a counter home into the centre also earns a bonus throw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amener un pion à l’arrivée, au centre, donne aussi un lancer bonus.</translation>
     </message>
     <message>
         <source>The arrow at the end of each arm shows where a colour turns into its home column. A counter must reach the centre by the exact count.</source>
-        <translation type="unfinished"></translation>
+        <translation>La flèche au bout de chaque branche montre où une couleur entre dans sa colonne d’arrivée. Un pion doit atteindre l’arrivée au compte exact.</translation>
     </message>
     <message>
         <source>By default a colour must capture at least one opposing counter before its last counter may turn into the home column. Untick &quot;Kill needed to go Home&quot; in Game Options to drop this rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut, une couleur doit prendre au moins un pion adverse avant que son dernier pion puisse entrer dans sa colonne d’arrivée. Décochez « Prise exigée pour l’arrivée » dans les Options de jeu pour abandonner cette règle.</translation>
     </message>
     <message>
         <source>The Automation switch beside the logo lets the computer throw and move by itself. Press Esc to pause it, Ctrl+U to switch it on or off from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’interrupteur du jeu automatique, à côté du logo, laisse l’ordinateur lancer et jouer tout seul. Échap le met en pause, Ctrl+U l’active ou le coupe depuis le menu.</translation>
     </message>
     <message>
         <source>Right-click the Automation switch during a game to choose which colours have their die thrown automatically, or use Options, Auto Throw Dice (Ctrl+D).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant une partie, un clic droit sur l’interrupteur du jeu automatique choisit les couleurs dont le dé est lancé automatiquement ; de même Options, Dé automatique (Ctrl+D).</translation>
     </message>
     <message>
         <source>Press F4 to set how well the computer plays each colour, from Idiotic to Experienced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec F4, réglez le niveau de l’ordinateur pour chaque couleur, d’Étourdi à Expérimenté.</translation>
     </message>
     <message>
         <source>Press F3 during a game to change who plays each colour without starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F3 pendant une partie pour changer qui joue chaque couleur sans recommencer.</translation>
     </message>
     <message>
         <source>Save a game with Ctrl+S and load it again with Ctrl+L. Save As (Ctrl+A) stores it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez une partie avec Ctrl+S et rouvrez-la avec Ctrl+L. Enregistrer sous (Ctrl+A) la range sous un nouveau nom.</translation>
     </message>
     <message>
         <source>Four colours can play as two teams; team-mates&apos; counters on one square form a double together. In double mode one person plays both colours of a team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre couleurs peuvent jouer en deux équipes ; les pions de deux équipiers sur une même case forment ensemble un double. En mode double, une seule personne joue les deux couleurs d’une équipe.</translation>
     </message>
     <message>
         <source>Try the elimination game in Game Options: a captured counter leaves the board for good, and the colours are ranked by how many counters they bring to the centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez la partie à élimination dans les Options de jeu : un pion pris quitte définitivement le plateau, et les couleurs sont classées selon le nombre de pions amenés à l’arrivée.</translation>
     </message>
     <message>
         <source>In Game Options you can bias the die towards more or fewer sixes, play with one to four counters per colour, and have some of them start ready on the start square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les Options de jeu, vous pouvez piper le dé pour plus ou moins de six, jouer avec un à quatre pions par couleur et en placer d’emblée sur la case de départ.</translation>
     </message>
     <message>
         <source>Right-click the logo to open Game Options at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic droit sur le logo ouvre à tout moment les Options de jeu.</translation>
     </message>
     <message>
         <source>A die that you do not stop stops by itself after a while. Set the times for people and for the computer in Game Options under &quot;Auto Stop Die&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dé que vous n’arrêtez pas s’arrête tout seul au bout d’un moment. Réglez les délais des humains et de l’ordinateur dans les Options de jeu, sous « Arrêt automatique du dé ».</translation>
     </message>
 </context>
 <context>
     <name>WhichColours</name>
     <message>
         <source>Colors to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs à déplacer</translation>
     </message>
     <message>
         <source>Number of</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de</translation>
     </message>
     <message>
         <source>to move :</source>
-        <translation type="unfinished"></translation>
+        <translation>à déplacer :</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/BoardView.h"
 
+#include "board/Colours.h"
 #include "board/Pegs.h"
 #include "dice/MovesList.h"
 #include "platform/Clock.h"
@@ -19,8 +20,6 @@
 namespace Pegs {
 
 namespace {
-
-constexpr const char* PegFiles[4] = {"Red.bmp", "Green.bmp", "Yellow.bmp", "Blue.bmp"};
 
 // A stack fans out over the 13 spare pixels of a 37-pixel cell.
 constexpr int FanSpread = 13;
@@ -126,7 +125,7 @@ BoardView::BoardView(QWidget* window, platform::TImage* board, platform::TShape*
   if (frame_->parentWidget() != window) frame_->setParent(window);
   frame_->PenWidth = 2;
   for (int16_t color = 0; color < 4; ++color) {
-    const std::string file = PictureFolder() + PegFiles[color];
+    const std::string file = PictureFolder() + Colours::Names[static_cast<size_t>(color)] + ".bmp";
     for (int16_t index = 0; index < 4; ++index) {
       auto* peg = new Peg(window, color, index);  // owned by the window
       pegs_[static_cast<size_t>(4 * color + index)] = peg;

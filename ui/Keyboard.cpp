@@ -1,5 +1,6 @@
 #include "ui/Keyboard.h"
 
+#include "board/Colours.h"
 #include "board/Teams.h"
 #include "dice/Dice.h"
 #include "platform/Text.h"
@@ -24,12 +25,6 @@ using platform::Tr;
 namespace Pegs {
 
 namespace {
-
-constexpr std::array<const char*, 4> ColourNames = {
-    QT_TRANSLATE_NOOP("Colour", "Red"), QT_TRANSLATE_NOOP("Colour", "Green"), QT_TRANSLATE_NOOP("Colour", "Yellow"),
-    QT_TRANSLATE_NOOP("Colour", "Blue")};
-
-std::string ColourName(size_t colour) { return Tr("Colour", ColourNames[colour]); }
 
 bool InHomeColumn(int16_t square) { return square >= FirstHomeCell && square < FirstYard; }
 bool InYard(int16_t square) { return square >= FirstYard && square < HomePosition; }
@@ -121,10 +116,10 @@ std::string DescribeSquare(const GameState& game, int16_t square) {
   if (square == HomePosition) {
     text = Tr("Keyboard", "the centre");
   } else if (InYard(square)) {
-    text = Fill(Tr("Keyboard", "%1 yard"), {ColourName(static_cast<size_t>(square - FirstYard))});
+    text = Fill(Tr("Keyboard", "%1 yard"), {Colours::Name(static_cast<size_t>(square - FirstYard))});
   } else if (InHomeColumn(square)) {
     text =
-        Fill(Tr("Keyboard", "%1 home column, cell %2"), {ColourName(static_cast<size_t>((square - FirstHomeCell) / 5)),
+        Fill(Tr("Keyboard", "%1 home column, cell %2"), {Colours::Name(static_cast<size_t>((square - FirstHomeCell) / 5)),
                                                          std::to_string((square - FirstHomeCell) % 5 + 1)});
   } else {
     text = Fill(Tr("Keyboard", "square %1"), {std::to_string(square)});
@@ -132,7 +127,7 @@ std::string DescribeSquare(const GameState& game, int16_t square) {
   std::string counters;
   for (int counter = 0; counter < CounterTable::Size; ++counter) {
     if (game.Counters.Position(counter) != square) continue;
-    counters += (counters.empty() ? ": " : ", ") + ColourName(static_cast<size_t>(counter / 4));
+    counters += (counters.empty() ? ": " : ", ") + Colours::Name(static_cast<size_t>(counter / 4));
   }
   return square == game.HighlightPos ? Fill(Tr("Keyboard", "%1 (framed)"), {text + counters}) : text + counters;
 }

@@ -9,9 +9,11 @@
 #include "dialogs/Displayunit.h"
 #include "dialogs/GameFileDialog.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Handbook.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "dice/Dice.h"
+#include "expert/Expert.h"
 #include "files/FileMessages.h"
 #include "files/Fileio.h"
 #include "platform/Application.h"
@@ -221,6 +223,8 @@ void TRovuForm::ResetGameClick() {
 
 void TRovuForm::ExitProgClick() { close(); }
 
+void TRovuForm::FullScreenClick() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 // --- Options menu ------------------------------------------------------------
 
 void TRovuForm::ChangeTypeClick() {
@@ -270,12 +274,16 @@ void TRovuForm::DumbWListClick() {
 
 void TRovuForm::SuggestClick() {
   TakeRulesFromSettings();
-  const Interface::Suggestion suggestion = Interface::GiveSuggestion(Game, !ShowNumbers->isChecked());
+  const bool expert = Settings.Expert[static_cast<size_t>(Game.CurrentColor)] != 0;
+  const Interface::Suggestion suggestion =
+      Interface::GiveSuggestion(Game, !ShowNumbers->isChecked(), expert ? Expert::Chooser() : Interface::ExpertChooser{});
   if (const auto move = Pegs::SuggestedMove(Game, suggestion); move && BoardView) BoardView->MarkSuggestion(Game, *move);
   platform::MessageBox(suggestion.Text, Tr("MainWindow", "Suggestion"), platform::MsgIcon::Information);
 }
 
 void TRovuForm::TodaysTipsClick() { TipsForm->ShowModal(); }
+
+void TRovuForm::HandbookClick() { HandbookForm->ShowPage("index.html", Settings); }
 
 void TRovuForm::AboutClick() {
   WithTimerPaused([] { AboutForm->ShowModal(); });
@@ -330,7 +338,11 @@ void TRovuForm::ThrowsPictureClick(platform::TMouseButton button, int x, int y) 
 
 Interface::StepOptions TRovuForm::StepOptions() {
   Interface::StepOptions options;
-  for (size_t c = 0; c < 4; ++c) options.Skills[c] = Settings.Skills[c];
+  for (size_t c = 0; c < 4; ++c) {
+    options.Skills[c] = Settings.Skills[c];
+    if (Settings.Expert[c] != 0) options.Policies[c] = Interface::Policy::Expert;
+  }
+  options.Expert = Expert::Chooser();
   options.AutoHuman = Settings.AutoHuman != 0;
   options.AskSplit = [this](const Interface::SplitQuestion& question) { return AskColourSplit(question); };
   return options;

@@ -87,6 +87,8 @@ class TRovuForm : public platform::TMainForm {
   QAction* Suggest;
   QAction* ReviewGame;
   QAction* TodaysTips;
+  QAction* Handbook;
+  QAction* FullScreen;  // F11, in no menu
   QAction* About;
 
   // The game the window shows and plays: every click, key and command goes
@@ -197,6 +199,8 @@ class TRovuForm : public platform::TMainForm {
   // move: much worse ones marked in the move list, a summary per player.
   void ReviewClick();
   void TodaysTipsClick();
+  void HandbookClick();
+  void FullScreenClick();  // F11, in and out of full screen
   void AboutClick();
   // Input.
   void TimerTimer();

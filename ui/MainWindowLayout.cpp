@@ -154,6 +154,8 @@ void TRovuForm::CreateMenus() {
   ResetGame = AddItem(GameMenu, Tr("MainWindow", "&Reset..."), K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
   ExitProg = AddItem(GameMenu, Tr("MainWindow", "E&xit"), K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });
+  // The desktop's key as well, asking about an unsaved game as closing does.
+  ExitProg->setShortcuts({K(Qt::ALT | Qt::Key_F4), K(Qt::CTRL | Qt::Key_Q)});
 
   OptionsMenu = AddMenu(Tr("MainWindow", "&Options"), [this] { OptionsMenuClick(); });
   ChangeType = AddItem(OptionsMenu, Tr("MainWindow", "&Player Types..."), K(Qt::Key_F3), [this] { ChangeTypeClick(); });
@@ -182,6 +184,14 @@ void TRovuForm::CreateMenus() {
   Suggest = AddItem(HelpMenu, Tr("MainWindow", "Get &Suggestion..."), K(Qt::Key_F1), [this] { SuggestClick(); });
   ReviewGame = AddItem(HelpMenu, Tr("MainWindow", "&Review Game..."), K(), [this] { ReviewClick(); });
   TodaysTips = AddItem(HelpMenu, Tr("MainWindow", "&Today's Tip..."), K(), [this] { TodaysTipsClick(); });
+  // F1 is the game's suggestion; its neighbour opens the manual.
+  Handbook = AddItem(HelpMenu, Tr("MainWindow", "Rovu Handbook"), K(Qt::SHIFT | Qt::Key_F1), [this] { HandbookClick(); });
+
+  FullScreen = new QAction(this);
+  FullScreen->setShortcut(K(Qt::Key_F11));
+  FullScreen->setShortcutContext(Qt::WindowShortcut);
+  addAction(FullScreen);
+  connect(FullScreen, &QAction::triggered, this, [this] { FullScreenClick(); });
   AddSeparator(HelpMenu);
   About = AddItem(HelpMenu, Tr("MainWindow", "&About..."), K(), [this] { AboutClick(); });
 }

@@ -5,6 +5,7 @@
 #include "dialogs/Autodiceunit.h"
 #include "dialogs/Displayunit.h"
 #include "dialogs/Gameoptions.h"
+#include "dialogs/Handbook.h"
 #include "dialogs/Setbrunit.h"
 #include "dialogs/Tipsunit.h"
 #include "files/Fileio.h"
@@ -39,6 +40,7 @@ bool CreateWindows() {
   AutoDice = new TAutoDice(RovuForm->Game);
   TipsForm = new TTipsForm();
   DisplayForm = new TDisplayForm();
+  HandbookForm = new THandbookForm();
   // The settings as this run starts with them, written as the end writes
   // them: the end keeps what another copy of the game changed meanwhile in
   // any key this run leaves as it was.
@@ -49,6 +51,7 @@ bool CreateWindows() {
 }
 
 void DestroyWindows() {
+  Destroy(HandbookForm);
   Destroy(DisplayForm);
   Destroy(TipsForm);
   Destroy(AutoDice);

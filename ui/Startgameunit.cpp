@@ -1,5 +1,6 @@
 #include "ui/Startgameunit.h"
 
+#include "board/Colours.h"
 #include "board/Teams.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
@@ -22,9 +23,11 @@ constexpr int32_t DefaultDoubleState = 8;    // Red+Yellow human against the com
 constexpr int16_t Red = 0;
 
 std::vector<std::string> PlayerItems() { return {Tr("StartGame", "Human"), Tr("StartGame", "Computer")}; }
+std::string Teams(size_t a, size_t b, size_t c, size_t d) {
+  return platform::Fill(Tr("StartGame", "%1 vs %2"), {Colours::Pair(a, b), Colours::Pair(c, d)});
+}
 std::vector<std::string> TeamItems() {
-  return {Tr("StartGame", "No Team"), Tr("StartGame", "Red+Yellow vs Blue+Green"),
-          Tr("StartGame", "Red+Green vs Blue+Yellow"), Tr("StartGame", "Red+Blue vs Green+Yellow")};
+  return {Tr("StartGame", "No Team"), Teams(0, 2, 3, 1), Teams(0, 1, 3, 2), Teams(0, 3, 1, 2)};
 }
 // Red's partner for each entry of the team list, and of the pair lists.
 constexpr std::array<int16_t, 4> TeamOfTeamItem = {Pegs::NoTeam, 2, 1, 3};
@@ -91,10 +94,8 @@ void TStartGameForm::CreateSinglePage() {
                                          "This page allows you to play a game, with one person playing for one color. "
                                          "You can team any two players up in a four player game."));
   Label1->SetBounds(8, 8, 231, 45);
-  const std::string captions[] = {Tr("Colour", "&Red"), Tr("Colour", "&Green"), Tr("Colour", "&Yellow"),
-                                  Tr("Colour", "&Blue")};
   for (int16_t c = 0; c < 4; ++c) {
-    auto* box = new platform::TCheckBox(Mode1, captions[c]);
+    auto* box = new platform::TCheckBox(Mode1, Colours::Caption(static_cast<size_t>(c)));
     box->SetBounds(48, 56 + 24 * c, 57, 17);
     box->Tag = 1;
     box->OnClick = [this, c] { PlayingClick(c); };
@@ -123,11 +124,9 @@ void TStartGameForm::CreateDoublePage() {
   Label4 = MakeLabel(Mode2, Tr("StartGame", "Player &A:"), 8, 56);
   Label5 = MakeLabel(Mode2, Tr("StartGame", "Player &B:"), 144, 56);
   Label3 = MakeLabel(Mode2, Tr("StartGame", "vs"), 120, 72);
-  DoubleGroup1 = MakeList(
-      Mode2, {Tr("StartGame", "Red+Yellow"), Tr("StartGame", "Red+Green"), Tr("StartGame", "Red+Blue")}, 8, 72, 105);
+  DoubleGroup1 = MakeList(Mode2, {Colours::Pair(0, 2), Colours::Pair(0, 1), Colours::Pair(0, 3)}, 8, 72, 105);
   DoublePlayer1 = MakeList(Mode2, PlayerItems(), 8, 96, 89);
-  DoubleGroup2 =
-      MakeList(Mode2, {Tr("StartGame", "Blue+Green"), Tr("StartGame", "Blue+Yellow"), Tr("StartGame", "Green+Yellow")},
+  DoubleGroup2 = MakeList(Mode2, {Colours::Pair(3, 1), Colours::Pair(3, 2), Colours::Pair(1, 2)},
                144, 72, 105);
   DoublePlayer2 = MakeList(Mode2, PlayerItems(), 144, 96, 89);
   Label4->setBuddy(DoubleGroup1);

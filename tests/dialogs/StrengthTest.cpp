@@ -107,4 +107,42 @@ TEST_F(Strength, SkillsOutsideTheBarAreReplacedOnlyWhenTheirTabIsShown) {
   EXPECT_EQ(StoredSkills(), (Skills{0, 1900, 2500, 1000}));
 }
 
+// The Expert is a choice per colour beside the bar: it leaves the colour's
+// Skills as they are, and the bar is out of use while it is chosen.
+TEST_F(Strength, ExpertIsChosenPerColourAndStoredOnOkOnly) {
+  SetSkills({1000, 300, 1000, 1000});
+  std::fill(std::begin(Settings.Expert), std::end(Settings.Expert), uint8_t{0});
+  const auto chooseYellow = [](TSetBR& d) {
+    EXPECT_FALSE(d.ExpertBox->Checked());
+    SelectTab(d, 2);
+    d.ExpertBox->click();
+    EXPECT_FALSE(d.BRTrack->Enabled());
+    SelectTab(d, 1);
+    EXPECT_FALSE(d.ExpertBox->Checked());
+    EXPECT_TRUE(d.BRTrack->Enabled());
+    SelectTab(d, 2);
+    EXPECT_TRUE(d.ExpertBox->Checked());
+  };
+  Show([&](TSetBR& d) {
+    chooseYellow(d);
+    d.CancelButton->click();
+  });
+  EXPECT_EQ(Settings.Expert[2], 0);
+  Show([&](TSetBR& d) {
+    chooseYellow(d);
+    d.OkButton->click();
+  });
+  EXPECT_EQ((std::array<uint8_t, 4>{Settings.Expert[0], Settings.Expert[1], Settings.Expert[2], Settings.Expert[3]}),
+            (std::array<uint8_t, 4>{0, 0, 1, 0}));
+  EXPECT_EQ(StoredSkills(), (Skills{1000, 300, 1000, 1000}));
+  Show([](TSetBR& d) {
+    SelectTab(d, 2);
+    d.SetAll->click();
+    EXPECT_EQ(d.EditedExpert, (std::array<bool, 4>{true, true, true, true}));
+    d.OkButton->click();
+  });
+  EXPECT_EQ(Settings.Expert[0], 1);
+  std::fill(std::begin(Settings.Expert), std::end(Settings.Expert), uint8_t{0});
+}
+
 }  // namespace

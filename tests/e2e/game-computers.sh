@@ -16,12 +16,7 @@ install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=1 AutoComputer=1
   '[StartUp]' SingleState=255 '[Display]' AnimateMoves=0)"
 start_rovu "$work/game"
 
-# The Automation switch (beside the logo) with no game asks for one.
-click 577 32
-wait_for_window '^Select Game Type$' >/dev/null
-key Return
-wait_for_no_window '^Select Game Type$'
-expect_caption "Rovu - [New Game]"
+automatic_new_game
 
 # Nothing more is pressed: the game runs and ends by itself.
 for ((i = 0; ; ++i)); do

@@ -57,6 +57,19 @@ desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-fi
 # With the network allowed: the description names no address to look up.
 appstreamcli validate "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+# With the network off as well, and nothing a software centre would cut or
+# show as a placeholder: a summary of at most 35 characters in every
+# language, a release for every entry of the changelog, each shipped language.
+appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "appstreamcli validate --no-net"; }
+metainfo=$usr/share/metainfo/$app.metainfo.xml
+while IFS= read -r summary; do
+  ((${#summary} <= 35)) || fail "summary of ${#summary} characters: $summary"
+done < <(sed -n 's/.*<summary[^>]*>\(.*\)<\/summary>.*/\1/p' "$metainfo")
+entries=$(grep -c '^rovu (' "$(dirname "$here")/../../packaging/changelog")
+(($(grep -c '<release version=' "$metainfo") == entries)) || fail "not one release per changelog entry"
+for lang in de fr es hi; do grep -q "<lang percentage=\"100\">$lang</lang>" "$metainfo" || fail "language $lang not listed"; done
+grep -qiE '@[A-Z_]+@|TODO|FIXME|lorem' "$metainfo" && fail "a placeholder in the metainfo"
 cp -r "$usr/share/mime" "$work/mime"
 update-mime-database "$work/mime" >/dev/null 2>&1
 grep -qx 'application/x-rovu-game:\*\.rov' "$work/mime/globs" || fail "*.rov is not a saved game"
@@ -75,7 +88,7 @@ deb=$(echo "$work"/package/*.deb)
 dpkg -c "$deb" | awk '{print $NF}' >"$work/contents"
 for file in "${expected[@]}"; do grep -qx "./usr/$file" "$work/contents" || fail "not in the package: $file"; done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 qt6-qpa-plugins; do
+for package in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-lohit-deva; do
   [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package: $depends"
 done
 # Errors fail the test; the warnings are printed for whoever reads the log.

@@ -107,7 +107,8 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
             "AutoComputer=1\nPlaying=1\nAlert3Sixes=1\nAutoHuman=0\nAutoShowAutoDice=1\nAutoCheckComputer=1\n"
             "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\n\n"
             "[Display]\nAnimateMoves=1\nShowMoves=1\nScaleBoard=1\nWindowWidth=0\nWindowHeight=0\nMaximized=0\n\n"
-            "[History]\nSaveHistory=1\nShowMoveList=0\n");
+            "[History]\nSaveHistory=1\nShowMoveList=0\n\n"
+            "[Expert]\nRed=0\nGreen=0\nYellow=0\nBlue=0\n");
 }
 
 TEST_F(SettingsTest, WindowStateGoesThroughTheHooks) {

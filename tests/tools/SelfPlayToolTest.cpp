@@ -54,11 +54,13 @@ ToolRun SelfPlay(QStringList arguments) {
 std::string Totals(QJsonObject summary) {
   summary.remove("seconds");
   summary.remove("moves_per_second");
+  summary.remove("think_ms");
   return QJsonDocument(summary).toJson(QJsonDocument::Compact).toStdString();
 }
 
 std::string WithoutTiming(QJsonObject game) {
   game.remove("seconds");
+  game.remove("think");
   return QJsonDocument(game).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -189,6 +191,30 @@ TEST_F(SelfPlayTool, SettingsRulesAndOptionsReachTheGames) {
   EXPECT_EQ(rules["PegsOnStart"].toInt(), 1);
   EXPECT_EQ(game["winners"].toArray().size(), 2);  // one place per pair
   EXPECT_TRUE(run.Summary["strengths"].toObject().contains("random"));
+}
+
+// Policies per colour rotate with the seats like the strengths; the summary
+// counts each policy's seats and first places and times its decisions, and
+// a merge of the output gives the same think times.
+TEST_F(SelfPlayTool, PoliciesRotateAndTheirThinkTimesAddUp) {
+  const ToolRun run = SelfPlay({"--games", "4", "--seed", "3", "--players", "RY", "--skills", "0", "--policies",
+                                "expert,eval,eval,eval", "--rotate", "--json", "--jobs", "2"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_EQ(run.Games.at(0)["policies"].toArray(), (QJsonArray{"expert", "eval", "eval", "eval"}));
+  EXPECT_EQ(run.Games.at(2)["policies"].toArray(), (QJsonArray{"eval", "eval", "expert", "eval"}));
+  const QJsonObject policies = run.Summary["policies"].toObject();
+  EXPECT_EQ(policies["expert"].toObject()["seats"].toInteger(), 2);  // games 1 and 3 seat it on a colour out of play
+  EXPECT_EQ(policies["expert"].toObject()["seats"].toInteger() + policies["eval"].toObject()["seats"].toInteger(), 8);
+  for (const char* policy : {"expert", "eval"}) {
+    const QJsonObject think = run.Summary["think_ms"].toObject()[policy].toObject();
+    EXPECT_GT(think["decisions"].toInteger(), 0) << policy;
+    EXPECT_LE(think["p50"].toDouble(), think["p99"].toDouble()) << policy;
+    EXPECT_LE(think["p99"].toDouble(), think["max"].toDouble()) << policy;
+  }
+  const ToolRun merged = SelfPlay({"--json", "--merge", QString::fromStdString(Write("policies.json", run.Out))});
+  ASSERT_EQ(merged.ExitCode, 0) << merged.Err.toStdString();
+  EXPECT_EQ(merged.Summary["policies"], run.Summary["policies"]);
+  EXPECT_EQ(merged.Summary["think_ms"], run.Summary["think_ms"]);
 }
 
 // A game that does not end is a fault whichever thread played it, and when

@@ -170,6 +170,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
        {{form->Suggest, "Get &Suggestion...", K(Qt::Key_F1)},
         {form->ReviewGame, "&Review Game...", K()},
         {form->TodaysTips, "&Today's Tip...", K()},
+        {form->Handbook, "Rovu Handbook", K(Qt::SHIFT | Qt::Key_F1)},
         {nullptr, "", K()},
         {form->About, "&About...", K()}}},
   };
@@ -192,6 +193,19 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
     }
   }
   EXPECT_EQ(form->GameMenu->defaultAction(), form->SaveAs);
+}
+
+// The desktop's keys where the game leaves them free: Ctrl+Q is Exit's own
+// second key, so it asks about an unsaved game as closing does.
+TEST_F(MainWindow, CtrlQIsExitAndF11SwitchesFullScreenBothWays) {
+  using K = QKeySequence;
+  EXPECT_EQ(form->ExitProg->shortcuts(), (QList<K>{K(Qt::ALT | Qt::Key_F4), K(Qt::CTRL | Qt::Key_Q)}));
+  EXPECT_EQ(form->FullScreen->shortcut(), K(Qt::Key_F11));
+  EXPECT_TRUE(form->actions().contains(form->FullScreen));  // works with no menu open
+  form->FullScreen->trigger();
+  EXPECT_TRUE(form->windowState() & Qt::WindowFullScreen);
+  form->FullScreen->trigger();
+  EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
 }
 
 // "&Save", "&Player Types..." and "Auto Throw &Dice..." follow the game at

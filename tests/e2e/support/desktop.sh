@@ -124,6 +124,16 @@ click() {  # x y
 }
 key() { xdotool key --clearmodifiers "$@"; }
 
+# Switches the automation on with no game: the switch (beside the logo)
+# asks for a new game, which then runs by itself.
+automatic_new_game() {
+  click 577 32
+  wait_for_window '^Select Game Type$' >/dev/null
+  key Return
+  wait_for_no_window '^Select Game Type$'
+  expect_caption "Rovu - [New Game]"
+}
+
 # Starts a new game with the players the new-game dialog suggests.
 new_game() {
   key F2

@@ -1,0 +1,43 @@
+// The Expert: beyond the best scored move, it plays a few rounds of dice to
+// come for the best few candidates and keeps the one whose positions at the
+// start of its next turn the learned evaluation likes clearly better.
+//
+// The rounds are played on copies of the game whose generator is reseeded
+// from the game state, so the real dice are never thrown and a game stays
+// reproducible from its seed. Every candidate sees the same dice in each
+// sample, which makes their difference far steadier than their values.
+#pragma once
+
+#include "board/GameState.h"
+#include "play/AllMoves.h"
+#include "play/Interface.h"
+
+#include <cstdint>
+
+namespace Expert {
+
+struct Limits {
+  int32_t Candidates = 3;       // the best scored moves considered
+  int32_t Margin = 2000;        // within this of the best score
+  int32_t Samples = 64;         // rounds of dice per candidate
+  // Larger hands play the base move: every step of their rest scores a long
+  // look-ahead, and a handful of samples costs seconds.
+  int16_t MostValues = 3;
+  // Fewer racing sides play the base move: with two sides the search played
+  // below it (47.5 % against 52.5 % over 8,000 two-colour games).
+  int32_t FewestSides = 3;
+  int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
+  int64_t MillisecondBudget = 80;  // a guard for a slow machine: past it the samples so far decide
+  double Clear = 2.0;           // standard errors a gain must exceed
+  double MinGain = 0.002;       // and at least this much chance of first place
+};
+
+// The index to play among the n moves, sorted best first, of which `base`
+// is the best scored one (the player at score 2000's choice).
+int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int32_t n, int32_t base,
+                   const Limits& limits = {});
+
+// The chooser the turn controller calls for the Expert's colours.
+Interface::ExpertChooser Chooser(const Limits& limits = {});
+
+}  // namespace Expert

@@ -1,0 +1,151 @@
+// rovu-train-expert: the self-play games the Expert's evaluation learns from,
+// and the fit of its weights.
+//
+// Without --fit it plays the games of a training series (game i's seed from
+// --seed and i only; --shard I/N plays the games i with i mod N = I - 1, so
+// shards run on any number of machines) and prints one line per position:
+// the index of the side that took first place, the number of sides, then
+// every side's features. With --fit it reads such lines from the named files,
+// in the order given, and prints the weights as the table expert/Weights.inc
+// holds.
+#include "expert/Training.h"
+#include "play/SelfPlay.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The kinds of game learnt from, in turn: four colours, two facing colours,
+// a random rule set, every seat at the strongest score.
+SelfPlay::GameSetup TrainingSetup(uint64_t seriesSeed, uint64_t index) {
+  SelfPlay::GameSetup setup;
+  setup.Seed = SelfPlay::GameSeed(seriesSeed, index);
+  switch (index % 3) {
+    case 1: setup.Plays = {true, false, true, false}; break;
+    case 2: setup = SelfPlay::RandomSetup(setup.Seed, setup); break;
+    default: break;
+  }
+  setup.Skills = {0, 0, 0, 0};
+  return setup;
+}
+
+std::string Line(const Expert::Position& p) {
+  std::string line = std::to_string(p.First) + ' ' + std::to_string(p.Sides);
+  char number[32];
+  for (int i = 0; i < p.Sides; ++i) {
+    for (double f : p.Of[static_cast<size_t>(i)]) {
+      std::snprintf(number, sizeof number, " %.10g", f);
+      line += number;
+    }
+  }
+  return line;
+}
+
+int Play(uint64_t games, uint64_t seed, uint64_t shard, uint64_t shards, uint64_t every, int jobs) {
+  std::mutex lock;
+  std::map<uint64_t, std::string> done;
+  std::atomic<uint64_t> next{shard};
+  uint64_t printed = shard;
+  auto work = [&] {
+    for (uint64_t i = next.fetch_add(shards); i < games; i = next.fetch_add(shards)) {
+      std::string text;
+      for (const Expert::Position& p : Expert::TrainingPositions(TrainingSetup(seed, i), every)) text += Line(p) + '\n';
+      const std::lock_guard<std::mutex> hold(lock);
+      done.emplace(i, std::move(text));
+      // In the order of the series, whatever thread finished first.
+      while (done.count(printed) != 0) {
+        std::cout << done.at(printed);
+        done.erase(printed);
+        printed += shards;
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
+  for (std::thread& thread : threads) thread.join();
+  std::cout << std::flush;
+  return 0;
+}
+
+int FitFiles(const QStringList& files) {
+  std::vector<Expert::Position> positions;
+  for (const QString& name : files) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+      std::cerr << "rovu-train-expert: cannot read " << name.toStdString() << '\n';
+      return 2;
+    }
+    while (!file.atEnd()) {
+      const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+      if (fields.size() < 2) continue;
+      Expert::Position p;
+      p.First = fields[0].toInt();
+      p.Sides = fields[1].toInt();
+      if (p.Sides < 1 || p.Sides > 4 || p.First < 0 || p.First >= p.Sides ||
+          fields.size() != 2 + p.Sides * Expert::FeatureCount) {
+        std::cerr << "rovu-train-expert: " << name.toStdString() << ": not a line of positions\n";
+        return 2;
+      }
+      for (int i = 0; i < p.Sides; ++i) {
+        for (int k = 0; k < Expert::FeatureCount; ++k) {
+          p.Of[static_cast<size_t>(i)][static_cast<size_t>(k)] = fields[2 + i * Expert::FeatureCount + k].toDouble();
+        }
+      }
+      positions.push_back(p);
+    }
+  }
+  const Expert::Weights w = Expert::Fit(positions);
+  std::cout << "// Written by scripts/train-expert from " << positions.size() << " positions; do not edit by hand.\n";
+  char line[96];
+  for (int k = 0; k < Expert::FeatureCount; ++k) {
+    std::snprintf(line, sizeof line, "%.17g,  // %s\n", w[static_cast<size_t>(k)], Expert::FeatureNames[static_cast<size_t>(k)]);
+    std::cout << line;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Plays the Expert's training games, or fits its weights to their positions.");
+  parser.addHelpOption();
+  const QCommandLineOption games("games", "Games of the series (default 1000).", "N");
+  const QCommandLineOption seed("seed", "Seed of the series (default 1).", "S");
+  const QCommandLineOption shard("shard", "Play only part I of N of the series.", "I/N");
+  const QCommandLineOption every("every", "Keep one turn start in K (default 8).", "K");
+  const QCommandLineOption jobs("jobs", "Threads (default 1).", "N");
+  const QCommandLineOption fit("fit", "Fit the weights to the positions in the files named after the options.");
+  parser.addOptions({games, seed, shard, every, jobs, fit});
+  parser.process(application);
+  if (parser.isSet(fit)) return FitFiles(parser.positionalArguments());
+  const uint64_t n = parser.isSet(games) ? parser.value(games).toULongLong() : 1000;
+  const uint64_t s = parser.isSet(seed) ? parser.value(seed).toULongLong() : 1;
+  const uint64_t k = parser.isSet(every) ? std::max<qulonglong>(parser.value(every).toULongLong(), 1) : 8;
+  const int j = parser.isSet(jobs) ? std::max(parser.value(jobs).toInt(), 1) : 1;
+  uint64_t index = 0;
+  uint64_t count = 1;
+  if (parser.isSet(shard)) {
+    const QStringList parts = parser.value(shard).split('/');
+    index = parts.size() == 2 ? parts[0].toULongLong() : 0;
+    count = parts.size() == 2 ? parts[1].toULongLong() : 0;
+    if (index < 1 || index > count) {
+      std::cerr << "rovu-train-expert: --shard wants I/N with 1 <= I <= N\n";
+      return 2;
+    }
+    --index;
+  }
+  return Play(n, s, index, count, k, j);
+}
