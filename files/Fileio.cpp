@@ -3,6 +3,7 @@
 
 #include "board/Teams.h"
 #include "dice/Dice.h"
+#include "files/HistoryFile.h"
 #include "platform/FileRead.h"
 #include "play/Interface.h"
 
@@ -97,7 +98,7 @@ void RestoreThrows(GameState& game, const GameFile& f) {
 }  // namespace
 
 std::optional<Bytes> ReadGameFileBytes(const std::string& fileName, platform::FileContents* why) {
-  platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize);
+  platform::FileContents contents = platform::ReadFileBounded(fileName, MaxFileSize + MaxHistorySize);
   if (contents.Status != platform::ReadStatus::Ok) {
     if (why) *why = std::move(contents);
     return std::nullopt;

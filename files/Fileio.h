@@ -10,6 +10,7 @@
 
 #include "board/GameState.h"
 #include "platform/FileRead.h"
+#include "play/History.h"
 
 #include <QtGlobal>
 
@@ -89,6 +90,8 @@ struct GameFile {
   uint8_t AutoThrow = 0;  // bit 3 Red .. bit 0 Blue
   std::vector<uint8_t> Throws;
   uint8_t ThrowsPending = 0;
+  // A saved game's history, when its section follows the plain layout.
+  std::optional<History::GameHistory> History;
 };
 
 // Decodes a whole file of the given kind, or nothing when it is not one: the
@@ -100,9 +103,9 @@ struct GameFile {
 std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rulesOnly);
 
 // The bytes of a file to decode: nothing when it cannot be read. Nothing past
-// the longest file the game writes is read; a longer file keeps one byte
-// more, which is enough for the length check to refuse it. `why`, when
-// given, learns why nothing could be read.
+// the longest file the game writes (with its history) is read; a longer file
+// keeps one byte more, which is enough for the length check to refuse it.
+// `why`, when given, learns why nothing could be read.
 std::optional<Bytes> ReadGameFileBytes(const std::string& fileName, platform::FileContents* why = nullptr);
 
 // Appends one number as its low byte; false when it lies outside 0..255

@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/RuleLimits.h"
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
 #include "play/StateCheck.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ bool HasExpectedLength(std::span<const uint8_t> bytes, bool rulesOnly) {
   if (rulesOnly) return bytes.size() == RulesFileSize;
   if (bytes.size() < GameFileSize) return false;
   const size_t throws = bytes[ThrowCountOffset];
-  return throws <= MaxThrowsInFile && bytes.size() == GameFileSize + throws;
+  // What follows the plain layout is the history section.
+  return throws <= MaxThrowsInFile && bytes.size() >= GameFileSize + throws;
 }
 
 bool HasSignature(ByteReader& in) {
@@ -135,7 +137,14 @@ std::optional<GameFile> DecodeGameFile(std::span<const uint8_t> bytes, bool rule
     if (!CountersInRange(f)) return std::nullopt;
   } else {
     ReadGame(in, f);
-    if (!GameInRange(f) || !PlayCanGoOn(f)) return std::nullopt;
+    if (!GameInRange(f)) return std::nullopt;
+    const size_t plain = GameFileSize + f.Throws.size();
+    if (bytes.size() > plain) {
+      f.History = DecodeHistory(bytes.subspan(plain), bytes.first(plain));
+      if (!f.History) return std::nullopt;
+    }
+    // A finished game is taken only with the history that played it to its end.
+    if (!PlayCanGoOn(f) && !(f.History && !f.History->Latest().GameInProgress)) return std::nullopt;
   }
   return f;
 }

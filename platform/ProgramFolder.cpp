@@ -51,6 +51,15 @@ std::string SettingsFileName() {
   return ConfigFolder() + "Rovu.ini";
 }
 
+std::string StateFolder(bool make) {
+  // Qt names no state location of its own yet: the base directory rule, as for the others.
+  QString base = qEnvironmentVariable("XDG_STATE_HOME");
+  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+  const QString folder = base + QStringLiteral("/rovu/");
+  if (make) QDir().mkpath(folder);
+  return QFile::encodeName(folder).toStdString();
+}
+
 void PrepareToWrite(const std::string& fileName) {
   const std::string config = ConfigFolder();
   if (fileName.compare(0, config.size(), config) == 0) QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(config)));

@@ -28,3 +28,8 @@ std::string SettingsFileName();
 // belongs there. The program's own folder is never made: moved or removed
 // while the program ran, it stays gone, and writing the settings fails.
 void PrepareToWrite(const std::string& fileName);
+
+// Where the game keeps the game it was closed during: "rovu/" in the user's
+// state folder ($XDG_STATE_HOME, by default ~/.local/state), with its
+// trailing separator; made when asked to.
+std::string StateFolder(bool make = false);

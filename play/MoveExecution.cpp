@@ -73,20 +73,6 @@ void CountKill(GameState& game, int16_t killer) {
   if (TeamsActive(game) || game.DoubleMode) ++game.KillCount[static_cast<size_t>(Partner(game, killer))];
 }
 
-// A move was made: the value is spent. Done when none is left.
-bool SpendSelectedValue(GameState& game) {
-  MovesList& hand = game.ThrowsInHand;
-  Dice::Remove(hand, hand.Selected);
-  return hand.Count == 0;
-}
-
-// No move possible: with the retry rule a player who has not moved yet in
-// this turn throws afresh instead of passing.
-bool NoMovePossible(GameState& game) {
-  if (game.NoMoveYet && Rule(game, RetryWithoutMove)) Dice::Clear(game);
-  return true;
-}
-
 // Asks how many counters of each colour move; false when cancelled.
 bool AskColourSplit(GameState& game, bool singlePossible, const StepOptions& options) {
   if (!options.AskSplit) return false;
@@ -202,6 +188,19 @@ bool MakeChosenMove(GameState& game, int16_t framed, StepReport& report) {
 }
 
 }  // namespace
+
+bool SpendSelectedValue(GameState& game) {
+  MovesList& hand = game.ThrowsInHand;
+  Dice::Remove(hand, hand.Selected);
+  return hand.Count == 0;
+}
+
+// With the retry rule a player who has not moved yet in this turn throws
+// afresh instead of passing.
+bool NoMovePossible(GameState& game) {
+  if (game.NoMoveYet && Rule(game, RetryWithoutMove)) Dice::Clear(game);
+  return true;
+}
 
 AllMoves& Scratch() {
   thread_local AllMoves moves;

@@ -15,6 +15,14 @@ AllMoves& Scratch();
 // Moves one counter, or two together (second -1 for none), to the target:
 // captures what it lands on, grants the bonus throws and counts the kills.
 void MakeMove(GameState& game, int16_t target, int first, int second, StepReport& report);
+// A move was made: the selected value is spent. True when none is left.
+bool SpendSelectedValue(GameState& game);
+// No move is possible with the values in hand. Always true (the player is done).
+bool NoMovePossible(GameState& game);
+// The end of every step that did not throw: a colour whose counters are all
+// home takes its place, and the turn is handed on when the player is done
+// (`done`) and no throw is due.
+void EndStep(GameState& game, bool done, StepReport& report);
 // The human's step: frame a square, release it, or move from it to the
 // clicked square. True when the values in hand are used up or no move is
 // possible.

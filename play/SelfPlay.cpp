@@ -262,8 +262,9 @@ double ThinkTimes::QuantileMs(double q) const {
   return static_cast<double>(MaxNs) / 1e6;
 }
 
-GameResult PlayGame(const GameSetup& setup) {
+GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   GameState game = StartGame(setup);
+  if (record) *record = History::GameHistory(game);
   Interface::StepOptions options;
   options.Skills = setup.Skills;
   options.Policies = setup.Policies;
@@ -284,11 +285,11 @@ GameResult PlayGame(const GameSetup& setup) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
-    // A checked game is checked step by step, and the last step before the
-    // bound is one step; otherwise a computer's choice and move are one call.
+    // A checked or recorded game goes step by step, and the last step before
+    // the bound is one step; otherwise a computer's choice and move are one call.
     uint64_t steps = 1;
-    const bool stepByStep = setup.Check || result.Steps + 1 == bound;
-    if (setup.Check) before = game;
+    const bool stepByStep = setup.Check || record || result.Steps + 1 == bound;
+    if (setup.Check || record) before = game;
     // A decision: a computer chooses a move, or finds none and passes.
     const bool decides = game.Die.ThrowsPending == 0 && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
     const size_t policy = static_cast<size_t>(setup.Policies[static_cast<size_t>(game.CurrentColor)]);
@@ -299,8 +300,12 @@ GameResult PlayGame(const GameSetup& setup) {
       const auto took = std::chrono::steady_clock::now() - start;
       result.Think[policy].Add(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
     }
+    if (record) record->Record(before, game, report);
     result.Steps += steps;
-    if (report.Thrown) ++result.Throws;
+    if (report.Thrown) {
+      ++result.Throws;
+      ++result.Faces[static_cast<size_t>(game.Die.Face - 1)];
+    }
     if (report.MovedAny()) ++result.Moves;
     if (report.TurnHanded) ++result.Turns;
     std::string fault;

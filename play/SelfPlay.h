@@ -7,6 +7,7 @@
 
 #include "board/GameState.h"
 #include "board/Teams.h"
+#include "play/History.h"
 #include "play/Interface.h"
 
 #include <array>
@@ -67,6 +68,7 @@ struct GameResult {
   int16_t WinnerCount = 0;
   std::array<int16_t, 4> Winners = {};  // the first WinnerCount are valid
   std::string Fault;                    // what broke, and at which move
+  std::array<uint64_t, 6> Faces = {};   // throws per face, 1 to 6
   // Per policy: the time of every computer decision (choosing a move or
   // passing) in the game.
   std::array<ThinkTimes, PolicyCount> Think{};
@@ -77,8 +79,9 @@ const char* OutcomeName(Outcome outcome);
 // The game a setup starts: players, teams, rules and the seeded generator,
 // set up as the new-game command sets it up (no automatic throwing).
 GameState StartGame(const GameSetup& setup);
-// Plays one game to its end (or its bound, or the first broken invariant).
-GameResult PlayGame(const GameSetup& setup);
+// Plays one game to its end (or its bound, or the first broken invariant),
+// every step kept in `record` when given.
+GameResult PlayGame(const GameSetup& setup, History::GameHistory* record = nullptr);
 
 // SplitMix64: a well-mixed 64-bit step, so neighbouring indexes give
 // unrelated seeds.

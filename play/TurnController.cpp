@@ -73,6 +73,10 @@ StepReport AfterStep(GameState& game, bool done, const StepOptions& options, Ste
 
 }  // namespace
 
+// A replayed step ends as the rules end it: a settled end is only ever a game's
+// last step, and a finished game is never saved, so no file replays one.
+void EndStep(GameState& game, bool done, StepReport& report) { AfterStep(game, done, StepOptions{}, report); }
+
 StepReport AdvanceGame(GameState& game, int16_t clicked, const StepOptions& options) {
   if (!game.GameInProgress) return {};
   if (game.Die.ThrowsPending != 0) {

@@ -103,6 +103,8 @@ const SettingKey Keys[] = {
     {"Display", "Look", Kind::Integer, Field<&SettingsRecord::Look>(), 0, 0, 1},
     {"Display", "CounterMarks", Kind::Integer, Field<&SettingsRecord::CounterMarks>(), 0, 0, 2},
     {"Files", "LastFolder", Kind::LastFolder, {}, 0, 0, 0},
+    {"History", "SaveHistory", Kind::Truth, Field<&SettingsRecord::SaveHistory>(), 1, 0, 1},
+    {"History", "ShowMoveList", Kind::Truth, Field<&SettingsRecord::ShowMoveList>(), 0, 0, 1},
     {"Expert", "Red", Kind::Truth, ExpertChosen<0>(), 0, 0, 1},
     {"Expert", "Green", Kind::Truth, ExpertChosen<1>(), 0, 0, 1},
     {"Expert", "Yellow", Kind::Truth, ExpertChosen<2>(), 0, 0, 1},

@@ -57,6 +57,9 @@ struct SettingsRecord {
   // Section "Files": the folder the file dialogs last left (bytes, as the
   // file system names it; empty: the current folder).
   std::string LastFolder;
+  // Section "History": what the game keeps of how it was played.
+  uint8_t SaveHistory = 0;   // a saved game carries its history after the plain layout
+  uint8_t ShowMoveList = 0;  // the move list beside the board
 
   // Section "Expert": the colour plays as the Expert, beyond its Skills.
   uint8_t Expert[4] = {};

@@ -8,6 +8,8 @@
 #include "platform/CommandLine.h"
 #include "platform/Error.h"
 #include "play/AllMoves.h"
+#include "play/MoveList.h"
+#include "play/Review.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -44,12 +46,19 @@ constexpr const char* Description =
     "game does. The saved game is loaded as the game's Load command loads it,\n"
     "answering Yes to every rule question, so its rules are in force.\n"
     "\n"
+    "With --review, the saved game must carry its history: every move of it\n"
+    "is scored as the computer scores that position's moves, against the best\n"
+    "of them, as {\"decisions\": [{\"colour\", \"values\", \"move\", \"best\",\n"
+    "\"much_worse\"}, ...], \"players\": {COLOUR: {\"decisions\", \"best\",\n"
+    "\"share\", \"costliest\"}}}, every colour's moves reviewed.\n"
+    "\n"
     "Exit status: 0 on success, 1 when the file is refused (the game's message\n"
     "goes to standard error), 2 on a usage error or an unreadable settings file.";
 
 struct Arguments {
   std::optional<std::string> SettingsFile;
   std::string GameFile;
+  bool Review = false;
 };
 
 // The arguments, or the reason they are wrong.
@@ -58,6 +67,8 @@ std::variant<Arguments, std::string> ParseArguments(QCommandLineParser& parser, 
   parser.addHelpOption();
   const QCommandLineOption settings("settings", "Settings file whose Skills and Options to use.", "FILE.ini");
   parser.addOption(settings);
+  const QCommandLineOption review("review", "Review every move of the saved game's history.");
+  parser.addOption(review);
   parser.addPositionalArgument("GAME.rov", "The saved game to analyse.");
   if (!parser.parse(QCoreApplication::arguments())) return parser.errorText().toStdString();
   if (parser.isSet("help")) return Arguments{};
@@ -65,6 +76,7 @@ std::variant<Arguments, std::string> ParseArguments(QCommandLineParser& parser, 
   if (positional.size() != 1) return std::string(positional.empty() ? "no saved game given" : "one saved game only");
   Arguments parsed;
   parsed.GameFile = platform::ArgumentBytes(argc, argv, positional.first(), QStringLiteral("--settings"));
+  parsed.Review = parser.isSet(review);
   if (parser.isSet(settings)) {
     const QString file = parser.value(settings);
     const std::string bytes = platform::ArgumentBytes(argc, argv, file);
@@ -100,6 +112,47 @@ QJsonObject MovesAsJson(const GameState& game) {
   return {{"current", game.CurrentColor}, {"throws", throws}, {"moves", moves}};
 }
 
+QJsonObject MoveJson(const MoveRecord& move, uint8_t value) {
+  return {{"from", move.From}, {"to", move.To}, {"pegs", move.NumPegs}, {"which", move.Which},
+          {"throw", value}, {"score", move.Advantage}};
+}
+
+QJsonObject ReviewAsJson(const History::GameHistory& history) {
+  const History::Review review = History::ReviewGame(history, 0b1111);
+  QJsonArray decisions;
+  for (const History::Decision& d : review.Decisions) {
+    QJsonArray values;
+    for (uint8_t v : d.Values) values.append(v);
+    decisions.append(QJsonObject{{"colour", QString::fromStdString(History::ColourName(d.Colour))},
+                                 {"values", values},
+                                 {"move", MoveJson(d.Made, d.MadeValue)},
+                                 {"best", MoveJson(d.Best, d.BestValue)},
+                                 {"much_worse", d.MuchWorseThanBest()}});
+  }
+  QJsonObject players;
+  for (int16_t c = 0; c < 4; ++c) {
+    const History::PlayerReview& p = review.Players[static_cast<size_t>(c)];
+    if (p.Decisions == 0) continue;
+    QJsonArray costliest;
+    for (size_t k : p.Costliest) costliest.append(static_cast<qint64>(k));
+    players[QString::fromStdString(History::ColourName(c))] =
+        QJsonObject{{"decisions", p.Decisions}, {"best", p.Best},
+                    {"share", static_cast<double>(p.Best) / p.Decisions}, {"costliest", costliest}};
+  }
+  return {{"decisions", decisions}, {"players", players}};
+}
+
+std::optional<Fileio::GameFile> ReadGame(const std::string& fileName) {
+  const std::optional<Fileio::Bytes> bytes = Fileio::ReadGameFileBytes(fileName);
+  if (!bytes) {
+    std::cerr << Fileio::ReadDenied << '\n';
+    return std::nullopt;
+  }
+  std::optional<Fileio::GameFile> file = Fileio::DecodeGameFile(*bytes, false);
+  if (!file) std::cerr << Fileio::NotCompatible << '\n';
+  return file;
+}
+
 // Loads the saved game as the game's Load command does, every rule question
 // answered Yes; what the game would show goes to standard error.
 std::optional<GameState> LoadGame(const std::string& fileName) {
@@ -124,6 +177,16 @@ std::optional<GameState> LoadGame(const std::string& fileName) {
 int Analyze(const Arguments& args) {
   Settings = DefaultSettings();
   if (args.SettingsFile) ReadSettingsFrom(*args.SettingsFile);
+  if (args.Review) {
+    const std::optional<Fileio::GameFile> file = ReadGame(args.GameFile);
+    if (!file) return 1;
+    if (!file->History) {
+      std::cerr << "The saved game holds no history to review.\n";
+      return 1;
+    }
+    std::cout << QJsonDocument(ReviewAsJson(*file->History)).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    return 0;
+  }
   const std::optional<GameState> game = LoadGame(args.GameFile);
   if (!game) return 1;
   std::cout << QJsonDocument(MovesAsJson(*game)).toJson(QJsonDocument::Compact).toStdString() << std::endl;

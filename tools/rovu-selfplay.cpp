@@ -7,9 +7,12 @@
 // --merge adds the JSON lines of the shards up into the summary of the whole
 // series, so any split of one series plays the same games and gives the same
 // totals.
+#include "dice/FaceReport.h"
 #include "board/Colours.h"
 #include "expert/Expert.h"
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
+#include "platform/FileWrite.h"
 #include "platform/Error.h"
 #include "play/SelfPlay.h"
 #include "settings/Settings.h"
@@ -86,6 +89,7 @@ struct Options {
   uint64_t ShardIndex = 0;  // from 0
   uint64_t ShardCount = 1;
   QStringList Merge;  // JSON outputs to add up instead of playing
+  QString Record;     // folder for every game as a saved game with its history
 };
 
 // What one game leaves for the totals; the same whether it was played here
@@ -232,9 +236,10 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption check("check", "Check the game's invariants after every move.");
   const QCommandLineOption maxSteps("max-steps", "Steps a game may take before it counts as one that does not end (default: from the die's chance of a six).", "N");
   const QCommandLineOption json("json", "One JSON object per game, then {\"summary\": ...}, on standard output.");
+  const QCommandLineOption record("record", "Write every game into DIR as a saved game with its history, named by its index (DIR/17.rov).", "DIR");
   const QCommandLineOption merge("merge", "Add up the --json output of the shards of one series, named after the option, into its summary.");
   parser.addOptions({games, seed, settings, rules, players, doubleMode, skills, policy, randomRules, rotate, jobs, shard,
-                     check, maxSteps, json, merge});
+                     check, maxSteps, json, record, merge});
   parser.addPositionalArgument("FILE", "With --merge: the shards' JSON outputs.", "[FILE...]");
   if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
   if (parser.isSet("help")) {
@@ -279,6 +284,12 @@ Parsed ParseCommandLine(const QStringList& arguments) {
   o.Base.Check = parser.isSet(check);
   if (parser.isSet(maxSteps)) o.Base.MaxSteps = ParseCount(parser.value(maxSteps), "max-steps", 1);
   o.Json = parser.isSet(json);
+  if (parser.isSet(record)) {
+    o.Record = parser.value(record);
+    if (!QFileInfo(o.Record).isDir() || !QFileInfo(o.Record).isWritable()) {
+      throw UsageError("--record wants a folder it may write into, not \"" + o.Record.toStdString() + "\"");
+    }
+  }
   return parsed;
 }
 
@@ -332,6 +343,8 @@ QJsonObject ToJson(const GameRecord& game) {
   }
   QJsonArray winners;
   for (int16_t i = 0; i < game.Result.WinnerCount; ++i) winners.append(game.Result.Winners[static_cast<size_t>(i)]);
+  QJsonArray faces;
+  for (uint64_t count : game.Result.Faces) faces.append(static_cast<qint64>(count));
   QJsonObject object{
       {"game", static_cast<qint64>(game.Index)},
       {"seed", static_cast<qint64>(game.Setup.Seed)},
@@ -342,6 +355,7 @@ QJsonObject ToJson(const GameRecord& game) {
       {"steps", static_cast<qint64>(game.Result.Steps)},
       {"seconds", game.Seconds},
       {"winners", winners},
+      {"faces", faces},
       {"players", PlayersText(game.Setup)},
       {"double", game.Setup.DoubleMode},
       {"skills", skills},
@@ -410,6 +424,11 @@ GameRecord FromJson(const QJsonObject& object) {
     }
   }
   game.Result.Fault = object["fault"].toString().toStdString();
+  const QJsonArray faces = object["faces"].toArray();
+  for (size_t f = 0; f < 6 && f < static_cast<size_t>(faces.size()); ++f) {
+    game.Result.Faces[f] = static_cast<uint64_t>(faces[static_cast<qsizetype>(f)].toInteger());
+  }
+  game.Setup.Rules.ProbOfSix = static_cast<int16_t>(object["rules"].toObject()["ProbOfSix"].toInt());
   return game;
 }
 
@@ -441,9 +460,19 @@ struct Totals {
   std::array<Tally, SelfPlay::PolicyCount> Policies;
   std::array<SelfPlay::ThinkTimes, SelfPlay::PolicyCount> Think;
   double Seconds = 0;
+  // The faces thrown, and what each game's bias expects of its throws.
+  std::array<uint64_t, 6> Faces = {};
+  std::array<double, 6> ExpectedFaces = {};
 
   void Add(const GameRecord& game) {
     ++Games;
+    uint64_t thrown = 0;
+    for (size_t f = 0; f < 6; ++f) {
+      Faces[f] += game.Result.Faces[f];
+      thrown += game.Result.Faces[f];
+    }
+    const std::array<double, 6> chances = Dice::FaceChances(game.Setup.Rules.ProbOfSix);
+    for (size_t f = 0; f < 6; ++f) ExpectedFaces[f] += static_cast<double>(thrown) * chances[f];
     Moves += game.Result.Moves;
     Throws += game.Result.Throws;
     Turns += game.Result.Turns;
@@ -525,6 +554,17 @@ QJsonObject TallyJson(const Tally& tally) {
           {"high", high}};
 }
 
+QJsonObject DiceJson(const Totals& t) {
+  const Dice::FaceReport report = Dice::Fairness(t.Faces, t.ExpectedFaces);
+  QJsonArray counts;
+  QJsonArray expected;
+  for (size_t f = 0; f < 6; ++f) {
+    counts.append(static_cast<qint64>(report.Counts[f]));
+    expected.append(report.Expected[f]);
+  }
+  return {{"counts", counts}, {"expected", expected}, {"chi2", report.Chi2}, {"freedom", report.Freedom}, {"p", report.P}};
+}
+
 QJsonObject SummaryJson(const Totals& t) {
   QJsonObject firsts;
   QJsonObject colours;
@@ -561,7 +601,8 @@ QJsonObject SummaryJson(const Totals& t) {
           {"colours", colours},
           {"strengths", strengths},
           {"policies", policies},
-          {"think_ms", think}};
+          {"think_ms", think},
+          {"dice", DiceJson(t)}};
 }
 
 std::string Percent(double share) {
@@ -600,18 +641,6 @@ void PrintSummary(const Totals& t) {
   }
   std::cout << "  strength (Skills)\n";
   for (const auto& [label, tally] : StrengthRows(t)) PrintTallyRow(label, tally);
-  std::cout << "  policy\n";
-  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
-    if (t.Policies[p].Seats != 0) PrintTallyRow(PolicyNames[p], t.Policies[p]);
-  }
-  std::cout << "think time per decision (ms):  p50      p99      max\n";
-  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
-    const SelfPlay::ThinkTimes& times = t.Think[p];
-    if (times.Decisions == 0) continue;
-    std::snprintf(line, sizeof line, "  %-26s %8.3f %8.3f %8.3f\n", PolicyNames[p], times.QuantileMs(0.5),
-                  times.QuantileMs(0.99), static_cast<double>(times.MaxNs) / 1e6);
-    std::cout << line;
-  }
 }
 
 // ---- Progress ----------------------------------------------------------
@@ -681,13 +710,29 @@ void Emit(const GameRecord& game, JsonLines& lines, Totals& totals) {
   lines.Add(game.Line.isEmpty() ? ToJson(game) : game.Line);
 }
 
+// The game as a saved game with its history, to replay and review as any other.
+void Record(const Options& o, uint64_t index, const History::GameHistory& history) {
+  Fileio::Bytes bytes = Fileio::EncodeGameFile(history.Latest());
+  Fileio::AppendHistory(bytes, history, history.Latest());
+  const std::string name = (o.Record + "/" + QString::number(index) + ".rov").toStdString();
+  const platform::WriteResult written =
+      platform::WriteFileAtomically(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written.Ok()) std::cerr << "rovu-selfplay: cannot write " << name << ": " << written.Cause() << '\n';
+}
+
 GameRecord Play(const Options& o, uint64_t index) {
   GameRecord game;
   game.Index = index;
   game.Setup = SetupOfGame(o, index);
   QElapsedTimer clock;
   clock.start();
-  game.Result = SelfPlay::PlayGame(game.Setup);
+  if (o.Record.isEmpty()) {
+    game.Result = SelfPlay::PlayGame(game.Setup);
+  } else {
+    History::GameHistory history;
+    game.Result = SelfPlay::PlayGame(game.Setup, &history);
+    Record(o, index, history);
+  }
   game.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   return game;
 }

@@ -2,6 +2,7 @@
 
 #include "files/FileMessages.h"
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileWrite.h"
 #include "platform/Text.h"
@@ -22,8 +23,9 @@ bool SaveGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   }
   form.TakeRulesFromSettings();
   int invalid = 0;
-  const Fileio::Bytes bytes =
+  Fileio::Bytes bytes =
       rulesOnly ? Fileio::EncodeRulesFile(RulesOf(Settings), &invalid) : Fileio::EncodeGameFile(form.Game, &invalid);
+  if (!rulesOnly && Settings.SaveHistory) Fileio::AppendHistory(bytes, form.GameRecord, form.Game);
   for (int i = 0; i < invalid; ++i) platform::ShowError(Tr("Fileio", Fileio::InvalidNumber.c_str()));
   // The old file is replaced only by a complete new one, whichever step fails.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -59,7 +61,7 @@ bool LoadGameFile(TRovuForm& form, const std::string& fileName, bool rulesOnly) 
   form.TakeRulesFromSettings();
   if (!rulesOnly) {
     Fileio::RestoreGame(form.Game, *file);
-    form.ShowNewGame();
+    form.ShowNewGame(Fileio::ResumeHistory(form.Game, file->History));
     form.SavedGame = form.Game;
   }
   return true;

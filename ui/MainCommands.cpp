@@ -86,8 +86,11 @@ void TRovuForm::ConnectInput() {
     TimerTimer();
   };
   OnKeyDown = [this](int key) { KeyDown(key); };
-  OnCloseQuery = [this] { return MaySetGameAside(); };
-  TakeBacks.OnChange = [this] { ShowGameCommands(); };
+  OnCloseQuery = [this] {
+    if (!MaySetGameAside()) return false;
+    KeepGameForLater();
+    return true;
+  };
   OnActivate = [this] { FormActivate(); };
 }
 
@@ -137,6 +140,7 @@ void DropLeftoverReleases() {
 // The window's caption names the saved game it shows.
 void ShowGameFileName(TRovuForm& form, const std::string& fileName) {
   form.GameFileName = fileName;
+  form.RememberRecentFile(fileName);
   form.SetCaption(platform::Fill(Tr("MainWindow", "Rovu - %1"),
                                  {Fileio::ShownName(std::filesystem::path(fileName).filename().string())}));
 }
@@ -179,6 +183,25 @@ bool TRovuForm::SaveAsClick() {
   return true;
 }
 
+void TRovuForm::TakeBackClick() {
+  TakeRulesFromSettings();
+  if (!GameRecord.TakeBack(Game)) return;
+  ShowTakenBack();
+}
+
+void TRovuForm::RedoClick() {
+  TakeRulesFromSettings();
+  if (!GameRecord.Redo(Game)) return;
+  ShowTakenBack();
+}
+
+void TRovuForm::ShowTakenBack() {
+  ShowGame();
+  // The player to move may be another again, and a computer's timer must not run on.
+  Interface::EnableTimer(
+      Interface::NextStepIsAutomatic(Game, Settings.AutoComputer != 0, Settings.AutoHuman != 0));
+}
+
 void TRovuForm::ResetGameClick() {
   if (platform::MessageBox(Tr("MainWindow", "Are you sure you want to reset?"), Tr("MainWindow", "Reset Game"),
                            platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::TModalResult::Yes) {
@@ -188,6 +211,7 @@ void TRovuForm::ResetGameClick() {
   if (!MaySetGameAside()) return;
   SetCaption("Rovu");
   Interface::ResetGame(Game);
+  GameRecord = History::GameHistory(Game);
   if (PanelView) PanelView->Clear();
   ShowGame();
   GameFileName.clear();
@@ -358,7 +382,7 @@ Interface::SplitAnswer TRovuForm::AskColourSplit(const Interface::SplitQuestion&
   return std::array<int32_t, 2>{WhichColors->UpDown1->Position(), WhichColors->UpDown2->Position()};
 }
 
-void TRovuForm::RollDie() {
+std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
   const auto current = static_cast<size_t>(Game.CurrentColor);
   const bool human = Game.PlayerTypes[current] == Pegs::Human;
   const uint32_t timeout = Game.AutoThrow[current] ? Interface::AutoInterval()
@@ -366,12 +390,12 @@ void TRovuForm::RollDie() {
                                                                                  : Settings.TimeOutComputer);
   const GameState before = Game;
   const std::optional<Dice::ThrowResult> thrown = DieView->Roll(Game, timeout, RovuBoard);
-  if (!thrown) return;
+  if (!thrown) return thrown;
   if (*thrown == Dice::ThrowResult::OutOfBounds) {
     platform::MessageBox(Tr("MainWindow", "MovesList out of bounds in MovesList::Add()."), Tr("Message", "Error"),
                          platform::MsgIcon::Stop);
     platform::Terminate();
-    return;
+    return thrown;
   }
   PlaySounds({Pegs::GameSound::DieRoll});
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
@@ -390,6 +414,7 @@ void TRovuForm::RollDie() {
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0 && !human) {
     BoardView->Remark(Game, Tr("MainWindow", "Three sixes! Will be discarded."), true);
   }
+  return thrown;
 }
 
 void TRovuForm::ClickAt(int x, int y) { ProcessClick(BoardView ? BoardView->PositionAt(x, y) : Pegs::NoPosition); }
@@ -397,23 +422,28 @@ void TRovuForm::ClickAt(int x, int y) { ProcessClick(BoardView ? BoardView->Posi
 void TRovuForm::ProcessClick(int16_t clicked) {
   // Input while a move is still travelling lands it at once: the step goes on from what the board shows.
   if (BoardView) BoardView->FinishAnimation();
+  if (Replaying) return;  // a replay is read-only
   if (!Game.GameInProgress) {
     Interface::EnableTimer(false);
     return;
   }
-  const TakeBackList::Step watched = TakeBacks.Watch(Game);
   // The timer never runs after Esc: this step is the player's, and play goes on by itself again.
   escaped_ = false;
   Timer->SetEnabled(false);
   bool over = false;
+  const GameState before = Game;
   if (Game.Die.ThrowsPending != 0) {
-    RollDie();
+    Interface::StepReport report;
+    report.Thrown = RollDie();
+    GameRecord.Record(before, Game, report);
+    ShowGameCommands();
   } else {
     const bool scoring = Game.PlayerTypes[static_cast<size_t>(Game.CurrentColor)] == Pegs::Computer &&
                          Game.HighlightPos == Pegs::NoPosition;
     if (scoring) platform::SetScreenCursor(platform::TCursor::HourGlass);
     const int16_t framed = Game.HighlightPos;
     const Interface::StepReport report = Interface::Step(Game, clicked, StepOptions());
+    GameRecord.Record(before, Game, report);
     if (scoring) platform::SetScreenCursor(platform::TCursor::Default);
     PlaySounds(Pegs::SoundsOfStep(report));
     if (BoardView) {

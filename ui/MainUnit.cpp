@@ -39,6 +39,11 @@ TRovuForm::TRovuForm() {
   CreateControls();
   CreateMenus();
   SetClientSize(ClientWidth, ClientHeight);  // with the menu bar in place
+  MoveList = new MoveListDock(this);
+  addDockWidget(Qt::RightDockWidgetArea, MoveList);
+  MoveList->hide();
+  MoveList->OnReplay = [this](size_t entry) { ReplayAt(entry); };
+  MoveList->OnLeave = [this] { LeaveReplay(); };
   ConnectInput();
   platform::SetMainWindow(this, Client());
   Interface::Timer = Timer;
@@ -68,9 +73,11 @@ void TRovuForm::FormCreate() {
   if (const auto notice = ReadSettings(*IniFile, SettingHooks())) {
     platform::MessageBox(*notice, Tr("Message", "Warning"), platform::MsgIcon::Warning);
   }
+  ReadRecentFiles();
   TakeRulesFromSettings();
   ApplyDisplaySettings();
   ApplyPlayerAids();
+  ShowMoveList->setChecked(Settings.ShowMoveList != 0);  // shown beside the window once it is up
   Dice::SeedRandom(Game, platform::GetTickCount());
   Automation->SetDown(Settings.Playing != 0);
   ShowStatus();
@@ -102,9 +109,16 @@ WindowSettingHooks TRovuForm::SettingHooks() {
   return hooks;
 }
 
-void TRovuForm::StoreSettings() { WriteSettings(*IniFile, SettingHooks()); }
+void TRovuForm::StoreSettings() {
+  WriteSettings(*IniFile, SettingHooks());
+  StoreRecentFiles();
+}
 
 void TRovuForm::FormActivate() {
+  if (!moveListPlaced_) {
+    moveListPlaced_ = true;
+    if (ShowMoveList->isChecked()) SetMoveListShown(true);
+  }
   // Every closing dialog hands the activation back; the tips come only once.
   if (tipsOffered_ || HoldTips) return;
   tipsOffered_ = true;
@@ -135,10 +149,14 @@ void TRovuForm::FormDestroy() {
 
 void TRovuForm::ShowGameCommands() {
   for (QAction* item : {Save, ChangeType, AutoDiceOptions}) item->setEnabled(Game.GameInProgress);
-  TakeBack->setEnabled(TakeBacks.CanTakeBack(Game));
+  ContinueGame->setEnabled(CanContinue());
+  TakeBack->setEnabled(GameRecord.CanTakeBack(Game));
+  Redo->setEnabled(GameRecord.CanRedo(Game));
 }
 
 void TRovuForm::ShowGame() {
+  EndReplay();  // the game moved on: it is what the window shows
+  if (MoveList && MoveList->isVisible()) MoveList->Show(GameRecord);
   if (BoardView) {
     BoardView->Show(Game);
     DieView->Show(Game);
@@ -151,8 +169,9 @@ void TRovuForm::ShowGame() {
   ShowStatus();
 }
 
-void TRovuForm::ShowNewGame() {
-  TakeBacks.Clear();  // nothing of another game can be taken back
+void TRovuForm::ShowNewGame(std::optional<History::GameHistory> record) {
+  GameRecord = record ? std::move(*record) : History::GameHistory(Game);
+  Replaying.reset();
   if (PanelView) PanelView->ShowStart(Game, Settings.SmartWinnersInfo != 0);
   ShowGame();
 }

@@ -7,13 +7,14 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/IniFile.h"
+#include "play/History.h"
 #include "play/Interface.h"
 #include "play/Sounds.h"
 #include "settings/Settings.h"
 #include "ui/BoardView.h"
 #include "ui/GameView.h"
 #include "ui/Keyboard.h"
-#include "ui/TakeBack.h"
+#include "ui/MoveListDock.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +65,13 @@ class TRovuForm : public platform::TMainForm {
   QMenu* GameMenu;
   QAction* NewGame;
   QAction* Load;
+  QAction* ContinueGame;
+  QMenu* RecentMenu;
   QAction* Save;
   QAction* SaveAs;
   QAction* TakeBack;
+  QAction* Redo;
+  QAction* ShowMoveList;
   QAction* ResetGame;
   QAction* ExitProg;
   QMenu* OptionsMenu;
@@ -79,6 +85,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* DumbWList;
   QMenu* HelpMenu;
   QAction* Suggest;
+  QAction* ReviewGame;
   QAction* TodaysTips;
   QAction* Handbook;
   QAction* FullScreen;  // F11, in no menu
@@ -89,10 +96,16 @@ class TRovuForm : public platform::TMainForm {
   GameState Game;
   // The file of the current saved game; empty when there is none.
   std::string GameFileName;
+  // The saved games last saved or loaded, the latest first ([Recent] in the settings).
+  std::vector<std::string> RecentFiles;
   // The game as it was last saved, loaded or set up, to tell whether it changed.
   GameState SavedGame;
-  // The person's moves of the turn that can be taken back.
-  TakeBackList TakeBacks;
+  // Every step of the game so far: take back, redo and the move list read it.
+  History::GameHistory GameRecord;
+  // The move list beside the board, and the entry of GameRecord whose
+  // position it shows instead of the game while a replay runs.
+  MoveListDock* MoveList = nullptr;
+  std::optional<size_t> Replaying;
   // The settings file, open from start-up to program end; the new-game dialog
   // keeps its own section in it too.
   std::unique_ptr<platform::TIniFile> IniFile;
@@ -122,8 +135,9 @@ class TRovuForm : public platform::TMainForm {
   void ShowResult();
   // Draws the game as it stands (what changed since it was last drawn).
   void ShowGame();
-  // Draws a game that has just been set up or loaded, panels and all.
-  void ShowNewGame();
+  // Draws a game that has just been set up or loaded, panels and all; its
+  // history begins now, or is the one it was loaded with.
+  void ShowNewGame(std::optional<History::GameHistory> record = std::nullopt);
   // The rules in force follow the settings, which the dialogs change.
   void TakeRulesFromSettings() { Game.Rules = RulesOf(Settings); }
   // The board drawn as large as the window, or the window as designed at a
@@ -159,7 +173,23 @@ class TRovuForm : public platform::TMainForm {
   // True when the game was written as a saved game.
   bool SaveClick();
   bool SaveAsClick();
+  // The game the window was closed during, kept for the next run: written
+  // once the window may close, and brought back by Continue Last Game.
+  void KeepGameForLater();
+  bool CanContinue() const;
+  void ContinueClick();
+  void ReadRecentFiles();
+  void StoreRecentFiles();
+  void RememberRecentFile(const std::string& fileName);
+  void ShowRecentFiles();
   void TakeBackClick();
+  void RedoClick();
+  void ShowMoveListClick();
+  // Shows the game as it stood after an entry of its history, read-only,
+  // with that step's move; leaving shows the game as it stands.
+  void ReplayAt(size_t entry);
+  void LeaveReplay();
+  void SetMoveListShown(bool shown);
   void ResetGameClick();
   void ExitProgClick();
   // A game in progress differs from the one last saved, loaded or set up.
@@ -176,6 +206,9 @@ class TRovuForm : public platform::TMainForm {
   void ShowNumbersClick();
   void DumbWListClick();
   void SuggestClick();
+  // Each decision of the game's people scored against the computer's best
+  // move: much worse ones marked in the move list, a summary per player.
+  void ReviewClick();
   void TodaysTipsClick();
   void HandbookClick();
   void FullScreenClick();  // F11, in and out of full screen
@@ -201,7 +234,11 @@ class TRovuForm : public platform::TMainForm {
   void ApplyPlayerAids();
   void PlaySounds(const std::vector<Pegs::GameSound>& sounds);
 
-  void RollDie();
+  std::optional<Dice::ThrowResult> RollDie();
+  // A replay ends without drawing (what ends it draws the game).
+  void EndReplay();
+  // A move taken back or redone: drawn, and the automation as the game now wants it.
+  void ShowTakenBack();
   // The colour-split question, with the colour to move's counters pictured.
   Interface::SplitAnswer AskColourSplit(const Interface::SplitQuestion& question);
 
@@ -209,6 +246,7 @@ class TRovuForm : public platform::TMainForm {
   bool timerHeld_ = false;     // the timer ran when the current hold began
   bool escaped_ = false;       // Esc stopped the automation until the player's next step
   bool tipsOffered_ = false;   // the start-up tips come once per run
+  bool moveListPlaced_ = false;  // the move list of the settings opens with the window
 };
 
 extern TRovuForm* RovuForm;

@@ -138,11 +138,17 @@ void TRovuForm::CreateMenus() {
   GameMenu = AddMenu(Tr("MainWindow", "&Game"), [this] { GameMenuClick(); });
   NewGame = AddItem(GameMenu, Tr("MainWindow", "&New Game..."), K(Qt::Key_F2), [this] { NewGameClick(); });
   Load = AddItem(GameMenu, Tr("MainWindow", "Load..."), K(Qt::CTRL | Qt::Key_L), [this] { LoadClick(); });
+  ContinueGame = AddItem(GameMenu, Tr("MainWindow", "&Continue Last Game"), K(), [this] { ContinueClick(); });
+  RecentMenu = GameMenu->addMenu(QString::fromStdString(Tr("MainWindow", "Rec&ent")));
   Save = AddItem(GameMenu, Tr("MainWindow", "&Save"), K(Qt::CTRL | Qt::Key_S), [this] { SaveClick(); });
   SaveAs = AddItem(GameMenu, Tr("MainWindow", "Save &As..."), K(Qt::CTRL | Qt::Key_A), [this] { SaveAsClick(); });
   GameMenu->setDefaultAction(SaveAs);
   AddSeparator(GameMenu);
   TakeBack = AddItem(GameMenu, Tr("MainWindow", "&Take Back"), K(Qt::CTRL | Qt::Key_Z), [this] { TakeBackClick(); });
+  Redo = AddItem(GameMenu, Tr("MainWindow", "Re&do"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoClick(); });
+  ShowMoveList =
+      AddItem(GameMenu, Tr("MainWindow", "Move &List"), K(Qt::CTRL | Qt::Key_M), [this] { ShowMoveListClick(); });
+  ShowMoveList->setCheckable(true);
   ResetGame = AddItem(GameMenu, Tr("MainWindow", "&Reset..."), K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
   ExitProg = AddItem(GameMenu, Tr("MainWindow", "E&xit"), K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });
@@ -174,6 +180,7 @@ void TRovuForm::CreateMenus() {
 
   HelpMenu = AddMenu(Tr("MainWindow", "&Help"), [this] { HelpMenuClick(); });
   Suggest = AddItem(HelpMenu, Tr("MainWindow", "Get &Suggestion..."), K(Qt::Key_F1), [this] { SuggestClick(); });
+  ReviewGame = AddItem(HelpMenu, Tr("MainWindow", "&Review Game..."), K(), [this] { ReviewClick(); });
   TodaysTips = AddItem(HelpMenu, Tr("MainWindow", "&Today's Tip..."), K(), [this] { TodaysTipsClick(); });
   // F1 is the game's suggestion; its neighbour opens the manual.
   Handbook = AddItem(HelpMenu, Tr("MainWindow", "Rovu Handbook"), K(Qt::SHIFT | Qt::Key_F1), [this] { HandbookClick(); });

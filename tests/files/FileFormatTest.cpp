@@ -1,6 +1,7 @@
 // The two byte layouts, the round trip of a game, and reading only what can
 // be a saved game.
 #include "FileFixture.h"
+#include "files/HistoryFile.h"
 
 #include <QDir>
 
@@ -184,7 +185,8 @@ TEST_F(FileFormat, NamesThatAreNoSavedGameAreRefusedAtOnce) {
   }
   const std::optional<Bytes> huge = Fileio::ReadGameFileBytes(PathOf("huge.rov"));
   ASSERT_TRUE(huge);
-  EXPECT_EQ(huge->size(), Fileio::MaxFileSize + 1) << "one byte past the longest saved game, no more";
+  EXPECT_EQ(huge->size(), Fileio::MaxFileSize + Fileio::MaxHistorySize + 1)
+      << "one byte past the longest saved game with its history, no more";
 }
 
 // A name is the bytes the file system holds, UTF-8 or not.

@@ -28,7 +28,9 @@ void CheckAccepted(const Fileio::GameFile& f, size_t size, bool rulesOnly) {
     Require(f.TotalPegs >= 1 && f.TotalPegs <= 4 && f.PegsOnStart <= f.TotalPegs);
     return;
   }
-  Require(size == Fileio::GameFileSize + f.Throws.size() && f.Throws.size() <= Fileio::MaxThrowsInFile);
+  // Past the plain layout only a history that was taken.
+  const size_t plain = Fileio::GameFileSize + f.Throws.size();
+  Require(size >= plain && (size > plain) == f.History.has_value() && f.Throws.size() <= Fileio::MaxThrowsInFile);
   Require(f.DoubleMode <= 1 && f.TeamType <= 3 && (!f.DoubleMode || f.TeamType != 0));
   for (uint8_t type : f.PlayerTypes) Require(type <= 2);
   Require(f.CurrentColor <= 3 && f.PlayerCount >= 1 && f.PlayerCount <= 4 && f.WinnerCount <= f.PlayerCount);

@@ -1,12 +1,15 @@
 // fuzz_seeds FOLDER: writes the seed corpora of the file-reader fuzzers with
 // the game's own writers, so no seed is an opaque file in the repository:
-// FOLDER/games (saved games of several shapes), FOLDER/rules (rules files)
-// and FOLDER/settings (settings files).
+// FOLDER/games (saved games of several shapes), FOLDER/histories (saved games
+// with their history), FOLDER/rules (rules files) and FOLDER/settings
+// (settings files).
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
 #include "platform/IniFile.h"
 #include "play/Interface.h"
+#include "play/SelfPlay.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -90,6 +93,24 @@ const std::vector<std::pair<std::string, std::function<void()>>> Games = {
      }},
 };
 
+// Saved games with their history: computer games played some steps into
+// the game under a few rule sets, short enough for the fuzzer's input size.
+Fileio::Bytes PlayedWithHistory(uint32_t seed, int steps) {
+  SelfPlay::GameSetup setup = SelfPlay::RandomSetup(seed, {});
+  GameState played = SelfPlay::StartGame(setup);
+  History::GameHistory record(played);
+  Interface::StepOptions options;
+  options.Skills = setup.Skills;
+  for (int i = 0; i < steps && played.GameInProgress; ++i) {
+    const GameState before = played;
+    const Interface::StepReport report = Interface::AdvanceGame(played, NoPosition, options);
+    record.Record(before, played, report);
+  }
+  Fileio::Bytes bytes = Fileio::EncodeGameFile(played);
+  Fileio::AppendHistory(bytes, record, played);
+  return bytes;
+}
+
 bool WriteBytes(const QString& path, const Fileio::Bytes& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) &&
@@ -106,7 +127,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
-  for (const char* sub : {"games", "rules", "settings"}) {
+  for (const char* sub : {"games", "rules", "settings", "histories"}) {
     if (!out.mkpath(QString::fromLatin1(sub))) return 1;
   }
   bool ok = true;
@@ -114,6 +135,11 @@ int main(int argc, char** argv) {
     Settings = DefaultSettings();
     build();
     ok &= WriteBytes(out.filePath(QString::fromStdString("games/" + name + ".rov")), Fileio::EncodeGameFile(game));
+  }
+
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    const QString name = QStringLiteral("histories/game%1.rov").arg(seed);
+    ok &= WriteBytes(out.filePath(name), PlayedWithHistory(seed, 40 + 25 * static_cast<int>(seed)));
   }
 
   // Rules: the defaults, and every rule away from its default.

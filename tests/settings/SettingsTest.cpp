@@ -84,6 +84,7 @@ SettingsRecord ExpectedDefaults() {
   r.ScaleBoard = 1;
   r.Sounds = 1;
   r.SoundVolume = 50;
+  r.SaveHistory = 1;
   return r;
 }
 
@@ -109,6 +110,7 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
             "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\nPlayOut=0\n\n"
             "[Display]\nAnimateMoves=1\nShowMoves=1\nScaleBoard=1\nWindowWidth=0\nWindowHeight=0\nMaximized=0\n"
             "Sounds=1\nSoundVolume=50\nLook=0\nCounterMarks=0\n\n"
+            "[History]\nSaveHistory=1\nShowMoveList=0\n\n"
             "[Expert]\nRed=0\nGreen=0\nYellow=0\nBlue=0\n");
 }
 

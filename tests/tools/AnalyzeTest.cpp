@@ -2,7 +2,10 @@
 // the same saved position in this process.
 #include "../files/FileFixture.h"
 #include "BuiltTool.h"
+#include "files/HistoryFile.h"
 #include "play/AllMoves.h"
+#include "play/Review.h"
+#include "play/SelfPlay.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -157,6 +160,39 @@ TEST_F(AnalyzeTool, UsageErrorsExitWithTwoAndSayWhy) {
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_TRUE(run.Err.contains("rovu-analyze: ")) << run.Err.toStdString();
   }
+}
+
+}  // namespace
+}  // namespace filetest
+
+namespace filetest {
+namespace {
+
+// --review: one entry per move of the history with the review's own scores;
+// a saved game without a history has nothing to review.
+TEST_F(AnalyzeTool, ReviewGivesEveryDecisionOfTheHistory) {
+  SelfPlay::GameSetup setup;
+  setup.Plays = {true, true, false, false};
+  History::GameHistory record;
+  SelfPlay::PlayGame(setup, &record);
+  Fileio::Bytes bytes = Fileio::EncodeGameFile(record.Latest());
+  Fileio::AppendHistory(bytes, record, record.Latest());
+  WriteBytes(PathOf("played.rov"), bytes);
+
+  const ToolRun run = Analyze({"--review", QString::fromStdString(PathOf("played.rov"))});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.Out).object();
+  const History::Review review = History::ReviewGame(record, 0b1111);
+  const QJsonArray decisions = json["decisions"].toArray();
+  ASSERT_EQ(decisions.size(), static_cast<qsizetype>(review.Decisions.size()));
+  const QJsonObject first = decisions[0].toObject();
+  EXPECT_EQ(first["colour"].toString(), "Red");
+  EXPECT_EQ(first["move"].toObject()["score"].toInt(), review.Decisions[0].Made.Advantage);
+  EXPECT_EQ(first["best"].toObject()["score"].toInt(), review.Decisions[0].Best.Advantage);
+  EXPECT_EQ(json["players"].toObject()["Green"].toObject()["decisions"].toInt(), review.Players[1].Decisions);
+
+  SaveGreenToMove("plain.rov");
+  EXPECT_EQ(Analyze({"--review", QString::fromStdString(PathOf("plain.rov"))}).ExitCode, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // are refused with exit status 2.
 #include "BuiltTool.h"
 
+#include "files/Fileio.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -271,6 +274,39 @@ TEST_F(SelfPlayTool, WrongOptionsAreRefusedWithAMessage) {
     EXPECT_TRUE(run.Err.contains("rovu-selfplay: ")) << arguments.join(' ').toStdString() << ": " << run.Err.toStdString();
     EXPECT_TRUE(run.Games.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every game recorded is a saved game whose history plays it to its end,
+// with the faces the dice report counts.
+TEST(SelfPlayRecord, EveryGameIsASavedGameWithTheHistoryToItsEnd) {
+  QTemporaryDir dir;
+  const ToolRun run = SelfPlay({"--games", "3", "--seed", "5", "--json", "--jobs", "2", "--record", dir.path()});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  std::array<qint64, 6> faces{};
+  for (int index = 0; index < 3; ++index) {
+    const auto bytes = Fileio::ReadGameFileBytes(dir.filePath(QString::number(index) + ".rov").toStdString());
+    ASSERT_TRUE(bytes) << index;
+    const auto file = Fileio::DecodeGameFile(*bytes, false);
+    ASSERT_TRUE(file && file->History) << "game " << index << " does not load with its history";
+    EXPECT_FALSE(file->History->Latest().GameInProgress);
+    const QJsonArray counted = run.Games.at(index)["faces"].toArray();
+    qint64 thrown = 0;
+    for (const History::Entry& entry : file->History->Entries()) thrown += entry.What.Kind == History::EventKind::Throw;
+    qint64 sum = 0;
+    for (qsizetype f = 0; f < 6; ++f) {
+      sum += counted[f].toInteger();
+      faces[static_cast<size_t>(f)] += counted[f].toInteger();
+    }
+    EXPECT_EQ(sum, thrown) << "game " << index;
+  }
+  const QJsonObject dice = run.Summary["dice"].toObject();
+  for (qsizetype f = 0; f < 6; ++f) EXPECT_EQ(dice["counts"].toArray()[f].toInteger(), faces[static_cast<size_t>(f)]);
+  EXPECT_GT(dice["p"].toDouble(), 0.0);
+  EXPECT_TRUE(dice.contains("chi2") && dice.contains("expected"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // write and read, and the window's caption and file name.
 #include "board/Teams.h"
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
 #include "platform/Application.h"
 #include "play/Interface.h"
 #include "settings/Settings.h"
@@ -72,6 +73,13 @@ class LoadSaveCommands : public ::testing::Test {
     return file.exists() ? file.size() : -1;
   }
 
+  // The window's game as Save writes it, with its history.
+  qint64 SavedGameSize() const {
+    Fileio::Bytes bytes = Fileio::EncodeGameFile(form->Game);
+    Fileio::AppendHistory(bytes, form->GameRecord, form->Game);
+    return static_cast<qint64>(bytes.size());
+  }
+
   // New Game with the dialog's first-run choices.
   void StartNewGame() {
     Scripted.Driver = [](platform::TDialog& shown) {
@@ -122,12 +130,12 @@ TEST_F(LoadSaveCommands, SaveAsksForANameOnceAndForgetsItOnReset) {
   EXPECT_EQ(Scripted.FileRequests[0].FilterIndex, Games);
   EXPECT_EQ(form->Caption(), "Rovu - game.rov");
   EXPECT_EQ(form->GameFileName, game);
-  EXPECT_EQ(SizeOf(game), static_cast<qint64>(Fileio::GameFileSize));
+  EXPECT_EQ(SizeOf(game), SavedGameSize());
 
   ASSERT_TRUE(QFile::remove(QString::fromStdString(game)));
   form->SaveClick();
   EXPECT_EQ(Scripted.FileRequests.size(), 1u) << "no dialog the second time";
-  EXPECT_EQ(SizeOf(game), static_cast<qint64>(Fileio::GameFileSize));
+  EXPECT_EQ(SizeOf(game), SavedGameSize());
 
   // Saving the rules on the side leaves the game's name.
   Answer(PathOf("house.rul"), Rules);
@@ -267,11 +275,11 @@ TEST_F(LoadSaveCommands, TheNameSaysWhatIsWrittenAndRead) {
     int Filter;
     qint64 Size;
   } saves[] = {
-      {"y.rov", Rules, static_cast<qint64>(Fileio::GameFileSize)},
+      {"y.rov", Rules, SavedGameSize()},
       {"mixed.rul", Games, static_cast<qint64>(Fileio::RulesFileSize)},
       {"Upper.RUL", Games, static_cast<qint64>(Fileio::RulesFileSize)},
       {"other.dat", Rules, static_cast<qint64>(Fileio::RulesFileSize)},
-      {"other.sav", Games, static_cast<qint64>(Fileio::GameFileSize)},
+      {"other.sav", Games, SavedGameSize()},
   };
   for (const auto& save : saves) {
     SCOPED_TRACE(save.Name);

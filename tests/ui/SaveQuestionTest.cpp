@@ -3,6 +3,7 @@
 #include "WindowGame.h"
 
 #include "files/Fileio.h"
+#include "files/HistoryFile.h"
 #include "support/GameFixture.h"
 #include "ui/Startgameunit.h"
 
@@ -107,7 +108,8 @@ TEST_P(EachCommand, GoesOnOnlyWhenSavedOrDiscarded) {
   form->GameFileName = Folder() + "game.rov";  // Save writes there without a dialog
   const GameState before = form->Game;
   const std::string beforeBytes = [&] {
-    const Fileio::Bytes bytes = Fileio::EncodeGameFile(before);
+    Fileio::Bytes bytes = Fileio::EncodeGameFile(before);
+    Fileio::AppendHistory(bytes, form->GameRecord, before);
     return std::string(bytes.begin(), bytes.end());
   }();
   if (c.Run == Command::Reset) Scripted.Answers.push_back(TModalResult::Yes);  // "Are you sure...?"

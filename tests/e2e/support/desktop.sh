@@ -12,6 +12,7 @@ bin=$(cd "$1" && pwd)
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
 work=$(mktemp -d)
+export XDG_STATE_HOME=$work/state  # the game kept on closing stays in the test's folder
 pid=
 wm=
 cleanup() {

@@ -1,0 +1,114 @@
+#include "play/MoveList.h"
+
+#include "board/Board.h"
+
+#include <QCoreApplication>
+
+namespace History {
+
+namespace {
+
+std::string Tr(const char* text) { return QCoreApplication::translate("MoveList", text).toStdString(); }
+
+// "6: yard → 8, captures Green"
+std::string MoveText(const Entry& entry) {
+  const MovesList& hand = entry.Before.ThrowsInHand;
+  const Interface::CounterMove& moved = entry.Report.Moved[0];
+  const int value = entry.What.ValueIndex >= 0 && entry.What.ValueIndex < hand.Count
+                        ? hand.Values[static_cast<size_t>(entry.What.ValueIndex)]
+                        : 0;
+  std::string text = std::to_string(value) + ": " + SquareName(moved.From) + " \u2192 " + SquareName(moved.To);
+  int16_t named = -1;
+  for (const Interface::CounterMove& victim : entry.Report.Captured) {
+    const auto colour = static_cast<int16_t>(victim.Counter / 4);
+    if (victim.Counter < 0 || colour == named) continue;
+    text += ", " + QCoreApplication::translate("MoveList", "captures %1")
+                       .arg(QString::fromStdString(ColourName(colour)))
+                       .toStdString();
+    named = colour;
+  }
+  return text;
+}
+
+std::string FinishText(uint8_t finished) {
+  std::string text;
+  for (int16_t c = 0; c < 4; ++c) {
+    if (!(finished & (1 << c))) continue;
+    text += ", " + QCoreApplication::translate("MoveList", "%1 finishes")
+                       .arg(QString::fromStdString(ColourName(c)))
+                       .toStdString();
+  }
+  return text;
+}
+
+class TurnBuilder {
+ public:
+  void Add(const Entry& entry, size_t index) {
+    if (!open_) {
+      line_ = {};
+      colour_ = entry.Before.CurrentColor;
+      open_ = true;
+    }
+    line_.Last = index;
+    if (entry.What.Kind == EventKind::Throw) thrown_.push_back(entry.What.Face);
+    if (entry.What.Kind == EventKind::Move) {
+      moves_ += (moves_.empty() ? "" : "; ") + MoveText(entry);
+      line_.Captures = line_.Captures || entry.Report.Captured[0].Counter >= 0;
+    }
+    if (entry.Report.Finished != 0) {
+      moves_ += FinishText(entry.Report.Finished);
+      line_.Finishes = true;
+    }
+  }
+  bool Open() const { return open_; }
+  TurnLine Close() {
+    open_ = false;
+    line_.Text = ColourName(colour_) + " ";
+    if (moves_.empty()) {
+      for (size_t i = 0; i < thrown_.size(); ++i) line_.Text += (i ? " " : "") + std::to_string(thrown_[i]);
+      line_.Text += thrown_.empty() ? Tr("passes") : ": " + Tr("no move");
+    } else {
+      line_.Text += moves_;
+    }
+    moves_.clear();
+    thrown_.clear();
+    return line_;
+  }
+
+ private:
+  TurnLine line_;
+  int16_t colour_ = 0;
+  bool open_ = false;
+  std::string moves_;
+  std::vector<int> thrown_;
+};
+
+}  // namespace
+
+std::string SquareName(int16_t position) {
+  if (position >= Pegs::FirstYard && position < Pegs::HomePosition) return Tr("yard");
+  if (position == Pegs::HomePosition) return Tr("centre");
+  if (position == Pegs::NoPosition) return Tr("off the board");
+  return std::to_string(position);
+}
+
+std::string ColourName(int16_t colour) {
+  static const char* const names[] = {QT_TRANSLATE_NOOP("MoveList", "Red"), QT_TRANSLATE_NOOP("MoveList", "Green"),
+                                      QT_TRANSLATE_NOOP("MoveList", "Yellow"), QT_TRANSLATE_NOOP("MoveList", "Blue")};
+  return colour >= 0 && colour < 4 ? Tr(names[colour]) : std::string();
+}
+
+std::vector<TurnLine> MoveList(const GameHistory& history) {
+  std::vector<TurnLine> lines;
+  TurnBuilder turn;
+  for (size_t i = 0; i < history.Played(); ++i) {
+    const Entry& entry = history.Entries()[i];
+    if (entry.What.Kind == EventKind::Change) continue;  // settings, not play
+    turn.Add(entry, i);
+    if (entry.Report.TurnHanded || !entry.After.GameInProgress) lines.push_back(turn.Close());
+  }
+  if (turn.Open()) lines.push_back(turn.Close());
+  return lines;
+}
+
+}  // namespace History
