@@ -8,7 +8,8 @@ namespace History {
 
 namespace {
 
-std::string Tr(const char* text) { return QCoreApplication::translate("MoveList", text).toStdString(); }
+// The context goes at each call, where lupdate reads it.
+std::string Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); }
 
 // "6: yard → 8, captures Green"
 std::string MoveText(const Entry& entry) {
@@ -66,7 +67,7 @@ class TurnBuilder {
     line_.Text = ColourName(colour_) + " ";
     if (moves_.empty()) {
       for (size_t i = 0; i < thrown_.size(); ++i) line_.Text += (i ? " " : "") + std::to_string(thrown_[i]);
-      line_.Text += thrown_.empty() ? Tr("passes") : ": " + Tr("no move");
+      line_.Text += thrown_.empty() ? Tr("MoveList", "passes") : ": " + Tr("MoveList", "no move");
     } else {
       line_.Text += moves_;
     }
@@ -86,16 +87,16 @@ class TurnBuilder {
 }  // namespace
 
 std::string SquareName(int16_t position) {
-  if (position >= Pegs::FirstYard && position < Pegs::HomePosition) return Tr("yard");
-  if (position == Pegs::HomePosition) return Tr("centre");
-  if (position == Pegs::NoPosition) return Tr("off the board");
+  if (position >= Pegs::FirstYard && position < Pegs::HomePosition) return Tr("MoveList", "yard");
+  if (position == Pegs::HomePosition) return Tr("MoveList", "centre");
+  if (position == Pegs::NoPosition) return Tr("MoveList", "off the board");
   return std::to_string(position);
 }
 
 std::string ColourName(int16_t colour) {
   static const char* const names[] = {QT_TRANSLATE_NOOP("MoveList", "Red"), QT_TRANSLATE_NOOP("MoveList", "Green"),
                                       QT_TRANSLATE_NOOP("MoveList", "Yellow"), QT_TRANSLATE_NOOP("MoveList", "Blue")};
-  return colour >= 0 && colour < 4 ? Tr(names[colour]) : std::string();
+  return colour >= 0 && colour < 4 ? Tr("MoveList", names[colour]) : std::string();
 }
 
 std::vector<TurnLine> MoveList(const GameHistory& history) {

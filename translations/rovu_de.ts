@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>Red</source>
@@ -189,6 +196,58 @@
     <message>
         <source>Let the board grow and shrink with the window</source>
         <translation>Das Brett wächst und schrumpft mit dem Fenster</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Töne abspielen</translation>
+    </message>
+    <message>
+        <source>The die, the moves, captures, finishes and the end of the game are heard</source>
+        <translation>Würfel, Züge, Schläge, fertige Farben und das Spielende sind zu hören</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>&amp;Look:</source>
+        <translation>&amp;Aussehen:</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Gewohnt</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k the counters:</source>
+        <translation>Figuren &amp;kennzeichnen:</translation>
+    </message>
+    <message>
+        <source>As the look has it</source>
+        <translation>Wie im Aussehen vorgesehen</translation>
+    </message>
+    <message>
+        <source>By shape</source>
+        <translation>Durch Form</translation>
+    </message>
+    <message>
+        <source>By letter</source>
+        <translation>Durch Buchstaben</translation>
+    </message>
+    <message>
+        <source>A mark of its own on each colour&apos;s counters, so colours need not be told apart</source>
+        <translation>Jede Farbe hat ein eigenes Zeichen auf ihren Figuren, damit man die Farben nicht unterscheiden muss</translation>
     </message>
 </context>
 <context>
@@ -677,10 +736,6 @@ Gewichtung übernehmen?</translation>
         <translation>Brett</translation>
     </message>
     <message>
-        <source>Framed square</source>
-        <translation>Eingerahmtes Feld</translation>
-    </message>
-    <message>
         <source>Die</source>
         <translation>Würfel</translation>
     </message>
@@ -905,6 +960,26 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <source>Automation: the computers play, and the die is thrown, by themselves</source>
         <translation>Automatik: Die Computer spielen, und es wird von selbst gewürfelt</translation>
     </message>
+    <message>
+        <source>&amp;Continue Last Game</source>
+        <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ent</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Move &amp;List</source>
+        <translation>Zug&amp;liste</translation>
+    </message>
+    <message>
+        <source>&amp;Review Game...</source>
+        <translation>Spiel &amp;auswerten...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -923,6 +998,68 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>captures %1</source>
+        <translation>schlägt %1</translation>
+    </message>
+    <message>
+        <source>%1 finishes</source>
+        <translation>%1 ist fertig</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>setzt aus</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>off the board</source>
+        <translation>vom Brett</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListDock</name>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Return to Game</source>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>  (much worse than the best move)</source>
+        <translation>  (viel schlechter als der beste Zug)</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1140,21 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>Sixes</source>
         <translation>Sechsen</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%1: %2 decisions, the best move %3 times (%4 %).</source>
+        <translation>%1: %2 Entscheidungen, %3-mal der beste Zug (%4 %).</translation>
+    </message>
+    <message>
+        <source>%1 instead of %2 (%3 less)</source>
+        <translation>%1 statt %2 (%3 weniger)</translation>
+    </message>
+    <message>
+        <source>No move of a person to review.</source>
+        <translation>Kein Zug eines Menschen zum Auswerten.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1359,57 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>the centre</source>
+        <translation>das Ziel</translation>
+    </message>
+    <message>
+        <source>the yard</source>
+        <translation>das Haus</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>%1 to throw (%2)</source>
+        <translation>%1 würfelt (%2)</translation>
+    </message>
+    <message>
+        <source>%1 to play (%2)</source>
+        <translation>%1 ist am Zug (%2)</translation>
+    </message>
+    <message>
+        <source>, in hand: %1</source>
+        <translation>, in der Hand: %1</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 zog von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>%1 was taken off the board</source>
+        <translation>%1 wurde vom Brett genommen</translation>
+    </message>
+    <message>
+        <source>%1 went back to its yard</source>
+        <translation>%1 ging zurück ins Haus</translation>
+    </message>
+    <message>
+        <source>%1 finished</source>
+        <translation>%1 ist fertig</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+</context>
+<context>
     <name>StartGame</name>
     <message>
         <source>Human</source>
@@ -1408,6 +1611,17 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
 (Hit SPACE to roll or stop the die.)</source>
         <translation>Zuerst müssen alle Würfe gemacht sein.
 (LEERTASTE startet oder stoppt den Würfel.)</translation>
+    </message>
+</context>
+<context>
+    <name>TRovuForm</name>
+    <message>
+        <source>Review</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Rovu - [Continued Game]</source>
+        <translation>Rovu - [Fortgesetztes Spiel]</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>Red</source>
@@ -189,6 +196,58 @@
     <message>
         <source>Let the board grow and shrink with the window</source>
         <translation>El tablero crece y encoge con la ventana</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>The die, the moves, captures, finishes and the end of the game are heard</source>
+        <translation>Se oyen el dado, los movimientos, las capturas, los colores que terminan y el final de la partida</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>&amp;Look:</source>
+        <translation>&amp;Aspecto:</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Habitual</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k the counters:</source>
+        <translation>&amp;Marcar las fichas:</translation>
+    </message>
+    <message>
+        <source>As the look has it</source>
+        <translation>Según el aspecto</translation>
+    </message>
+    <message>
+        <source>By shape</source>
+        <translation>Por forma</translation>
+    </message>
+    <message>
+        <source>By letter</source>
+        <translation>Por letra</translation>
+    </message>
+    <message>
+        <source>A mark of its own on each colour&apos;s counters, so colours need not be told apart</source>
+        <translation>Cada color lleva una marca propia en sus fichas, para no tener que distinguir los colores</translation>
     </message>
 </context>
 <context>
@@ -677,10 +736,6 @@ Restore probability of six?</source>
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>Framed square</source>
-        <translation>Casilla enmarcada</translation>
-    </message>
-    <message>
         <source>Die</source>
         <translation>Dado</translation>
     </message>
@@ -905,6 +960,26 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <source>Automation: the computers play, and the die is thrown, by themselves</source>
         <translation>Automatización: los ordenadores juegan y el dado se lanza solos</translation>
     </message>
+    <message>
+        <source>&amp;Continue Last Game</source>
+        <translation>&amp;Continuar la última partida</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ent</source>
+        <translation>Reci&amp;entes</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <source>Move &amp;List</source>
+        <translation>&amp;Lista de movimientos</translation>
+    </message>
+    <message>
+        <source>&amp;Review Game...</source>
+        <translation>&amp;Revisar la partida...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -923,6 +998,68 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>captures %1</source>
+        <translation>captura a %1</translation>
+    </message>
+    <message>
+        <source>%1 finishes</source>
+        <translation>%1 termina</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>pasa</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>ningún movimiento</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>casa</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>meta</translation>
+    </message>
+    <message>
+        <source>off the board</source>
+        <translation>fuera del tablero</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListDock</name>
+    <message>
+        <source>Moves</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Return to Game</source>
+        <translation>Volver a la partida</translation>
+    </message>
+    <message>
+        <source>  (much worse than the best move)</source>
+        <translation>  (mucho peor que el mejor movimiento)</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1140,21 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>Sixes</source>
         <translation>Seises</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%1: %2 decisions, the best move %3 times (%4 %).</source>
+        <translation>%1: %2 decisiones, el mejor movimiento %3 veces (%4 %).</translation>
+    </message>
+    <message>
+        <source>%1 instead of %2 (%3 less)</source>
+        <translation>%1 en lugar de %2 (%3 menos)</translation>
+    </message>
+    <message>
+        <source>No move of a person to review.</source>
+        <translation>Ningún movimiento de una persona que revisar.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1359,57 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>the centre</source>
+        <translation>la meta</translation>
+    </message>
+    <message>
+        <source>the yard</source>
+        <translation>la casa</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>%1 to throw (%2)</source>
+        <translation>%1 tira el dado (%2)</translation>
+    </message>
+    <message>
+        <source>%1 to play (%2)</source>
+        <translation>Juega %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, in hand: %1</source>
+        <translation>, en la mano: %1</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 movió de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 was taken off the board</source>
+        <translation>%1 fue retirado del tablero</translation>
+    </message>
+    <message>
+        <source>%1 went back to its yard</source>
+        <translation>%1 volvió a su casa</translation>
+    </message>
+    <message>
+        <source>%1 finished</source>
+        <translation>%1 ha terminado</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+</context>
+<context>
     <name>StartGame</name>
     <message>
         <source>Human</source>
@@ -1408,6 +1611,17 @@ No se han podido guardar los ajustes de esta sesión.</translation>
 (Hit SPACE to roll or stop the die.)</source>
         <translation>Primero hay que hacer todas las tiradas.
 (ESPACIO tira o detiene el dado.)</translation>
+    </message>
+</context>
+<context>
+    <name>TRovuForm</name>
+    <message>
+        <source>Review</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Rovu - [Continued Game]</source>
+        <translation>Rovu - [Partida continuada]</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>Red</source>
@@ -189,6 +196,58 @@
     <message>
         <source>Let the board grow and shrink with the window</source>
         <translation>Le plateau grandit et rétrécit avec la fenêtre</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Jouer les sons</translation>
+    </message>
+    <message>
+        <source>The die, the moves, captures, finishes and the end of the game are heard</source>
+        <translation>On entend le dé, les coups, les prises, les couleurs arrivées et la fin de la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume :</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>&amp;Look:</source>
+        <translation>&amp;Apparence :</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Habituelle</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k the counters:</source>
+        <translation>&amp;Marquer les pions :</translation>
+    </message>
+    <message>
+        <source>As the look has it</source>
+        <translation>Selon l’apparence</translation>
+    </message>
+    <message>
+        <source>By shape</source>
+        <translation>Par une forme</translation>
+    </message>
+    <message>
+        <source>By letter</source>
+        <translation>Par une lettre</translation>
+    </message>
+    <message>
+        <source>A mark of its own on each colour&apos;s counters, so colours need not be told apart</source>
+        <translation>Chaque couleur porte sa propre marque sur ses pions : inutile de distinguer les couleurs</translation>
     </message>
 </context>
 <context>
@@ -677,10 +736,6 @@ Reprendre celle du fichier ?</translation>
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>Framed square</source>
-        <translation>Case encadrée</translation>
-    </message>
-    <message>
         <source>Die</source>
         <translation>Dé</translation>
     </message>
@@ -905,6 +960,26 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <source>Automation: the computers play, and the die is thrown, by themselves</source>
         <translation>Automatisme : les ordinateurs jouent et le dé est lancé tout seuls</translation>
     </message>
+    <message>
+        <source>&amp;Continue Last Game</source>
+        <translation>&amp;Continuer la dernière partie</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ent</source>
+        <translation>Réc&amp;ents</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>Move &amp;List</source>
+        <translation>&amp;Liste des coups</translation>
+    </message>
+    <message>
+        <source>&amp;Review Game...</source>
+        <translation>&amp;Analyser la partie...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -923,6 +998,68 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>captures %1</source>
+        <translation>prend %1</translation>
+    </message>
+    <message>
+        <source>%1 finishes</source>
+        <translation>%1 a fini</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>aucun coup</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>écurie</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>arrivée</translation>
+    </message>
+    <message>
+        <source>off the board</source>
+        <translation>hors du plateau</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListDock</name>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Return to Game</source>
+        <translation>Retour à la partie</translation>
+    </message>
+    <message>
+        <source>  (much worse than the best move)</source>
+        <translation>  (bien pire que le meilleur coup)</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1140,21 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>Sixes</source>
         <translation>Six</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%1: %2 decisions, the best move %3 times (%4 %).</source>
+        <translation>%1 : %2 décisions, le meilleur coup %3 fois (%4 %).</translation>
+    </message>
+    <message>
+        <source>%1 instead of %2 (%3 less)</source>
+        <translation>%1 au lieu de %2 (%3 de moins)</translation>
+    </message>
+    <message>
+        <source>No move of a person to review.</source>
+        <translation>Aucun coup d’un humain à analyser.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1359,57 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>the centre</source>
+        <translation>l’arrivée</translation>
+    </message>
+    <message>
+        <source>the yard</source>
+        <translation>l’écurie</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 to throw (%2)</source>
+        <translation>%1 lance le dé (%2)</translation>
+    </message>
+    <message>
+        <source>%1 to play (%2)</source>
+        <translation>%1 joue (%2)</translation>
+    </message>
+    <message>
+        <source>, in hand: %1</source>
+        <translation>, en main : %1</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 est allé de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 was taken off the board</source>
+        <translation>%1 a été retiré du plateau</translation>
+    </message>
+    <message>
+        <source>%1 went back to its yard</source>
+        <translation>%1 est retourné à son écurie</translation>
+    </message>
+    <message>
+        <source>%1 finished</source>
+        <translation>%1 a fini</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partie terminée</translation>
+    </message>
+</context>
+<context>
     <name>StartGame</name>
     <message>
         <source>Human</source>
@@ -1408,6 +1611,17 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
 (Hit SPACE to roll or stop the die.)</source>
         <translation>Il faut d’abord faire tous les lancers.
 (ESPACE lance ou arrête le dé.)</translation>
+    </message>
+</context>
+<context>
+    <name>TRovuForm</name>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Rovu - [Continued Game]</source>
+        <translation>Rovu - [Partie reprise]</translation>
     </message>
 </context>
 <context>

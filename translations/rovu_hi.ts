@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Status line</source>
+        <translation>स्थिति पंक्ति</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>Red</source>
@@ -189,6 +196,58 @@
     <message>
         <source>Let the board grow and shrink with the window</source>
         <translation>बोर्ड खिड़की के साथ बड़ा और छोटा हो</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>ध्वनि</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>ध्वनियाँ चलाएँ (&amp;P)</translation>
+    </message>
+    <message>
+        <source>The die, the moves, captures, finishes and the end of the game are heard</source>
+        <translation>पासा, चालें, गोटी मारना, रंग का पूरा होना और खेल का अंत सुनाई देते हैं</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>आवाज़ (&amp;V):</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>रूप</translation>
+    </message>
+    <message>
+        <source>&amp;Look:</source>
+        <translation>रूप (&amp;L):</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>उच्च कंट्रास्ट</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k the counters:</source>
+        <translation>गोटियों पर निशान (&amp;K):</translation>
+    </message>
+    <message>
+        <source>As the look has it</source>
+        <translation>रूप के अनुसार</translation>
+    </message>
+    <message>
+        <source>By shape</source>
+        <translation>आकार से</translation>
+    </message>
+    <message>
+        <source>By letter</source>
+        <translation>अक्षर से</translation>
+    </message>
+    <message>
+        <source>A mark of its own on each colour&apos;s counters, so colours need not be told apart</source>
+        <translation>हर रंग की गोटियों पर अपना निशान, ताकि रंग पहचानने की ज़रूरत न पड़े</translation>
     </message>
 </context>
 <context>
@@ -677,10 +736,6 @@ Restore probability of six?</source>
         <translation>बोर्ड</translation>
     </message>
     <message>
-        <source>Framed square</source>
-        <translation>घेरा हुआ खाना</translation>
-    </message>
-    <message>
         <source>Die</source>
         <translation>पासा</translation>
     </message>
@@ -905,6 +960,26 @@ The settings of this run could not be saved.</source>
         <source>Automation: the computers play, and the die is thrown, by themselves</source>
         <translation>स्वचालन: कंप्यूटर अपने आप खेलते हैं, और पासा अपने आप फेंका जाता है</translation>
     </message>
+    <message>
+        <source>&amp;Continue Last Game</source>
+        <translation>पिछला खेल जारी रखें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ent</source>
+        <translation>हाल की फ़ाइलें (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>दोबारा करें (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;List</source>
+        <translation>चालों की सूची (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Review Game...</source>
+        <translation>खेल की समीक्षा (&amp;R)...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -923,6 +998,68 @@ The settings of this run could not be saved.</source>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>captures %1</source>
+        <translation>%1 को मारता है</translation>
+    </message>
+    <message>
+        <source>%1 finishes</source>
+        <translation>%1 पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>लाल</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>हरा</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>पीला</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>नीला</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>बारी छोड़ता है</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>कोई चाल नहीं</translation>
+    </message>
+    <message>
+        <source>yard</source>
+        <translation>बाड़ा</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>केंद्र</translation>
+    </message>
+    <message>
+        <source>off the board</source>
+        <translation>बोर्ड से बाहर</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListDock</name>
+    <message>
+        <source>Moves</source>
+        <translation>चालें</translation>
+    </message>
+    <message>
+        <source>Return to Game</source>
+        <translation>खेल पर लौटें</translation>
+    </message>
+    <message>
+        <source>  (much worse than the best move)</source>
+        <translation>  (सबसे अच्छी चाल से बहुत खराब)</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1140,21 @@ The settings of this run could not be saved.</source>
     <message>
         <source>Sixes</source>
         <translation>छक्के</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%1: %2 decisions, the best move %3 times (%4 %).</source>
+        <translation>%1: %2 फ़ैसले, सबसे अच्छी चाल %3 बार (%4 %)।</translation>
+    </message>
+    <message>
+        <source>%1 instead of %2 (%3 less)</source>
+        <translation>%2 की जगह %1 (%3 कम)</translation>
+    </message>
+    <message>
+        <source>No move of a person to review.</source>
+        <translation>समीक्षा के लिए किसी इंसान की कोई चाल नहीं।</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1359,57 @@ The settings of this run could not be saved.</source>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>the centre</source>
+        <translation>केंद्र</translation>
+    </message>
+    <message>
+        <source>the yard</source>
+        <translation>बाड़ा</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>इंसान</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>%1 to throw (%2)</source>
+        <translation>%1 की पासा फेंकने की बारी (%2)</translation>
+    </message>
+    <message>
+        <source>%1 to play (%2)</source>
+        <translation>%1 की चाल (%2)</translation>
+    </message>
+    <message>
+        <source>, in hand: %1</source>
+        <translation>, हाथ में: %1</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 %2 से %3 पर गया</translation>
+    </message>
+    <message>
+        <source>%1 was taken off the board</source>
+        <translation>%1 बोर्ड से हटाया गया</translation>
+    </message>
+    <message>
+        <source>%1 went back to its yard</source>
+        <translation>%1 अपने बाड़े में लौटा</translation>
+    </message>
+    <message>
+        <source>%1 finished</source>
+        <translation>%1 पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>खेल समाप्त</translation>
+    </message>
+</context>
+<context>
     <name>StartGame</name>
     <message>
         <source>Human</source>
@@ -1408,6 +1611,17 @@ The settings of this run could not be saved.</source>
 (Hit SPACE to roll or stop the die.)</source>
         <translation>पहले सारे पासे फेंकने होंगे।
 (पासा घुमाने या रोकने के लिए SPACE दबाएँ।)</translation>
+    </message>
+</context>
+<context>
+    <name>TRovuForm</name>
+    <message>
+        <source>Review</source>
+        <translation>समीक्षा</translation>
+    </message>
+    <message>
+        <source>Rovu - [Continued Game]</source>
+        <translation>Rovu - [जारी खेल]</translation>
     </message>
 </context>
 <context>

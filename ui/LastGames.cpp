@@ -20,7 +20,8 @@ namespace {
 constexpr size_t MaxRecentFiles = 6;
 constexpr const char* RecentSection = "Recent";
 
-std::string Tr(const char* text) { return QCoreApplication::translate("TRovuForm", text).toStdString(); }
+// The context goes at each call, where lupdate reads it.
+std::string Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); }
 
 std::string LastGameFile(bool makeFolder = false) { return StateFolder(makeFolder) + "LastGame.rov"; }
 
@@ -51,7 +52,7 @@ void TRovuForm::ContinueClick() {
   if (!CanContinue() || !MaySetGameAside()) return;
   if (!LoadGameFile(*this, LastGameFile(), false)) return;
   GameFileName.clear();  // Save asks for a name: the kept copy is the program's, not the player's
-  SetCaption(Tr("Rovu - [Continued Game]"));
+  SetCaption(Tr("TRovuForm", "Rovu - [Continued Game]"));
 }
 
 void TRovuForm::ReadRecentFiles() {

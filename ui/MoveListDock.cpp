@@ -10,7 +10,8 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("MoveListDock", text); }
+// The context goes at each call, where lupdate reads it.
+QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 // Captures and finishes stand out in the list.
 void MarkLine(QListWidgetItem* item, const History::TurnLine& line) {
@@ -21,7 +22,7 @@ void MarkLine(QListWidgetItem* item, const History::TurnLine& line) {
 
 }  // namespace
 
-MoveListDock::MoveListDock(QWidget* parent) : QDockWidget(Tr("Moves"), parent) {
+MoveListDock::MoveListDock(QWidget* parent) : QDockWidget(Tr("MoveListDock", "Moves"), parent) {
   setObjectName(QStringLiteral("MoveList"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto* body = new QWidget(this);
@@ -33,7 +34,7 @@ MoveListDock::MoveListDock(QWidget* parent) : QDockWidget(Tr("Moves"), parent) {
   list_->setFocusPolicy(Qt::ClickFocus);  // SPACE and the play keys stay with the board
   list_->setWordWrap(true);
   list_->installEventFilter(this);
-  return_ = new QPushButton(Tr("Return to Game"), body);
+  return_ = new QPushButton(Tr("MoveListDock", "Return to Game"), body);
   return_->setEnabled(false);
   return_->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(list_);
@@ -73,7 +74,7 @@ void MoveListDock::MarkEntries(const std::vector<size_t>& entries) {
     const bool marked = std::any_of(entries.begin(), entries.end(), [&](size_t e) { return e >= first && e <= last; });
     QListWidgetItem* item = list_->item(static_cast<int>(row));
     QString text = QString::fromStdString(lines_[row].Text);
-    if (marked) text += Tr("  (much worse than the best move)");
+    if (marked) text += Tr("MoveListDock", "  (much worse than the best move)");
     item->setText(text);
     first = last + 1;
   }
