@@ -436,6 +436,8 @@ void TRovuForm::ProcessClick(int16_t clicked) {
     Interface::StepReport report;
     report.Thrown = RollDie();
     GameRecord.Record(before, Game, report);
+    // The roll showed the game before its throw was recorded: the list follows now.
+    if (MoveList && MoveList->isVisible()) MoveList->Show(GameRecord);
     ShowGameCommands();
   } else {
     const bool scoring = Game.PlayerTypes[static_cast<size_t>(Game.CurrentColor)] == Pegs::Computer &&

@@ -22,7 +22,7 @@ start_window_manager
 install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=1 AutoComputer=1 AutoCheckComputer=1 \
   AutoInterval=300 '[StartUp]' SingleState=187 '[Display]' AnimateMoves=0 Sounds=0)"
 start_rovu "$work/game"
-click 577 32
+key F2
 wait_for_window '^Select Game Type$' >/dev/null
 key Return
 wait_for_no_window '^Select Game Type$'

@@ -27,7 +27,7 @@ key Return
 wait_for_no_window "^Computer's Playing Strength$"
 echo "ok: Expert chosen for Yellow in the strength dialog"
 
-automatic_new_game
+new_game  # the automation is on: the game runs by itself at once
 for ((i = 0; ; ++i)); do
   ((i < 100)) || fail "the game against the Expert did not end in 100 s"
   player_picture_is_grey && break

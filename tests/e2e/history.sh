@@ -50,10 +50,14 @@ import -window "$main" "$work/replay.png"
 board "$work/replay.png" "$work/replay-board.png"
 same "$work/replay-board.png" "$work/live-board.png" && fail "the replay shows the game as it stands"
 key Escape
-sleep 0.5
-import -window "$main" "$work/back.png"
-board "$work/back.png" "$work/back-board.png"
-same "$work/back-board.png" "$work/live-board.png" || fail "leaving the replay does not show the game as it stands"
+# A loaded machine paints the board late: look again for a while.
+for ((i = 0; ; ++i)); do
+  sleep 0.25
+  import -window "$main" "$work/back.png"
+  board "$work/back.png" "$work/back-board.png"
+  same "$work/back-board.png" "$work/live-board.png" && break
+  ((i < 40)) || fail "leaving the replay does not show the game as it stands"
+done
 echo "ok: the move list replays an earlier position and returns to the game"
 
 cp "$game" "$work/saved.rov"
@@ -62,10 +66,13 @@ start_rovu "$work/game"
 key ctrl+l
 answer_file_dialog "Open" "$game"
 expect_caption "Rovu - game.rov"
-sleep 0.5
-import -window "$main" "$work/loaded.png"
-import -window "$(wait_for_window '^Moves$')" "$work/loaded-list.png"
-same "$work/loaded-list.png" "$work/live-list.png" || fail "the loaded game's move list differs"
+for ((i = 0; ; ++i)); do
+  sleep 0.25
+  import -window "$main" "$work/loaded.png"
+  import -window "$(wait_for_window '^Moves$')" "$work/loaded-list.png"
+  same "$work/loaded-list.png" "$work/live-list.png" && break
+  ((i < 40)) || fail "the loaded game's move list differs"
+done
 echo "ok: saved with its history, closed and loaded, the move list is back"
 
 # Closed during the game, and started again: Continue Last Game brings the same position.

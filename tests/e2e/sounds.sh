@@ -27,10 +27,10 @@ start_window_manager
 install_copy "$work/game" "$(fast_rules_ini TotalPegs=2 Playing=1 AutoComputer=1 AutoCheckComputer=1 \
   '[StartUp]' SingleState=255 '[Display]' AnimateMoves=0 Sounds=1 SoundVolume=100)"
 
-# A whole game from the Automation switch to its end; no box on the way.
+# A whole game from New Game to its end by itself; no box on the way.
 play_whole_game() {  # what
   start_rovu "$work/game"
-  click 577 32
+  key F2
   wait_for_window '^Select Game Type$' >/dev/null
   key Return
   wait_for_no_window '^Select Game Type$'
