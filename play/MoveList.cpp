@@ -66,8 +66,17 @@ class TurnBuilder {
     open_ = false;
     line_.Text = ColourName(colour_) + " ";
     if (moves_.empty()) {
-      for (size_t i = 0; i < thrown_.size(); ++i) line_.Text += (i ? " " : "") + std::to_string(thrown_[i]);
-      line_.Text += thrown_.empty() ? Tr("MoveList", "passes") : ": " + Tr("MoveList", "no move");
+      // Appended piece by piece: GCC 12's -Wrestrict misreads a char pointer plus a string.
+      for (size_t i = 0; i < thrown_.size(); ++i) {
+        if (i != 0) line_.Text += ' ';
+        line_.Text += std::to_string(thrown_[i]);
+      }
+      if (thrown_.empty()) {
+        line_.Text += Tr("MoveList", "passes");
+      } else {
+        line_.Text += ": ";
+        line_.Text += Tr("MoveList", "no move");
+      }
     } else {
       line_.Text += moves_;
     }
