@@ -71,7 +71,11 @@ void TResultForm::FormActivate() {
   std::string places;
   const std::vector<Interface::SideStanding> sides = Interface::SideStandings(Result);
   for (size_t i = 0; i < sides.size(); ++i) {
-    places += (i ? "\n" : "") + Ordinal(i) + ": " + Interface::SideName(sides[i]);
+    // Appended piece by piece: GCC 12's -Wrestrict misreads a char pointer plus a string.
+    if (i != 0) places += '\n';
+    places += Ordinal(i);
+    places += ": ";
+    places += Interface::SideName(sides[i]);
   }
   Places->SetCaption(places);
   while (QLayoutItem* item = figures_->takeAt(0)) {

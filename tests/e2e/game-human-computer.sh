@@ -14,7 +14,9 @@ shot=${3:-}
 start_window_manager
 # No automation: every step of the computer is a SPACE. Moves travel on the
 # board, and the clicks and keys that come while one travels still count.
-install_copy "$work/game" "$(fast_rules_ini Playing=0 '[Display]' AnimateMoves=1)"
+# The game is played out (PlayOut=1): Red may finish before Yellow has moved,
+# and the computer's steps are part of what is tried here.
+install_copy "$work/game" "$(fast_rules_ini Playing=0 PlayOut=1 '[Display]' AnimateMoves=1)"
 start_rovu "$work/game"
 mkdir -p "$work/saves"
 
