@@ -1,6 +1,7 @@
 #include "play/MoveList.h"
 
 #include "board/Board.h"
+#include "board/Colours.h"
 
 #include <QCoreApplication>
 
@@ -103,9 +104,7 @@ std::string SquareName(int16_t position) {
 }
 
 std::string ColourName(int16_t colour) {
-  static const char* const names[] = {QT_TRANSLATE_NOOP("MoveList", "Red"), QT_TRANSLATE_NOOP("MoveList", "Green"),
-                                      QT_TRANSLATE_NOOP("MoveList", "Yellow"), QT_TRANSLATE_NOOP("MoveList", "Blue")};
-  return colour >= 0 && colour < 4 ? Tr("MoveList", names[colour]) : std::string();
+  return colour >= 0 && colour < 4 ? Colours::Name(static_cast<size_t>(colour)) : std::string();
 }
 
 std::vector<TurnLine> MoveList(const GameHistory& history) {

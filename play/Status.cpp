@@ -1,5 +1,6 @@
 #include "play/Status.h"
 
+#include "board/Colours.h"
 #include "board/Teams.h"
 #include "play/AllMoves.h"
 #include "play/Interface.h"
@@ -61,9 +62,7 @@ std::string MoveText(const GameState& game, bool automatic) {
 }  // namespace
 
 std::string ColourName(int16_t colour) {
-  static const char* const names[4] = {QT_TRANSLATE_NOOP("Colour", "Red"), QT_TRANSLATE_NOOP("Colour", "Green"),
-                                       QT_TRANSLATE_NOOP("Colour", "Yellow"), QT_TRANSLATE_NOOP("Colour", "Blue")};
-  return colour >= 0 && colour < 4 ? platform::Tr("Colour", names[colour]) : std::string();
+  return colour >= 0 && colour < 4 ? Colours::Name(static_cast<size_t>(colour)) : std::string();
 }
 
 bool CannotEnd(const GameState& game) {

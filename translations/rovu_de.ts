@@ -1011,22 +1011,6 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <translation>%1 ist fertig</translation>
     </message>
     <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
         <source>passes</source>
         <translation>setzt aus</translation>
     </message>

@@ -1011,22 +1011,6 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <translation>%1 termina</translation>
     </message>
     <message>
-        <source>Red</source>
-        <translation>Rojo</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Verde</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Amarillo</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
         <source>passes</source>
         <translation>pasa</translation>
     </message>

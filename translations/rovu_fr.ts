@@ -1011,22 +1011,6 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <translation>%1 a fini</translation>
     </message>
     <message>
-        <source>Red</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Vert</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Jaune</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
         <source>passes</source>
         <translation>passe</translation>
     </message>

@@ -1011,22 +1011,6 @@ The settings of this run could not be saved.</source>
         <translation>%1 पूरा हुआ</translation>
     </message>
     <message>
-        <source>Red</source>
-        <translation>लाल</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>हरा</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>पीला</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>नीला</translation>
-    </message>
-    <message>
         <source>passes</source>
         <translation>बारी छोड़ता है</translation>
     </message>
