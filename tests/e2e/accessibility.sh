@@ -29,7 +29,8 @@ wait_for_no_window '^Select Game Type$'
 
 /usr/bin/python3 "$support/atspi-dump.py" >"$dump" || { cat "$dump" >&2; fail "the screen reader's view"; }
 grep -Eq '^turn: (Red|Yellow) to (play|throw) \(Computer\)' "$dump" || fail "the turn text: $(grep '^turn' "$dump")"
-grep -q '^  square 0$' "$dump" || fail "square 0 is not listed"
+# The dice differ every run: any empty square, not one that a counter may hold.
+grep -Eq '^  square [0-9]+$' "$dump" || fail "no empty square is listed by its number"
 grep -Eq '^  [^:]+: (Red|Yellow)' "$dump" || fail "no square lists what stands on it"
 grep -q '^  the centre' "$dump" || fail "the centre is not listed"
 grep -Eq '^status: .* moved from ' "$dump" || fail "no move was told"

@@ -9,7 +9,7 @@ source "$(dirname "$0")/support/desktop.sh"
 shot=${3:-}
 
 start_window_manager
-install_copy "$work/game" "$(fast_rules_ini Playing=0 TotalPegs=2 PegsOnStart=1 "[History]" ShowMoveList=1)"
+install_copy "$work/game" "$(fast_rules_ini Playing=0 TotalPegs=2 PegsOnStart=1 "[Display]" AnimateMoves=0 "[History]" ShowMoveList=1)"
 start_rovu "$work/game"
 mkdir -p "$work/saves"
 game=$work/saves/game.rov
