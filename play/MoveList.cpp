@@ -63,7 +63,8 @@ class TurnBuilder {
     }
   }
   bool Open() const { return open_; }
-  TurnLine Close() {
+  // A turn still being played shows its throws so far, not yet "no move".
+  TurnLine Close(bool ended = true) {
     open_ = false;
     line_.Text = ColourName(colour_) + " ";
     if (moves_.empty()) {
@@ -72,9 +73,9 @@ class TurnBuilder {
         if (i != 0) line_.Text += ' ';
         line_.Text += std::to_string(thrown_[i]);
       }
-      if (thrown_.empty()) {
+      if (ended && thrown_.empty()) {
         line_.Text += Tr("MoveList", "passes");
-      } else {
+      } else if (ended) {
         line_.Text += ": ";
         line_.Text += Tr("MoveList", "no move");
       }
@@ -116,7 +117,7 @@ std::vector<TurnLine> MoveList(const GameHistory& history) {
     turn.Add(entry, i);
     if (entry.Report.TurnHanded || !entry.After.GameInProgress) lines.push_back(turn.Close());
   }
-  if (turn.Open()) lines.push_back(turn.Close());
+  if (turn.Open()) lines.push_back(turn.Close(false));
   return lines;
 }
 
