@@ -44,11 +44,12 @@ Interface::StepOptions SampleOptions() {
 using Clock = std::chrono::steady_clock;
 
 // Makes the candidate on a copy whose dice are the sample's, plays on until
-// the side is to throw again or a place is taken, and gives the side's chance
-// of first place there; nothing once the deadline has passed.
+// the side is to throw for the `rounds`-th time or a place is taken, and
+// gives the side's chance of first place there; nothing once the deadline
+// has passed.
 std::optional<double> Sample(const GameState& game, const MoveRecord& move, uint8_t throwIndex, uint64_t seed,
-                             int16_t side, const Interface::StepOptions& options, Clock::time_point deadline,
-                             int64_t& steps) {
+                             int16_t side, int32_t rounds, const Interface::StepOptions& options,
+                             Clock::time_point deadline, int64_t& steps) {
   GameState copy = game;
   for (uint8_t& type : copy.PlayerTypes) {
     if (type == Human) type = Computer;  // a suggestion for a human thinks the same way
@@ -58,13 +59,45 @@ std::optional<double> Sample(const GameState& game, const MoveRecord& move, uint
   copy.HighlightPos = move.From;
   Dice::Select(copy.ThrowsInHand, throwIndex);
   const int16_t placed = copy.WinnerCount;
+  // Each colour's k-th throw of the sample has the same face in every
+  // candidate's continuation: the players' tie draws share the generator, so
+  // a stream seeded once would part after the first decision that differs.
+  std::array<uint64_t, 4> thrown{};
+  int32_t turns = 0;
   for (int64_t taken = 0; copy.GameInProgress && taken < SampleStepBound; ++taken) {
     if (Clock::now() >= deadline) return std::nullopt;
+    if (copy.Die.ThrowsPending != 0) {
+      const auto colour = static_cast<size_t>(copy.CurrentColor & 3);
+      copy.Die.Random = Mix(seed ^ Mix(uint64_t{colour} << 32 | thrown[colour]++));
+    }
     const Interface::StepReport report = Interface::AdvanceGame(copy, NoPosition, options);
     ++steps;
-    if (copy.WinnerCount != placed || (report.TurnHanded && copy.CurrentColor == side)) break;
+    if (copy.WinnerCount != placed || (report.TurnHanded && copy.CurrentColor == side && ++turns >= rounds)) break;
   }
   return FirstPlaceChance(copy, side);
+}
+
+struct Gain {
+  double Mean = 0;
+  double Error = 0;  // standard error of the mean
+};
+
+Gain GainOf(double sum, double squares, int32_t samples) {
+  const auto m = static_cast<double>(samples);
+  const double mean = sum / m;
+  const double variance = std::max(0.0, squares / m - mean * mean);
+  return {mean, std::sqrt(variance / (m - 1))};
+}
+
+// Whether every other candidate is clearly no better than the base: the
+// samples left could not make any of them a switch, so they are spared.
+bool NoneCanWin(const std::vector<double>& sum, const std::vector<double>& squares, int32_t samples,
+                const Limits& limits) {
+  for (size_t c = 1; c < sum.size(); ++c) {
+    const Gain gain = GainOf(sum[c], squares[c], samples);
+    if (gain.Mean + limits.Clear * gain.Error >= limits.MinGain) return false;
+  }
+  return true;
 }
 
 // The base first, then the best others within the margin.
@@ -82,11 +115,7 @@ std::vector<int32_t> Candidates(const Interface::AllMoves& moves, int32_t n, int
 int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int32_t n, int32_t base,
                    const Limits& limits) {
   // Once first place is taken nothing is left to win.
-  std::array<int16_t, 4> sides{};
-  if (n <= 1 || game.WinnerCount > 0 || game.ThrowsInHand.Count > limits.MostValues ||
-      RacingSides(game, sides) < limits.FewestSides) {
-    return base;
-  }
+  if (n <= 1 || game.WinnerCount > 0 || game.ThrowsInHand.Count > limits.MostValues) return base;
   const std::vector<int32_t> candidates = Candidates(moves, n, base, limits);
   const size_t k = candidates.size();
   if (k < 2) return base;
@@ -97,6 +126,8 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
   const Interface::StepOptions options = SampleOptions();
   const int16_t side = Interface::ScoredColour(game);
   const uint64_t key = PositionKey(game);
+  std::array<int16_t, 4> sides{};
+  const int32_t rounds = RacingSides(game, sides) <= 2 ? limits.RoundsTwoSided : limits.RoundsMore;
   std::vector<double> sum(k, 0.0);  // of each candidate's gain over the base
   std::vector<double> squares(k, 0.0);
   int64_t steps = 0;
@@ -107,7 +138,7 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
     const uint64_t seed = Mix(key + static_cast<uint64_t>(samples));
     for (size_t c = 0; c < k && !overTime; ++c) {
       const auto i = static_cast<size_t>(candidates[c]);
-      const std::optional<double> value = Sample(game, moves.Moves[i], moves.MoveThrow[i], seed, side, options, deadline, steps);
+      const std::optional<double> value = Sample(game, moves.Moves[i], moves.MoveThrow[i], seed, side, rounds, options, deadline, steps);
       overTime = !value;
       values[c] = value.value_or(0);
     }
@@ -118,19 +149,17 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
       squares[c] += gain * gain;
     }
     ++samples;
+    if (samples >= 2 * FewestSamples && samples % FewestSamples == 0 && NoneCanWin(sum, squares, samples, limits)) break;
   }
   if (samples < FewestSamples) return base;
 
   int32_t best = base;
   double bestGain = limits.MinGain;
-  const auto m = static_cast<double>(samples);
   for (size_t c = 1; c < k; ++c) {
-    const double mean = sum[c] / m;
-    const double variance = std::max(0.0, squares[c] / m - mean * mean);
-    const double error = std::sqrt(variance / (m - 1));
-    if (mean > bestGain && mean > limits.Clear * error) {
+    const Gain gain = GainOf(sum[c], squares[c], samples);
+    if (gain.Mean > bestGain && gain.Mean > limits.Clear * gain.Error) {
       best = candidates[c];
-      bestGain = mean;
+      bestGain = gain.Mean;
     }
   }
   return best;

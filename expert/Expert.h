@@ -1,11 +1,13 @@
 // The Expert: beyond the best scored move, it plays a few rounds of dice to
 // come for the best few candidates and keeps the one whose positions at the
-// start of its next turn the learned evaluation likes clearly better.
+// start of its turn some rounds on the learned evaluation likes clearly
+// better.
 //
 // The rounds are played on copies of the game whose generator is reseeded
 // from the game state, so the real dice are never thrown and a game stays
 // reproducible from its seed. Every candidate sees the same dice in each
-// sample, which makes their difference far steadier than their values.
+// sample (each colour's k-th throw alike), which makes their difference far
+// steadier than their values.
 #pragma once
 
 #include "board/GameState.h"
@@ -19,13 +21,15 @@ namespace Expert {
 struct Limits {
   int32_t Candidates = 3;       // the best scored moves considered
   int32_t Margin = 2000;        // within this of the best score
-  int32_t Samples = 64;         // rounds of dice per candidate
+  int32_t Samples = 64;         // samples of dice per candidate
+  // Rounds a sample plays before the evaluation scores it, with two sides
+  // racing and with more: the learned evaluation misjudges close positions,
+  // and the dice of a few rounds more tell them apart.
+  int32_t RoundsTwoSided = 8;
+  int32_t RoundsMore = 1;
   // Larger hands play the base move: every step of their rest scores a long
   // look-ahead, and a handful of samples costs seconds.
   int16_t MostValues = 3;
-  // Fewer racing sides play the base move: with two sides the search played
-  // below it (47.5 % against 52.5 % over 8,000 two-colour games).
-  int32_t FewestSides = 3;
   int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
   int64_t MillisecondBudget = 80;  // a guard for a slow machine: past it the samples so far decide
   double Clear = 2.0;           // standard errors a gain must exceed

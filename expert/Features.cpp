@@ -11,13 +11,15 @@ using namespace Pegs;
 const std::array<const char*, FeatureCount> FeatureNames = {
     "race",     "race_squared", "yard",       "column", "home",    "threatened",
     "at_stake", "far_threat",   "attacks",    "needs_kill", "to_move", "on_star",
-    "expected_loss", "expected_gain", "no_kill_yet",
+    "expected_loss", "expected_gain", "no_kill_yet", "loss_to_move", "gain_to_move",
+    "on_track", "last_stretch", "race_to_move",
 };
 
 namespace {
 
 constexpr double Lap = 57;        // steps from the start square to the centre
 constexpr int16_t LastTrackStep = 50;  // a counter's progress on its turn-off square
+constexpr int16_t LastStretch = 38;    // from here on a counter is a dozen squares from safety
 
 bool Racing(const GameState& game, int16_t colour) {
   return game.PlayerTypes[static_cast<size_t>(colour)] != NotPlaying;
@@ -87,6 +89,8 @@ Features SideFeatures(const GameState& game, int16_t side) {
         f[3] += 1;
         continue;
       }
+      f[17] += 1;
+      if (Progress(p, colour) >= LastStretch) f[18] += 1;
       const bool safe = (stars >> p & 1) != 0;
       if (safe) f[11] += 1;
       // Who could hit this counter, and whom it could hit.
@@ -119,6 +123,10 @@ Features SideFeatures(const GameState& game, int16_t side) {
     f[14] = 1;
   }
   f[10] = SideToMove(game) == side ? 1 : 0;
+  // The side to move strikes and escapes first: its threats weigh otherwise.
+  f[15] = f[10] * f[12];
+  f[16] = f[10] * f[13];
+  f[19] = f[10] * f[0];
   return f;
 }
 
@@ -143,11 +151,17 @@ double FirstPlaceChance(const GameState& game, int16_t side, const Weights& weig
   return std::exp(scores[static_cast<size_t>(own)] - top) / total;
 }
 
-const Weights& TrainedWeights() {
-  static constexpr Weights trained = {
+double FirstPlaceChance(const GameState& game, int16_t side) {
+  std::array<int16_t, 4> sides{};
+  return FirstPlaceChance(game, side, TrainedWeights(RacingSides(game, sides)));
+}
+
+const Weights& TrainedWeights(int sides) {
+  // Two sides racing, then three or four.
+  static constexpr std::array<Weights, 2> trained = {{
 #include "expert/Weights.inc"
-  };
-  return trained;
+  }};
+  return trained[sides <= 2 ? 0 : 1];
 }
 
 }  // namespace Expert

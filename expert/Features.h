@@ -10,7 +10,7 @@
 
 namespace Expert {
 
-constexpr int FeatureCount = 15;
+constexpr int FeatureCount = 20;
 extern const std::array<const char*, FeatureCount> FeatureNames;
 
 using Features = std::array<double, FeatureCount>;
@@ -23,11 +23,13 @@ int RacingSides(const GameState& game, std::array<int16_t, 4>& sides);
 Features SideFeatures(const GameState& game, int16_t side);
 
 using Weights = std::array<double, FeatureCount>;
-// The weights from the training (expert/Weights.inc).
-const Weights& TrainedWeights();
+// The weights from the training (expert/Weights.inc) for a race of this many
+// sides: two sides racing weigh the same features otherwise than three or four.
+const Weights& TrainedWeights(int sides);
 
 // The chance that `side` takes first place, by the softmax of the racing
 // sides' weighted features; 1 or 0 once first place is taken.
-double FirstPlaceChance(const GameState& game, int16_t side, const Weights& weights = TrainedWeights());
+double FirstPlaceChance(const GameState& game, int16_t side);
+double FirstPlaceChance(const GameState& game, int16_t side, const Weights& weights);
 
 }  // namespace Expert

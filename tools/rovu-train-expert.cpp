@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <iostream>
@@ -105,12 +106,21 @@ int FitFiles(const QStringList& files) {
       positions.push_back(p);
     }
   }
-  const Expert::Weights w = Expert::Fit(positions);
+  // One table for two sides racing, one for three or four, each fitted to
+  // its own positions in the order read.
+  std::array<std::vector<Expert::Position>, 2> races;
+  for (const Expert::Position& p : positions) races[p.Sides <= 2 ? 0 : 1].push_back(p);
   std::cout << "// Written by scripts/train-expert from " << positions.size() << " positions; do not edit by hand.\n";
+  const char* titles[] = {"two sides racing", "three or four sides racing"};
   char line[96];
-  for (int k = 0; k < Expert::FeatureCount; ++k) {
-    std::snprintf(line, sizeof line, "%.17g,  // %s\n", w[static_cast<size_t>(k)], Expert::FeatureNames[static_cast<size_t>(k)]);
-    std::cout << line;
+  for (size_t r = 0; r < races.size(); ++r) {
+    const Expert::Weights w = Expert::Fit(races[r]);
+    std::cout << "{  // " << titles[r] << ", " << races[r].size() << " positions\n";
+    for (int k = 0; k < Expert::FeatureCount; ++k) {
+      std::snprintf(line, sizeof line, "%.17g,  // %s\n", w[static_cast<size_t>(k)], Expert::FeatureNames[static_cast<size_t>(k)]);
+      std::cout << line;
+    }
+    std::cout << "},\n";
   }
   return 0;
 }

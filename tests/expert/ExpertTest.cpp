@@ -38,7 +38,7 @@ GameSetup ExpertAtRed(uint32_t seed) {
 }
 
 // Every seating and some rule sets end soundly and replay from their seed;
-// the search does change moves on the way, but never with two sides.
+// the search does change moves on the way, with two sides racing too.
 TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
   struct Kind {
     const char* Name;
@@ -47,7 +47,7 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
     bool Double;
     int8_t GameType;
     int8_t IgnoreStars;
-    bool TwoSided;  // plays the base move throughout
+    bool TwoSided;
   };
   const Kind kinds[] = {
       {"four colours", {true, true, true, true}, Pegs::NoTeam, false, 1, 0, false},
@@ -57,6 +57,7 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
       {"elimination, no stars", {true, true, false, true}, Pegs::NoTeam, false, 2, 3, false},
   };
   int switched = 0;
+  int twoSided = 0;
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.Name);
     GameSetup setup = ExpertAtRed(11);
@@ -72,16 +73,15 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
     };
     const int before = switched;
     const SelfPlay::GameResult first = SelfPlay::PlayGame(setup);
-    if (kind.TwoSided) {
-      EXPECT_EQ(switched, before);
-    }
     ASSERT_EQ(first.Result, Outcome::Finished) << first.Fault;
     EXPECT_GT(first.Think[static_cast<size_t>(Policy::Expert)].Decisions, 0u);
     const SelfPlay::GameResult again = SelfPlay::PlayGame(setup);
     EXPECT_EQ(again.Steps, first.Steps);
     EXPECT_EQ(again.Winners, first.Winners);
+    if (kind.TwoSided) twoSided += switched - before;
   }
   EXPECT_GT(switched, 0);
+  EXPECT_GT(twoSided, 0);
 }
 
 // An Expert that keeps its base move plays the strongest score's game, draw
