@@ -681,6 +681,8 @@ class JsonLines {
   JsonLines& operator=(const JsonLines&) = delete;
   ~JsonLines() { Flush(); }
 
+  bool On() const { return on_; }
+
   void Add(const QJsonObject& line) {
     if (!on_) return;
     batch_ += QJsonDocument(line).toJson(QJsonDocument::Compact);
@@ -707,7 +709,7 @@ void Emit(const GameRecord& game, JsonLines& lines, Totals& totals) {
     lines.Flush();
     ReportFault(game);
   }
-  lines.Add(game.Line.isEmpty() ? ToJson(game) : game.Line);
+  if (lines.On()) lines.Add(game.Line.isEmpty() ? ToJson(game) : game.Line);
 }
 
 // The game as a saved game with its history, to replay and review as any other.
