@@ -12,11 +12,6 @@ namespace Interface {
 
 namespace {
 
-// The player moves CurrentColor's counters, in double mode its partner's too.
-bool MovesFor(const GameState& game, int16_t colour) {
-  return colour == game.CurrentColor || (game.DoubleMode == 1 && Pegs::SameSide(game, colour, game.CurrentColor));
-}
-
 // Lists every move into `out` and returns their number. A
 // square that gave moves is not listed again: a second counter of a stack,
 // or a partner's counter on the same square. (A square that gave none is
@@ -43,8 +38,12 @@ int32_t List(const GameState& game, AllMoves& out) {
   Moves::FixedBoardMoves board(game);
   int32_t n = 0;
   std::array<uint64_t, 2> listed{};  // bit p of the positions 0..75 that gave moves
-  for (int16_t colour = 0; colour < 4; ++colour) {
-    if (!MovesFor(game, colour)) continue;
+  // The player moves CurrentColor's counters, in double mode its partner's too, in colour order.
+  const int16_t own = game.CurrentColor;
+  const int16_t partner = game.DoubleMode == 1 ? Pegs::Partner(game, own) : own;
+  const std::array<int16_t, 2> colours = {std::min(own, partner), std::max(own, partner)};
+  for (size_t i = 0; i < (partner == own ? size_t{1} : size_t{2}); ++i) {
+    const int16_t colour = colours[i];
     for (int16_t k = 0; k < 4; ++k) {
       const int16_t from = game.Counters.Position(colour, k);
       // The centre and off the board give no move, a yard only a six.

@@ -390,7 +390,7 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   DecisionTimes times;
   GameState before;
   while (game.GameInProgress) {
-    if (Interface::CannotEnd(game)) {
+    if (game.Rules.ProbOfSix == 0 && Interface::CannotEnd(game)) {  // only a die without sixes cannot end
       result.Result = Outcome::UnableToEnd;
       break;
     }

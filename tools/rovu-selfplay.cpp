@@ -739,11 +739,36 @@ GameRecord Play(const Options& o, uint64_t index) {
   return game;
 }
 
-// Plays the shard's games on `jobs` threads, each taking the next game not
-// yet taken, and reports them in the order of the series: the same lines and
-// totals whatever the number of threads. Only games played ahead of the one
-// reported next are held. One job plays on the calling thread, with no
-// hand-over between threads.
+// The games of a shard dealt out in runs to the threads playing them: long
+// runs while many games are left, so the threads seldom meet at the lock,
+// and single games at the end, so they finish together.
+class GameDealer {
+ public:
+  GameDealer(uint64_t count, int jobs) : count_(count), jobs_(static_cast<uint64_t>(jobs)) {}
+
+  // The next run [first, end) of game numbers; empty when all are dealt.
+  // Called under the lock.
+  std::pair<uint64_t, uint64_t> Next() {
+    constexpr uint64_t LongestRun = 64;
+    const uint64_t left = count_ - next_;
+    const uint64_t run = std::clamp<uint64_t>(left / (8 * jobs_), std::min<uint64_t>(left, 1), LongestRun);
+    const uint64_t first = next_;
+    next_ += run;
+    return {first, next_};
+  }
+
+ private:
+  uint64_t count_;
+  uint64_t jobs_;
+  uint64_t next_ = 0;
+};
+
+// Plays the shard's games on `jobs` threads and reports them in the order
+// of the series: the same lines and totals whatever the number of threads.
+// Only games played ahead of the one reported next are held. The calling
+// thread is one of the jobs: it reports what has arrived and, while the
+// next game is still being played elsewhere, plays a run itself. One job
+// plays every game on the calling thread, with no hand-over at all.
 Totals PlayShard(const Options& o, int jobs) {
   const uint64_t count = GamesOfShard(o);
   JsonLines lines(o.Json);
@@ -762,21 +787,42 @@ Totals PlayShard(const Options& o, int jobs) {
   std::mutex lock;
   std::condition_variable arrived;
   std::map<uint64_t, GameRecord> done;
-  std::atomic<uint64_t> next{0};
-  auto work = [&] {
-    for (uint64_t k = next++; k < count; k = next++) {
-      GameRecord game = Play(o, o.ShardIndex + k * o.ShardCount);
-      const std::lock_guard<std::mutex> hold(lock);
-      done.emplace(k, std::move(game));
-      arrived.notify_one();
-    }
+  GameDealer dealer(count, jobs);
+  // Plays one run and hands it over in one go; false when none was left.
+  auto playRun = [&] {
+    std::unique_lock<std::mutex> hold(lock);
+    const auto [first, end] = dealer.Next();
+    hold.unlock();
+    if (first == end) return false;
+    std::vector<GameRecord> run;
+    run.reserve(static_cast<size_t>(end - first));
+    for (uint64_t k = first; k < end; ++k) run.push_back(Play(o, o.ShardIndex + k * o.ShardCount));
+    hold.lock();
+    for (uint64_t k = first; k < end; ++k) done.emplace(k, std::move(run[static_cast<size_t>(k - first)]));
+    hold.unlock();
+    arrived.notify_one();
+    return true;
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
+  for (int t = 1; t < jobs; ++t) {
+    threads.emplace_back([&] {
+      while (playRun()) {
+      }
+    });
+  }
 
+  bool dealtOut = false;
   for (uint64_t k = 0; k < count; ++k) {
     std::unique_lock<std::mutex> hold(lock);
-    arrived.wait(hold, [&] { return done.count(k) != 0; });
+    while (done.count(k) == 0) {
+      if (dealtOut) {
+        arrived.wait(hold, [&] { return done.count(k) != 0; });
+        break;
+      }
+      hold.unlock();
+      dealtOut = !playRun();
+      hold.lock();
+    }
     const GameRecord game = std::move(done.at(k));
     done.erase(k);
     hold.unlock();
