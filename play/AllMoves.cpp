@@ -16,8 +16,9 @@ namespace {
 // square that gave moves is not listed again: a second counter of a stack,
 // or a partner's counter on the same square. (A square that gave none is
 // asked again for the next counter on it.) Each distinct value is tried in
-// the order of its first place in hand.
-int32_t List(const GameState& game, AllMoves& out) {
+// the order of its first place in hand. The rules of each square are
+// compiled into this loop: it runs for every decision of every player.
+[[gnu::flatten]] int32_t List(const GameState& game, AllMoves& out) {
   const MovesList& hand = game.ThrowsInHand;
   const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
   std::array<uint8_t, MovesList::MaxThrows> valueAt;

@@ -207,90 +207,6 @@ class Checker {
   GameState initial_;
 };
 
-// The times of a game's decisions. The steady clock costs as much as a
-// random player's whole decision, so they are taken in processor ticks where
-// there are any and turned into nanoseconds at the end by the steady clock's
-// reading over the same span.
-class DecisionTimes {
-  // A decision past this time, rare, goes to the map at once.
-  static constexpr uint64_t BucketsCountedBelow = uint64_t{1} << 24;
-  static constexpr size_t BucketsCounted = 16 * 24;
-
- public:
-  DecisionTimes() : startTicks_(Now()), startClock_(std::chrono::steady_clock::now()) {}
-
-  static uint64_t Now() {
-#if defined(__x86_64__) || defined(__i386__)
-    return __rdtsc();
-#else
-    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-#endif
-  }
-
-  void Took(size_t policy, uint64_t start) { ticks_[policy].push_back(Now() - start); }
-
-  void AddTo(std::array<ThinkTimes, PolicyCount>& think) const {
-    const uint64_t ticks = Now() - startTicks_;
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - startClock_);
-    const double perTick = ticks != 0 ? static_cast<double>(ns.count()) / static_cast<double>(ticks) : 1.0;
-    for (size_t p = 0; p < PolicyCount; ++p) {
-      if (ticks_[p].empty()) continue;
-      // Counted per bucket first: one entry of the map per bucket, not per decision.
-      std::vector<uint32_t> counts(BucketsCounted);
-      for (uint64_t t : ticks_[p]) {
-        const auto ns = static_cast<uint64_t>(static_cast<double>(t) * perTick + 0.5);
-        if (ns >= BucketsCountedBelow) {
-          think[p].Add(ns);
-          continue;
-        }
-        ++counts[static_cast<size_t>(ThinkTimes::BucketOf(ns))];
-        ++think[p].Decisions;
-        think[p].MaxNs = std::max(think[p].MaxNs, ns);
-      }
-      for (size_t b = 0; b < counts.size(); ++b) {
-        if (counts[b] != 0) think[p].Buckets[static_cast<int>(b)] += counts[b];
-      }
-    }
-  }
-
- private:
-  std::array<std::vector<uint64_t>, PolicyCount> ticks_;
-  uint64_t startTicks_;
-  std::chrono::steady_clock::time_point startClock_;
-};
-
-}  // namespace
-
-uint64_t Mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
-const char* OutcomeName(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Finished: return "finished";
-    case Outcome::UnableToEnd: return "unable to end";
-    case Outcome::StepBound: return "did not end";
-    case Outcome::BrokenInvariant: return "broken invariant";
-  }
-  return "?";
-}
-
-GameState StartGame(const GameSetup& setup) {
-  GameState game;
-  game.Rules = setup.Rules;
-  game.TeamType = setup.TeamType;
-  game.DoubleMode = setup.DoubleMode ? 1 : 0;
-  for (size_t c = 0; c < 4; ++c) game.PlayerTypes[c] = setup.Plays[c] ? Computer : NotPlaying;
-  Dice::SeedRandom(game, setup.Seed);
-  Interface::SetupGame(game, false);
-  return game;
-}
-
-namespace {
-
 int BucketByLog(uint64_t ns) {
   return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(std::max<uint64_t>(ns, 1)))));
 }
@@ -345,7 +261,88 @@ const BucketEdges& Edges() {
   return edges;
 }
 
+// The times of a game's decisions. The steady clock costs as much as a
+// random player's whole decision, so they are taken in processor ticks where
+// there are any and turned into nanoseconds at the end by the steady clock's
+// reading over the same span.
+class DecisionTimes {
+  // A decision past this time, rare, goes to the map at once.
+  static constexpr uint64_t BucketsCountedBelow = uint64_t{1} << 24;
+  static constexpr size_t BucketsCounted = 16 * 24;
+
+ public:
+  DecisionTimes() : startTicks_(Now()), startClock_(std::chrono::steady_clock::now()) {}
+
+  static uint64_t Now() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+  }
+
+  void Took(size_t policy, uint64_t start) { ticks_[policy].push_back(Now() - start); }
+
+  void AddTo(std::array<ThinkTimes, PolicyCount>& think) const {
+    const uint64_t ticks = Now() - startTicks_;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - startClock_);
+    const double perTick = ticks != 0 ? static_cast<double>(ns.count()) / static_cast<double>(ticks) : 1.0;
+    const BucketEdges& edges = Edges();
+    for (size_t p = 0; p < PolicyCount; ++p) {
+      if (ticks_[p].empty()) continue;
+      // Counted per bucket first: one entry of the map per bucket, not per decision.
+      std::vector<uint32_t> counts(BucketsCounted);
+      for (uint64_t t : ticks_[p]) {
+        const auto ns = static_cast<uint64_t>(static_cast<double>(t) * perTick + 0.5);
+        if (ns >= BucketsCountedBelow) {
+          think[p].Add(ns);
+          continue;
+        }
+        ++counts[static_cast<size_t>(edges.Of(ns))];
+        ++think[p].Decisions;
+        think[p].MaxNs = std::max(think[p].MaxNs, ns);
+      }
+      for (size_t b = 0; b < counts.size(); ++b) {
+        if (counts[b] != 0) think[p].Buckets[static_cast<int>(b)] += counts[b];
+      }
+    }
+  }
+
+ private:
+  std::array<std::vector<uint64_t>, PolicyCount> ticks_;
+  uint64_t startTicks_;
+  std::chrono::steady_clock::time_point startClock_;
+};
+
 }  // namespace
+
+uint64_t Mix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Finished: return "finished";
+    case Outcome::UnableToEnd: return "unable to end";
+    case Outcome::StepBound: return "did not end";
+    case Outcome::BrokenInvariant: return "broken invariant";
+  }
+  return "?";
+}
+
+GameState StartGame(const GameSetup& setup) {
+  GameState game;
+  game.Rules = setup.Rules;
+  game.TeamType = setup.TeamType;
+  game.DoubleMode = setup.DoubleMode ? 1 : 0;
+  for (size_t c = 0; c < 4; ++c) game.PlayerTypes[c] = setup.Plays[c] ? Computer : NotPlaying;
+  Dice::SeedRandom(game, setup.Seed);
+  Interface::SetupGame(game, false);
+  return game;
+}
 
 int ThinkTimes::BucketOf(uint64_t ns) { return Edges().Within(ns) ? Edges().Of(ns) : BucketByLog(ns); }
 
