@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -350,9 +351,13 @@ class JsonText {
     fresh_ = true;
     return *this;
   }
+  JsonText() { text_.reserve(4096); }
+
   JsonText& Int(qint64 value) {
     Separate();
-    text_ += QByteArray::number(value);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_.append(digits, end - digits);
     return *this;
   }
   JsonText& Double(double value) {
