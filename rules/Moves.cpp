@@ -23,9 +23,10 @@ bool BoardMoves::IsBlocked(int16_t first, int16_t last, int16_t colour) {
 int16_t BoardMoves::GetPegMoves(int16_t from, int16_t colour, uint8_t throwValue, MoveRecord* list,
                                 int16_t capacity) {
   MoveList moves{list, capacity};
-  return ListPegMoves(
-      game_, from, colour, throwValue, moves, [this](int16_t c) { return Blocked(c); },
-      [this, colour] { return KillNeededForHome(game_, colour); });
+  const auto blocked = [this](int16_t c) { return Blocked(c); };
+  const auto killNeeded = [this, colour] { return KillNeededForHome(game_, colour); };
+  return game_.DoubleMode == 1 ? ListPegMoves<true>(game_, from, colour, throwValue, moves, blocked, killNeeded)
+                               : ListPegMoves<false>(game_, from, colour, throwValue, moves, blocked, killNeeded);
 }
 
 int16_t GetPegMoves(const GameState& game, int16_t from, int16_t colour, uint8_t throwValue, MoveRecord* list,
@@ -34,7 +35,11 @@ int16_t GetPegMoves(const GameState& game, int16_t from, int16_t colour, uint8_t
 }
 
 void AddMove(const GameState& game, MoveList& list, int16_t from, int16_t to, int16_t colour, int16_t numPegs) {
-  Add(game, list, from, to, colour, numPegs);
+  if (game.DoubleMode == 1) {
+    Add<true>(game, list, from, to, colour, numPegs);
+  } else {
+    Add<false>(game, list, from, to, colour, numPegs);
+  }
 }
 
 bool IsBlocked(const GameState& game, int16_t first, int16_t last, int16_t colour) {

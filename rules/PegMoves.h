@@ -59,9 +59,11 @@ inline bool KillNeededForHome(const GameState& game, int16_t colour) {
 }
 
 // One move of `numPegs` counters, or in double mode one per colour
-// combination that can make it.
-inline void Add(const GameState& game, MoveList& list, int16_t from, int16_t to, int16_t colour, int16_t numPegs) {
-  if (game.DoubleMode != 1) {
+// combination that can make it. `Pairs`: the game is in double mode, known
+// when compiled so that a single colour's listing never asks.
+template <bool Pairs>
+void Add(const GameState& game, MoveList& list, int16_t from, int16_t to, int16_t colour, int16_t numPegs) {
+  if constexpr (!Pairs) {
     Append(list, from, to, numPegs, 0);
     return;
   }
@@ -75,17 +77,18 @@ inline void Add(const GameState& game, MoveList& list, int16_t from, int16_t to,
   if (numPegs == 2 && firstHere >= 1 && secondHere >= 1 && to < Pegs::TrackLength) Append(list, from, to, 2, 2);
 }
 
-inline void AddHomeColumnMove(const GameState& game, MoveList& list, int16_t from, int16_t colour, int16_t steps,
+template <bool Pairs>
+void AddHomeColumnMove(const GameState& game, MoveList& list, int16_t from, int16_t colour, int16_t steps,
                        int16_t numPegs) {
   int16_t target = static_cast<int16_t>(from + steps);
   if (target > PastLastHomeCell(colour)) return;  // the centre needs the exact count
   if (target == PastLastHomeCell(colour)) target = Pegs::HomePosition;
   const CounterTable& counters = game.Counters;
-  if (game.DoubleMode == 1 && numPegs == 2 && counters.CountAt(from, colour) < 2 &&
+  if (Pairs && numPegs == 2 && counters.CountAt(from, colour) < 2 &&
       counters.CountAt(from, Pegs::Partner(game, colour)) < 2) {
     return;
   }
-  Add(game, list, from, target, colour, numPegs);
+  Add<Pairs>(game, list, from, target, colour, numPegs);
 }
 
 // Track squares first..last, going round past 51 when last < first.
@@ -129,14 +132,14 @@ inline uint64_t BlockedFor(const GameState& game, int16_t colour) {
 // The moves along the track from `from` (0..51), or into the home column
 // past the colour's turn-off square. `blocked` as BlockedFor; the kill rule
 // is asked only of a move that could turn off.
-template <class KillNeeded>
-inline void AddTrackMoves(const GameState& game, MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs,
-                   uint64_t blocked, KillNeeded killNeeded) {
+template <bool Pairs, class KillNeeded>
+void AddTrackMoves(const GameState& game, MoveList& list, int16_t from, int16_t colour, int16_t steps,
+                   int16_t numPegs, uint64_t blocked, KillNeeded killNeeded) {
   if (numPegs != 1) blocked = 0;  // a double passes doubles
   const auto& passed = PassedSquares[static_cast<size_t>(from)];
   const int16_t ahead = static_cast<int16_t>(from + steps);
   const int16_t target = ahead >= Pegs::TrackLength ? static_cast<int16_t>(ahead - Pegs::TrackLength) : ahead;
-  if ((passed[static_cast<size_t>(steps)] & blocked) == 0) Add(game, list, from, target, colour, numPegs);
+  if ((passed[static_cast<size_t>(steps)] & blocked) == 0) Add<Pairs>(game, list, from, target, colour, numPegs);
 
   const int16_t turnOff = Pegs::TurnOffSquare(colour);
   if (!(from <= turnOff && turnOff < target)) return;
@@ -144,29 +147,28 @@ inline void AddTrackMoves(const GameState& game, MoveList& list, int16_t from, i
   if (killNeeded()) return;
   int16_t home = Pegs::HomeCell(colour, static_cast<int16_t>(target - turnOff - 1));
   if (home == PastLastHomeCell(colour)) home = Pegs::HomePosition;  // six steps past the turn-off square
-  Add(game, list, from, home, colour, numPegs);
+  Add<Pairs>(game, list, from, home, colour, numPegs);
 }
 
 // The moves of the counters of `colour` (in double mode of its side) on
 // `from` with one throw, in the order: single, then double; along the track,
 // then home; a yard's own colour leaving it last.
-template <class Blocked, class KillNeeded>
-inline int16_t ListPegMoves(const GameState& game, int16_t from, int16_t colour, uint8_t throwValue, MoveList& moves,
+template <bool Pairs, class Blocked, class KillNeeded>
+int16_t ListPegMoves(const GameState& game, int16_t from, int16_t colour, uint8_t throwValue, MoveList& moves,
                      Blocked blockedFor, KillNeeded killNeeded) {
   if (throwValue < 1 || throwValue > 6) return 0;  // no die shows it
   const bool track = from >= 0 && from < Pegs::TrackLength;
   const bool column = from >= Pegs::FirstHomeCell && from < Pegs::FirstYard;
   if (track || column) {
-    const int16_t standing =
-        game.DoubleMode == 1 ? Pegs::CountSideAt(game, from, colour) : game.Counters.CountAt(from, colour);
+    const int16_t standing = Pairs ? Pegs::CountSideAt(game, from, colour) : game.Counters.CountAt(from, colour);
     const int16_t passes = std::min<int16_t>(throwValue % 2 == 1 ? 1 : 2, standing);
     const uint64_t blocked = track && standing > 0 ? blockedFor(colour) : 0;
     for (int16_t numPegs = 1; numPegs <= passes; ++numPegs) {
       const int16_t steps = static_cast<int16_t>(throwValue / numPegs);  // a double moves half the throw
       if (track) {
-        AddTrackMoves(game, moves, from, colour, steps, numPegs, blocked, killNeeded);
+        AddTrackMoves<Pairs>(game, moves, from, colour, steps, numPegs, blocked, killNeeded);
       } else {
-        AddHomeColumnMove(game, moves, from, colour, steps, numPegs);
+        AddHomeColumnMove<Pairs>(game, moves, from, colour, steps, numPegs);
       }
     }
   }
@@ -174,7 +176,7 @@ inline int16_t ListPegMoves(const GameState& game, int16_t from, int16_t colour,
   // The yard's own colour leaves it, whoever asked.
   if (from >= Pegs::FirstYard && from < Pegs::HomePosition && throwValue == 6) {
     const auto yardColour = static_cast<int16_t>(from - Pegs::FirstYard);
-    Add(game, moves, from, Pegs::StartSquare(yardColour), yardColour, 1);
+    Add<Pairs>(game, moves, from, Pegs::StartSquare(yardColour), yardColour, 1);
   }
   return moves.Count;
 }
@@ -208,7 +210,9 @@ class FixedBoardMoves {
       }
       return killNeeded_[c];
     };
-    return PegRules::ListPegMoves(game_, from, colour, throwValue, moves, blocked, killNeeded);
+    return game_.DoubleMode == 1
+               ? PegRules::ListPegMoves<true>(game_, from, colour, throwValue, moves, blocked, killNeeded)
+               : PegRules::ListPegMoves<false>(game_, from, colour, throwValue, moves, blocked, killNeeded);
   }
 
  private:
