@@ -281,10 +281,14 @@ class DecisionTimes {
 #endif
   }
 
-  void Took(size_t policy, uint64_t start) { ticks_[policy].push_back(Now() - start); }
+  void Took(size_t policy, uint64_t start) {
+    const uint64_t now = Now();
+    ticks_[policy].push_back(now >= start ? now - start : 0);  // a counter behind on another core reads as no time
+  }
 
   void AddTo(std::array<ThinkTimes, PolicyCount>& think) const {
-    const uint64_t ticks = Now() - startTicks_;
+    const uint64_t now = Now();
+    const uint64_t ticks = now > startTicks_ ? now - startTicks_ : 0;
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - startClock_);
     const double perTick = ticks != 0 ? static_cast<double>(ns.count()) / static_cast<double>(ticks) : 1.0;
     const BucketEdges& edges = Edges();
