@@ -289,8 +289,9 @@ class DecisionTimes {
   void AddTo(std::array<ThinkTimes, PolicyCount>& think) const {
     const uint64_t now = Now();
     const uint64_t ticks = now > startTicks_ ? now - startTicks_ : 0;
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - startClock_);
-    const double perTick = ticks != 0 ? static_cast<double>(ns.count()) / static_cast<double>(ticks) : 1.0;
+    const auto elapsed = std::chrono::steady_clock::now() - startClock_;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
+    const double perTick = ticks != 0 ? static_cast<double>(ns) / static_cast<double>(ticks) : 1.0;
     const BucketEdges& edges = Edges();
     for (size_t p = 0; p < PolicyCount; ++p) {
       if (ticks_[p].empty()) continue;

@@ -380,7 +380,12 @@ class JsonText {
         text_ += c;
       } else if (u < 0x20) {
         static constexpr char Hex[] = "0123456789abcdef";
-        const char* named = c == '\b' ? "\\b" : c == '\f' ? "\\f" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : nullptr;
+        const char* named = c == '\b'   ? "\\b"
+                            : c == '\f' ? "\\f"
+                            : c == '\n' ? "\\n"
+                            : c == '\r' ? "\\r"
+                            : c == '\t' ? "\\t"
+                                        : nullptr;
         if (named) {
           text_ += named;
         } else {

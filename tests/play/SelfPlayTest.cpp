@@ -150,7 +150,9 @@ TEST_F(SelfPlayChecks, OneCallChoiceAndMovePlayAsTwoSteps) {
 // A decision's time falls into the bucket of the sixteenth of an octave it
 // lies in, by look-up as by the logarithm, also on either side of every edge.
 TEST(ThinkTimesTest, BucketsAreSixteenthsOfAnOctave) {
-  const auto byLog = [](uint64_t ns) { return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(ns)))); };
+  const auto byLog = [](uint64_t ns) {
+    return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(ns))));
+  };
   EXPECT_EQ(SelfPlay::ThinkTimes::BucketOf(0), 0);
   for (uint64_t ns = 1; ns < (uint64_t{1} << 16); ++ns) ASSERT_EQ(SelfPlay::ThinkTimes::BucketOf(ns), byLog(ns)) << ns;
   for (int b = 16 * 16; b < 16 * 48; ++b) {

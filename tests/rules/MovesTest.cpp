@@ -238,8 +238,9 @@ TEST_P(PegMovesTest, ListsExactlyTheRulesMovesForEveryColour) {
         Moves::GetPegMoves(Game, TurnPosition(c.From, turns), TurnColour(c.Colour, turns), c.Throw, list.data());
     EXPECT_EQ(Listed(list.data(), count), TurnExpected(c, turns));
     // A whole list's lister, which works the blocked squares out once, lists the same.
-    const int16_t fixedCount = Moves::FixedBoardMoves(Game).GetPegMoves(TurnPosition(c.From, turns),
-                                                                        TurnColour(c.Colour, turns), c.Throw, list.data());
+    Moves::FixedBoardMoves fixed(Game);
+    const int16_t fixedCount =
+        fixed.GetPegMoves(TurnPosition(c.From, turns), TurnColour(c.Colour, turns), c.Throw, list.data());
     EXPECT_EQ(Listed(list.data(), fixedCount), TurnExpected(c, turns));
   }
 }
