@@ -140,7 +140,7 @@ std::string EncodeStatistics(const Statistics::Record& record) {
     player[Key("all")] = FiguresObject(p.All);
     QJsonObject colours;
     for (size_t c = 0; c < 4; ++c) {
-      if (p.ByColour[c].Games != 0) colours[Key(Colours::Names[c])] = FiguresObject(p.ByColour[c]);
+      if (p.ByColour[c] != Figures{}) colours[Key(Colours::Names[c])] = FiguresObject(p.ByColour[c]);
     }
     player[Key("colours")] = colours;
     QJsonObject against;

@@ -3,6 +3,7 @@
 #include "board/Colours.h"
 #include "board/Teams.h"
 #include "dice/FaceReport.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -64,6 +65,17 @@ const PlayerStats* Record::Find(const PlayerId& id) const {
 std::string StrengthKey(int16_t skill, bool expert) { return expert ? "Expert" : std::to_string(2000 - skill); }
 
 std::string DefaultName(int16_t colour) { return std::string(Colours::Names[static_cast<size_t>(colour)]) + " player"; }
+
+std::string ShownName(const PlayerId& id) {
+  if (id.Computer) {
+    if (id.Name == StrengthKey(0, true)) return platform::Tr("Statistics", "Expert");
+    return platform::Fill(platform::Tr("Statistics", "Computer %1"), {id.Name});
+  }
+  for (int16_t c = 0; c < 4; ++c) {
+    if (id.Name == DefaultName(c)) return platform::Fill(platform::Tr("Statistics", "%1 player"), {Colours::Name(static_cast<size_t>(c))});
+  }
+  return id.Name;
+}
 
 std::optional<GameTally> CountGame(const History::GameHistory& history, const GameState& finished, const Seats& seats) {
   if (finished.GameInProgress || finished.PlayerCount == 0 || finished.WinnerCount < finished.PlayerCount) {

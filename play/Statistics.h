@@ -83,6 +83,10 @@ std::string StrengthKey(int16_t skill, bool expert);
 // file untranslated, so a change of language keeps the player's figures.
 std::string DefaultName(int16_t colour);
 
+// A player as the player's language names it: the name given, "Red player"
+// for a seat's default, "Computer 1000", "Expert".
+std::string ShownName(const PlayerId& id);
+
 // One seat's part in a game.
 struct SeatTally {
   PlayerId Id;

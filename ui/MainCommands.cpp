@@ -457,7 +457,10 @@ void TRovuForm::ProcessClick(int16_t clicked) {
     over = report.GameOver;
   }
   ArmAutomation();
-  if (over) ShowResult();
+  if (over) {
+    CountFinishedGame();
+    ShowResult();
+  }
 }
 
 bool TRovuForm::NextStepAutomatic() const {
