@@ -56,6 +56,8 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& headings) {
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Rows a line of text high: four players fit without scrolling.
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
 }
 
@@ -184,7 +186,7 @@ TStatisticsForm::TStatisticsForm(QWidget* parent) : TDialog(parent) {
   column->addWidget(buttons);
   connect(ResetButton, &QPushButton::clicked, this, &TStatisticsForm::ResetClick);
   connect(close, &QPushButton::clicked, this, [this] { CloseWith(platform::TModalResult::Ok); });
-  resize(760, 560);
+  resize(780, 620);
 }
 
 void TStatisticsForm::FormActivate() {
