@@ -228,7 +228,8 @@ void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
 
 std::string PlayerName(std::string_view typed) {
   QString name = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
-  name.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
+  // Control characters, and the byte-order mark a settings reader takes away from the front of a value.
+  name.removeIf([](QChar c) { return (c.category() == QChar::Other_Control && !c.isSpace()) || c == QChar::ByteOrderMark; });
   name = name.simplified();
   if (name.size() > MaxPlayerName) name = name.left(MaxPlayerName).trimmed();
   return name.toStdString();
