@@ -232,7 +232,7 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
 }
 
 TEST_F(SettingsTest, SeatNamesAreOneTrimmedLineAndANameTakenAwayIsCleared) {
-  auto file = FileWith("[Players]\nRed=Ann \t  Lee\nGreen=" + std::string(60, 'x') + "\nBlue=\xef\xbb\xbf\x01" + "Bob\x7f\n");
+  auto file = FileWith("[Players]\nRed=Ann \t  Lee\nGreen=" + std::string(60, 'x') + "\nBlue=\x01\xef\xbb\xbf" "Bob\x7f\n");
   ReadSettings(file, window_.Hooks());
   EXPECT_EQ(Settings.PlayerNames, (std::array<std::string, 4>{"Ann Lee", std::string(MaxPlayerName, 'x'), "", "Bob"}));
   Settings.PlayerNames[0].clear();
