@@ -232,9 +232,16 @@ void TStatisticsForm::ShowPlayer(int row) {
       rows.emplace_back(Q(platform::Fill(Tr("StatisticsWindow", "As %1"), {Colours::Name(c)})), &player.ByColour[c]);
     }
   }
-  for (const auto& [strength, figures] : player.Against) {
+  // Weakest to strongest, the Expert last, rather than in the order of their names' letters.
+  std::vector<std::pair<std::string, const Statistics::Figures*>> against;
+  for (const auto& [strength, figures] : player.Against) against.emplace_back(strength, &figures);
+  const auto rank = [](const std::string& strength) {
+    return std::pair(strength == Statistics::StrengthKey(0, true), QString::fromStdString(strength).toInt());
+  };
+  std::stable_sort(against.begin(), against.end(), [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+  for (const auto& [strength, figures] : against) {
     rows.emplace_back(Q(platform::Fill(Tr("StatisticsWindow", "Against %1"), {Statistics::ShownName({true, strength})})),
-                      &figures);
+                      figures);
   }
   Details->setRowCount(static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) SetRow(Details, static_cast<int>(i), rows[i].first, FigureCells(*rows[i].second));

@@ -25,6 +25,8 @@ Statistics::Record TwoPlayers() {
   ann.All.Faces = {1, 2, 3, 4, 5, 6};
   ann.ByColour[1] = ann.All;
   ann.Against["Expert"] = ann.All;
+  ann.Against["500"] = ann.All;
+  ann.Against["1000"].Games = 1;
   record.Players.push_back(ann);
   Statistics::PlayerStats red{{false, Statistics::DefaultName(0)}, {}, {}, {}};
   red.All.Games = 1;
@@ -65,10 +67,12 @@ TEST_F(StatisticsDialogTest, TheTablesTheChartAndTheDiceShowTheFile) {
   EXPECT_EQ(Cell(dialog.Players, 0, 7), QStringLiteral("6"));  // sixes
   EXPECT_EQ(Cell(dialog.Players, 0, 8), QStringLiteral("21"));  // throws
 
-  ASSERT_EQ(dialog.Details->rowCount(), 3) << "the first player is picked";
+  ASSERT_EQ(dialog.Details->rowCount(), 5) << "the first player is picked";
   EXPECT_TRUE(dialog.DetailsHeading->text().contains(QStringLiteral("<b>Ann</b>")));
   EXPECT_EQ(RowName(dialog.Details, 1), QStringLiteral("As Green"));
-  EXPECT_EQ(RowName(dialog.Details, 2), QStringLiteral("Against Expert"));
+  EXPECT_EQ(RowName(dialog.Details, 2), QStringLiteral("Against Computer 500"));
+  EXPECT_EQ(RowName(dialog.Details, 3), QStringLiteral("Against Computer 1000"));
+  EXPECT_EQ(RowName(dialog.Details, 4), QStringLiteral("Against Expert"));
   EXPECT_EQ(dialog.Chart->Shown(), TwoPlayers().Players[0].All);
   dialog.Players->setCurrentCell(1, 0);
   EXPECT_EQ(dialog.Details->rowCount(), 1);
