@@ -30,6 +30,9 @@ struct Limits {
   // Larger hands play the base move: every step of their rest scores a long
   // look-ahead, and a handful of samples costs seconds.
   int16_t MostValues = 3;
+  // Search only under the standard rules (any players, teams or double mode):
+  // under others the evaluation measured below the base move.
+  bool StandardRulesOnly = true;
   int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
   int64_t MillisecondBudget = 80;  // a guard for a slow machine: past it the samples so far decide
   double Clear = 2.0;           // standard errors a gain must exceed

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,9 +22,12 @@ using SelfPlay::GameSetup;
 using SelfPlay::Outcome;
 
 // No time guard: the games must replay step for step on a loaded machine.
+// The search under any rules: the games here have two counters a colour, to
+// be short.
 Expert::Limits Steady() {
   Expert::Limits limits;
   limits.MillisecondBudget = 0;
+  limits.StandardRulesOnly = false;
   return limits;
 }
 
@@ -86,16 +90,25 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
 
 // An Expert that keeps its base move plays the strongest score's game, draw
 // for draw: the search never throws the game's own dice.
+// Under other rules than the standard ones (here two counters a colour) the
+// Expert itself keeps the base move.
 TEST(ExpertGames, TheBaseMoveIsTheStrongestScoresMove) {
-  GameSetup expert = ExpertAtRed(5);
-  expert.Check = false;
-  expert.Expert = [](const GameState&, const Interface::AllMoves&, int32_t, int32_t base) { return base; };
-  GameSetup strongest = expert;
-  strongest.Policies[0] = Policy::Strength;
-  const SelfPlay::GameResult a = SelfPlay::PlayGame(expert);
-  const SelfPlay::GameResult b = SelfPlay::PlayGame(strongest);
-  EXPECT_EQ(a.Steps, b.Steps);
-  EXPECT_EQ(a.Winners, b.Winners);
+  const std::pair<const char*, Interface::ExpertChooser> choosers[] = {
+      {"kept by the caller", [](const GameState&, const Interface::AllMoves&, int32_t, int32_t base) { return base; }},
+      {"other rules", Expert::Chooser()},
+  };
+  for (const auto& [name, chooser] : choosers) {
+    SCOPED_TRACE(name);
+    GameSetup expert = ExpertAtRed(5);
+    expert.Check = false;
+    expert.Expert = chooser;
+    GameSetup strongest = expert;
+    strongest.Policies[0] = Policy::Strength;
+    const SelfPlay::GameResult a = SelfPlay::PlayGame(expert);
+    const SelfPlay::GameResult b = SelfPlay::PlayGame(strongest);
+    EXPECT_EQ(a.Steps, b.Steps);
+    EXPECT_EQ(a.Winners, b.Winners);
+  }
 }
 
 class ExpertChoice : public GameFixture {
