@@ -259,20 +259,6 @@ int32_t YardExitBonus(const GameState& game) {
 // key has room for.
 constexpr uint32_t TooManyShared = 0xFFFFFFFF;
 
-BoardFacts FactsOf(const GameState& game) {
-  BoardFacts facts;
-  facts.Div2 = Div2(game);
-  for (int16_t c = 0; c < 4; ++c) {
-    const auto i = static_cast<size_t>(c);
-    facts.SideHome[i] = Pegs::SideHomeStretch(game, c);
-    facts.HomeStretch30[i] = (30 * facts.SideHome[i]) / facts.Div2;
-  }
-  facts.Stars = Pegs::StarSquares(game.Rules.IgnoreStars);
-  facts.GameType = GameType(game);
-  facts.Divisors = &DivisorsFor(SixFactorFor(game.Rules.ProbOfSix));
-  return facts;
-}
-
 // Checked builds prove that the opponents still stand where the terms found them.
 [[maybe_unused]] bool StillStand(const OpponentTerms& terms, const GameState& game) {
   return terms == WorkOutOpponentTerms(game, terms.For);
@@ -299,37 +285,33 @@ BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
 
 // Many boards of a search are only looked up in the memo: their facts are
 // never needed.
-const BoardFacts& BoardRatings::Facts() {
-  if (!facts_) facts_ = FactsOf(game_);
-  return *facts_;
+void BoardRatings::WorkOutFacts() {
+  const bool pairs = game_.DoubleMode == 1;
+  facts_.Div2 = Div2(game_);
+  for (int16_t c = 0; c < 4; ++c) {
+    const auto i = static_cast<size_t>(c);
+    facts_.SideHome[i] = Pegs::SideHomeStretch(game_, c);
+    facts_.HomeStretch30[i] = pairs ? (30 * facts_.SideHome[i]) / 2 : 30 * facts_.SideHome[i];
+  }
+  facts_.Stars = Pegs::StarSquares(game_.Rules.IgnoreStars);
+  facts_.GameType = GameType(game_);
+  facts_.Divisors = &DivisorsOfDie(game_.Rules.ProbOfSix);
+  factsKnown_ = true;
 }
 
-const OpponentTerms& BoardRatings::Opponents(int16_t colour) {
+void BoardRatings::WorkOutSide(int16_t colour) {
   if (memo_ != nullptr) {
     assert(Pegs::SameSide(game_, colour, memo_->for_));
-    assert(StillStand(memo_->opponents_, game_));
-    return memo_->opponents_;
+    opponents_ = &memo_->opponents_;
+  } else {
+    ownOpponents_ = WorkOutOpponentTerms(game_, colour);
+    opponents_ = &ownOpponents_;
   }
-  if (opponents_.For == -1 || !Pegs::SameSide(game_, colour, opponents_.For)) {
-    opponents_ = WorkOutOpponentTerms(game_, colour);
-  }
-  return opponents_;
-}
-
-int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
-  const OpponentTerms& opponents = Opponents(colour);
-  const SideFirst& first = SideFirstOn(colour);
-  return SquareRating(game_, Facts(), opponents, first.Lower | first.Higher, position, colour, numPegs, arriving)
-      .Rate();
-}
-
-const BoardRatings::SideFirst& BoardRatings::SideFirstOn(int16_t colour) {
-  if (sideFirstFor_ != -1 && Pegs::SameSide(game_, colour, sideFirstFor_)) return sideFirst_;
-  const OpponentTerms& opponents = Opponents(colour);
   const int16_t partner = Pegs::Partner(game_, colour);
   const int16_t lower = std::min(colour, partner);
   const int16_t higher = std::max(colour, partner);
   const CounterTable& counters = game_.Counters;
+  const OpponentTerms& opponents = *opponents_;
   sideFirst_.Lower = counters.SquaresOf(lower) & opponents.After[static_cast<size_t>(lower)];
   sideFirst_.Higher =
       higher == lower ? 0 : counters.SquaresOf(higher) & opponents.After[static_cast<size_t>(higher)] & ~sideFirst_.Lower;
@@ -347,13 +329,14 @@ const BoardRatings::SideFirst& BoardRatings::SideFirstOn(int16_t colour) {
       shared_ |= (static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6) << shift;
     }
   }
-  sideFirstFor_ = colour;
-  return sideFirst_;
+  sideFor_ = colour;
 }
 
-uint32_t BoardRatings::SideFirstOnLoneOpponents(int16_t colour) {
-  SideFirstOn(colour);
-  return shared_;
+int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
+  ForSide(colour);
+  assert(StillStand(*opponents_, game_));
+  const uint64_t first = sideFirst_.Lower | sideFirst_.Higher;
+  return SquareRating(game_, Facts(), *opponents_, first, position, colour, numPegs, arriving).Rate();
 }
 
 int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
@@ -363,9 +346,9 @@ int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t num
   // The opponents stand still: who stands first on their lone counters is
   // known from the side's squares alone.
   RatingKey key;
-  const SideFirst& first = SideFirstOn(colour);
-  key.FirstLower = first.Lower;
-  key.FirstHigher = first.Higher;
+  ForSide(colour);
+  key.FirstLower = sideFirst_.Lower;
+  key.FirstHigher = sideFirst_.Higher;
   key.Square = static_cast<uint32_t>(position | colour << 8 | numPegs << 10 | (arriving ? 1 << 12 : 0));
   key.Side = static_cast<uint32_t>(game_.Counters.CountAt(position, colour) |
                                    Pegs::CountSideAt(game_, position, colour) << 4 |
@@ -401,7 +384,8 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
     return move.To == Pegs::HomePosition ? move.NumPegs : -move.NumPegs;  // inside the home column
   }
   if (memo_ == nullptr) return RateAnew(move, colour);
-  const uint32_t shared = SideFirstOnLoneOpponents(colour);
+  ForSide(colour);
+  const uint32_t shared = shared_;
   if (shared == TooManyShared) return RateAnew(move, colour);
   const int16_t partner = Pegs::Partner(game_, colour);
   auto counts = [&](int16_t p) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "board/GameState.h"
+#include "board/Teams.h"
 #include "rules/FlatMemo.h"
 #include "rules/OpponentTerms.h"
 #include "rules/SixDivisors.h"
@@ -19,7 +20,6 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <optional>
 
 namespace Moves {
 
@@ -110,22 +110,26 @@ class BoardRatings {
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
   int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
-  const BoardFacts& Facts();
-  // The terms of the colour's opponents: the memo's, else worked out once
-  // per side.
-  const OpponentTerms& Opponents(int16_t colour);
-  // Worked out once per side.
-  const SideFirst& SideFirstOn(int16_t colour);
-  // The squares of SideFirstOn packed for a move's key.
-  uint32_t SideFirstOnLoneOpponents(int16_t colour);
+  const BoardFacts& Facts() {
+    if (!factsKnown_) WorkOutFacts();
+    return facts_;
+  }
+  void WorkOutFacts();
+  // What a rating for the colour's side reads, worked out once per side.
+  void ForSide(int16_t colour) {
+    if (sideFor_ == -1 || (colour != sideFor_ && !Pegs::SameSide(game_, colour, sideFor_))) WorkOutSide(colour);
+  }
+  void WorkOutSide(int16_t colour);
 
   const GameState& game_;
   RatingMemo* memo_;
-  std::optional<BoardFacts> facts_;
-  OpponentTerms opponents_;  // without a memo
-  int16_t sideFirstFor_ = -1;
+  bool factsKnown_ = false;
+  BoardFacts facts_;
+  int16_t sideFor_ = -1;  // a colour of the side the following are for
+  const OpponentTerms* opponents_ = nullptr;  // the memo's, or ownOpponents_
+  OpponentTerms ownOpponents_;
   SideFirst sideFirst_;
-  uint32_t shared_ = 0;  // sideFirst_ packed
+  uint32_t shared_ = 0;  // sideFirst_'s squares packed for a move's key
 };
 
 // A move's or a square's rating on the board as it stands, worked out afresh.

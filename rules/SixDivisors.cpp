@@ -43,12 +43,12 @@ SixDivisors WorkOutDivisors(int16_t sixFactor) {
   return divisors;
 }
 
-const SixDivisors& DivisorsFor(int16_t sixFactor) {
+const SixDivisors& DivisorsOfDie(int16_t probOfSix) {
   thread_local int16_t workedOutFor = 0;
-  thread_local SixDivisors divisors = WorkOutDivisors(0);
-  if (sixFactor != workedOutFor) {
-    divisors = WorkOutDivisors(sixFactor);
-    workedOutFor = sixFactor;
+  thread_local SixDivisors divisors = WorkOutDivisors(SixFactorFor(0));
+  if (probOfSix != workedOutFor) {
+    divisors = WorkOutDivisors(SixFactorFor(probOfSix));
+    workedOutFor = probOfSix;
   }
   return divisors;
 }

@@ -46,8 +46,8 @@ struct SixDivisors {
 // The divisors for a six factor, worked out afresh.
 SixDivisors WorkOutDivisors(int16_t sixFactor);
 
-// The same, worked out once per six factor (and thread) rather than for every
-// board rated.
-const SixDivisors& DivisorsFor(int16_t sixFactor);
+// The divisors of a die's SixFactorFor(probOfSix), worked out once per die
+// (and thread) rather than for every board rated.
+const SixDivisors& DivisorsOfDie(int16_t probOfSix);
 
 }  // namespace Moves
