@@ -345,14 +345,15 @@ int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t num
   assert(Pegs::SameSide(game_, colour, memo_->for_));
   // The opponents stand still: who stands first on their lone counters is
   // known from the side's squares alone.
-  RatingKey key;
   ForSide(colour);
-  key.FirstLower = sideFirst_.Lower;
-  key.FirstHigher = sideFirst_.Higher;
-  key.Square = static_cast<uint32_t>(position | colour << 8 | numPegs << 10 | (arriving ? 1 << 12 : 0));
-  key.Side = static_cast<uint32_t>(game_.Counters.CountAt(position, colour) |
-                                   Pegs::CountSideAt(game_, position, colour) << 4 |
-                                   Pegs::SideHomeStretch(game_, colour) << 8 | Pegs::PlayerOnTrack(game_, colour) << 12);
+  if (shared_ == TooManyShared) return RateSquare(position, colour, numPegs, arriving);
+  // Four bits a count: none exceeds the eight counters of a side.
+  const auto count = [](int value, int shift) { return static_cast<uint64_t>(value & 0xF) << shift; };
+  const RatingKey key{static_cast<uint64_t>(position & 0x3F) | static_cast<uint64_t>(colour & 3) << 6 |
+                      count(numPegs, 8) | uint64_t{arriving} << 12 | count(game_.Counters.CountAt(position, colour), 16) |
+                      count(Pegs::CountSideAt(game_, position, colour), 20) |
+                      count(Pegs::SideHomeStretch(game_, colour), 24) | count(Pegs::PlayerOnTrack(game_, colour), 28) |
+                      uint64_t{shared_} << 32};
   if (const int32_t* known = memo_->squares_.Find(key)) {
     // checked builds prove the key holds all it depends on
     assert(*known == RateSquare(position, colour, numPegs, arriving));

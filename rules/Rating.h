@@ -33,21 +33,13 @@ struct BoardFacts {
   const SixDivisors* Divisors = nullptr;
 };
 
+// What a square's rating depends on while only one side moves: the square,
+// colour, counters moving and whether they arrive; the side's counts that
+// vary; and the squares where the side stands first on a lone opponent (see
+// MoveRatingKey). 64 bits fit a slot of 16 bytes.
 struct RatingKey {
-  uint64_t FirstLower = 0;  // see BoardRatings::SideFirst
-  uint64_t FirstHigher = 0;
-  uint32_t Square = 0;  // position, colour, counters moving, arriving
-  uint32_t Side = 0;    // the side's counts that vary
+  uint64_t Id = 0;
   bool operator==(const RatingKey&) const = default;
-};
-
-struct RatingKeyHash {
-  size_t operator()(const RatingKey& key) const {
-    uint64_t h = (uint64_t{key.Square} << 32 | key.Side) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 29) ^ key.FirstLower) * 0xBF58476D1CE4E5B9ULL;
-    h = (h ^ (h >> 31) ^ key.FirstHigher) * 0x94D049BB133111EBULL;
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
 };
 
 // What a move's rating depends on while only one side moves: the move, the
@@ -59,8 +51,10 @@ struct MoveRatingKey {
   bool operator==(const MoveRatingKey&) const = default;
 };
 
-struct MoveRatingKeyHash {
-  size_t operator()(const MoveRatingKey& key) const {
+// For either key.
+struct RatingKeyHash {
+  template <class Key>
+  size_t operator()(const Key& key) const {
     uint64_t h = key.Id * 0x9E3779B97F4A7C15ULL;
     h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
     return static_cast<size_t>(h ^ (h >> 29));
@@ -78,7 +72,7 @@ class RatingMemo {
  private:
   friend class BoardRatings;
   FlatMemo<RatingKey, int32_t, RatingKeyHash> squares_;
-  FlatMemo<MoveRatingKey, int32_t, MoveRatingKeyHash> moves_;
+  FlatMemo<MoveRatingKey, int32_t, RatingKeyHash> moves_;
   int16_t for_ = -1;  // a colour of the side that moves, -1 when not remembering
   OpponentTerms opponents_;  // of the remembered side: they stand still
 };
