@@ -14,11 +14,13 @@ namespace Moves {
 
 // Bit q of each mask stands for track square q.
 struct OpponentTerms {
-  int16_t For = -1;             // a colour of the side they oppose, -1 before any board
-  uint32_t OpposingBytes = 0;   // 0xFF in each opposing colour's byte of a square's packed counts
-  uint64_t Squares = 0;         // opponents stand there
-  uint64_t Doubles = 0;         // an opposing double stands there (in double mode the opposing pair's counters count together)
-  uint64_t Lone = 0;            // exactly one opponent stands there
+  int16_t For = -1;            // a colour of the side they oppose, -1 before any board
+  uint32_t OpposingBytes = 0;  // 0xFF in each opposing colour's byte of a square's packed counts
+  uint64_t Squares = 0;        // opponents stand there
+  // An opposing double stands there (in double mode the opposing pair's
+  // counters count together).
+  uint64_t Doubles = 0;
+  uint64_t Lone = 0;             // exactly one opponent stands there
   uint64_t LoneOnlyOnTrack = 0;  // ... and it is its player's only counter on the track
   // Per colour c: a lone opponent stands there that comes after c in table
   // order, so a counter of c on the square stands first there.

@@ -259,11 +259,6 @@ int32_t YardExitBonus(const GameState& game) {
 // key has room for.
 constexpr uint32_t TooManyShared = 0xFFFFFFFF;
 
-// Checked builds prove that the opponents still stand where the terms found them.
-[[maybe_unused]] bool StillStand(const OpponentTerms& terms, const GameState& game) {
-  return terms == WorkOutOpponentTerms(game, terms.For);
-}
-
 }  // namespace
 
 // Ratings remembered on another board were rated among other opponents.
@@ -307,14 +302,10 @@ void BoardRatings::WorkOutSide(int16_t colour) {
     ownOpponents_ = WorkOutOpponentTerms(game_, colour);
     opponents_ = &ownOpponents_;
   }
+  sideFirst_ = FirstOn(*opponents_, colour);
   const int16_t partner = Pegs::Partner(game_, colour);
   const int16_t lower = std::min(colour, partner);
   const int16_t higher = std::max(colour, partner);
-  const CounterTable& counters = game_.Counters;
-  const OpponentTerms& opponents = *opponents_;
-  sideFirst_.Lower = counters.SquaresOf(lower) & opponents.After[static_cast<size_t>(lower)];
-  sideFirst_.Higher =
-      higher == lower ? 0 : counters.SquaresOf(higher) & opponents.After[static_cast<size_t>(higher)] & ~sideFirst_.Lower;
   // Up to two squares, a byte each (square + 1, and the side's colour first
   // on it in the top bits), in ascending order; 0 for none.
   const uint64_t squares = sideFirst_.Lower | sideFirst_.Higher;
@@ -332,9 +323,26 @@ void BoardRatings::WorkOutSide(int16_t colour) {
   sideFor_ = colour;
 }
 
+BoardRatings::SideFirst BoardRatings::FirstOn(const OpponentTerms& opponents, int16_t colour) const {
+  const int16_t partner = Pegs::Partner(game_, colour);
+  const int16_t lower = std::min(colour, partner);
+  const int16_t higher = std::max(colour, partner);
+  const CounterTable& counters = game_.Counters;
+  SideFirst first;
+  first.Lower = counters.SquaresOf(lower) & opponents.After[static_cast<size_t>(lower)];
+  if (higher != lower) {
+    first.Higher = counters.SquaresOf(higher) & opponents.After[static_cast<size_t>(higher)] & ~first.Lower;
+  }
+  return first;
+}
+
+bool BoardRatings::StandsAsWorkedOut() const {
+  return opponents_ == nullptr || (*opponents_ == WorkOutOpponentTerms(game_, opponents_->For) &&
+                                   sideFirst_ == FirstOn(*opponents_, sideFor_));
+}
+
 int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   ForSide(colour);
-  assert(StillStand(*opponents_, game_));
   const uint64_t first = sideFirst_.Lower | sideFirst_.Higher;
   return SquareRating(game_, Facts(), *opponents_, first, position, colour, numPegs, arriving).Rate();
 }
@@ -350,10 +358,11 @@ int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t num
   // Four bits a count: none exceeds the eight counters of a side.
   const auto count = [](int value, int shift) { return static_cast<uint64_t>(value & 0xF) << shift; };
   const RatingKey key{static_cast<uint64_t>(position & 0x3F) | static_cast<uint64_t>(colour & 3) << 6 |
-                      count(numPegs, 8) | uint64_t{arriving} << 12 | count(game_.Counters.CountAt(position, colour), 16) |
+                      count(numPegs, 8) | uint64_t{arriving} << 12 |
+                      count(game_.Counters.CountAt(position, colour), 16) |
                       count(Pegs::CountSideAt(game_, position, colour), 20) |
-                      count(Pegs::SideHomeStretch(game_, colour), 24) | count(Pegs::PlayerOnTrack(game_, colour), 28) |
-                      uint64_t{shared_} << 32};
+                      count(Pegs::SideHomeStretch(game_, colour), 24) |
+                      count(Pegs::PlayerOnTrack(game_, colour), 28) | uint64_t{shared_} << 32};
   if (const int32_t* known = memo_->squares_.Find(key)) {
     // checked builds prove the key holds all it depends on
     assert(*known == RateSquare(position, colour, numPegs, arriving));

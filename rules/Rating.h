@@ -99,6 +99,7 @@ class BoardRatings {
   struct SideFirst {
     uint64_t Lower = 0;
     uint64_t Higher = 0;
+    bool operator==(const SideFirst&) const = default;
   };
 
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
@@ -112,8 +113,11 @@ class BoardRatings {
   // What a rating for the colour's side reads, worked out once per side.
   void ForSide(int16_t colour) {
     if (sideFor_ == -1 || (colour != sideFor_ && !Pegs::SameSide(game_, colour, sideFor_))) WorkOutSide(colour);
+    assert(StandsAsWorkedOut());  // checked builds prove the board is the one they were worked out on
   }
   void WorkOutSide(int16_t colour);
+  bool StandsAsWorkedOut() const;
+  SideFirst FirstOn(const OpponentTerms& opponents, int16_t colour) const;
 
   const GameState& game_;
   RatingMemo* memo_;
