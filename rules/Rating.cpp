@@ -3,66 +3,16 @@
 
 #include "board/Teams.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
-#include <utility>
 
 namespace Moves {
-
-int16_t SixFactorFor(int16_t probOfSix) {
-  return probOfSix > 0 ? static_cast<int16_t>(9000 / probOfSix - 100) : int16_t{10000};
-}
-
-// The round-up reciprocal with a shift of 32 + ceil(log2 divisor): its error
-// stays below one part in 2^32 of the quotient, so every numerator below 2^32
-// gives the truncated quotient (and the product of one below Numerators fits
-// 64 bits).
-Reciprocal Reciprocal::Of(int32_t divisor) {
-  assert(divisor >= 1);
-  const auto d = static_cast<uint64_t>(divisor);
-  const auto log = static_cast<uint32_t>(std::bit_width(d - 1));  // ceil(log2 d)
-  Reciprocal r;
-  r.Shift = 32 + log;
-  r.Multiplier = ((uint64_t{1} << r.Shift) + d - 1) / d;
-  return r;
-}
-
-// Worked in 64 bits, the results fit 32.
-SixDivisors WorkOutDivisors(int16_t sixFactor) {
-  SixDivisors divisors{};
-  for (size_t m = 0; m < 5; ++m) {
-    int64_t power = 1;
-    for (size_t k = 0; k < m; ++k) power *= sixFactor;
-    int64_t behind = -power;
-    int64_t ahead = power;
-    for (size_t k = 0; k < m; ++k) {
-      behind = (behind + 25) / 100 - 1;
-      ahead = (ahead + 25) / 100 + 1;
-    }
-    assert(behind != 0 && ahead != 0);  // only a ProbOfSix far outside the settings' range
-    divisors.Behind[m] = static_cast<int32_t>(behind);
-    divisors.Ahead[m] = static_cast<int32_t>(ahead);
-    divisors.ByBehind[m] = Reciprocal::Of(-divisors.Behind[m]);
-    divisors.ByAhead[m] = Reciprocal::Of(divisors.Ahead[m]);
-  }
-  return divisors;
-}
 
 namespace {
 
 using Pegs::Progress;
-
-// Worked out once per six factor (and thread) rather than for every square rated.
-const SixDivisors& DivisorsFor(int16_t sixFactor) {
-  thread_local int16_t workedOutFor = 0;
-  thread_local SixDivisors divisors = WorkOutDivisors(0);
-  if (sixFactor != workedOutFor) {
-    divisors = WorkOutDivisors(sixFactor);
-    workedOutFor = sixFactor;
-  }
-  return divisors;
-}
 
 // Settings are clamped on reading and game files validated, so only a fault
 // could bring another aim here; the divisions by it would be meaningless.
@@ -77,20 +27,15 @@ int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 // One square's rating for one colour. The side counts it asks for are taken
 // once per rating; terms that are the same for every counter of a colour on a
 // square are worked out once and multiplied by the count (integer sums, so
-// the total is the one adding them counter by counter gives).
+// the total is the one adding them counter by counter gives), and what the
+// opponents present comes from their terms.
 class SquareRating {
  public:
-  SquareRating(const GameState& game, const BoardFacts& facts, uint64_t opponentSquares, int16_t p, int16_t col,
-               int16_t num, bool arriving)
-      : g_(game), opponentSquares_(opponentSquares), p_(p), col_(col), num_(num), arriving_(arriving),
-        divisors_(*facts.Divisors),
-        sideHome_(facts.SideHome), homeStretch30_(facts.HomeStretch30), gameType_(facts.GameType),
-        stars_(facts.Stars) {
-    for (int16_t c = 0; c < 4; ++c) {
-      const bool opposes = !Pegs::SameSide(game, c, col);
-      opponent_[static_cast<size_t>(c)] = opposes;
-      if (opposes) opponentBytes_ |= uint32_t{0xFF} << (8 * c);
-    }
+  SquareRating(const GameState& game, const BoardFacts& facts, const OpponentTerms& opponents, uint64_t sideFirst,
+               int16_t p, int16_t col, int16_t num, bool arriving)
+      : g_(game), opponents_(opponents), sideFirst_(sideFirst), p_(p), col_(col), num_(num), arriving_(arriving),
+        divisors_(*facts.Divisors), sideHome_(facts.SideHome), homeStretch30_(facts.HomeStretch30),
+        gameType_(facts.GameType), stars_(facts.Stars) {
     if (p < Pegs::FirstHomeCell) {
       starHere_ = IsStar(p);
       progressHere_ = Progress(p, col);
@@ -104,20 +49,27 @@ class SquareRating {
     // and the start squares add anything, so only they are visited.
     int32_t total = 0;
     if (!arriving_) {
-      for (int16_t e = 0; e < 4; ++e) {
-        const int16_t start = Pegs::StartSquare(e);
-        const int i = Offset(start);
-        if (i < 0) total -= EntryThreat(start, i);
+      for (unsigned starts = opponents_.ThreatStarts; starts != 0; starts &= starts - 1) {
+        const int i = Offset(Pegs::StartSquare(static_cast<int16_t>(std::countr_zero(starts))));
+        if (i < 0) total -= EntryThreat(i);
       }
     }
-    // Only the square 26 behind lies out of reach both ways.
-    const int far = p_ < 26 ? p_ + 26 : p_ - 26;
-    for (uint64_t squares = opponentSquares_ & ~(uint64_t{1} << far); squares != 0; squares &= squares - 1) {
-      const auto q = static_cast<int16_t>(std::countr_zero(squares));
-      const int i = Offset(q);
-      // The opponents' bytes added up: no count exceeds 4, so no byte carries.
-      const auto opp = static_cast<int32_t>(((g_.Counters.PackedCountsAt(q) & opponentBytes_) * 0x01010101U) >> 24);
-      total += i < 0 ? DangerBehind(q, i, opp) : ChancesAhead(q, i, opp);
+    // The opponents' squares turned round the track so that bit j is the
+    // square j - 26 ahead: behind and ahead are then two masks, visited
+    // without telling them apart square by square. Bit 0, the square 26
+    // behind, lies out of reach both ways.
+    const uint64_t squares = opponents_.Squares;
+    const int turn = p_ < 26 ? p_ + 26 : p_ - 26;
+    const uint64_t turned = ((squares >> turn) | (squares << (Pegs::TrackLength - turn))) & Track;
+    for (uint64_t behind = turned & Behind; behind != 0; behind &= behind - 1) {
+      const int i = std::countr_zero(behind) - 26;
+      const int q = p_ + i;
+      total += DangerBehind(static_cast<int16_t>(q < 0 ? q + Pegs::TrackLength : q), i);
+    }
+    for (uint64_t ahead = turned >> 26; ahead != 0; ahead &= ahead - 1) {
+      const int i = std::countr_zero(ahead);
+      const int q = p_ + i;
+      total += ChancesAhead(static_cast<int16_t>(q >= Pegs::TrackLength ? q - Pegs::TrackLength : q), i);
     }
     if (total < 0 && gameType_ == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
     total = (12 * total) / 25;
@@ -126,10 +78,12 @@ class SquareRating {
 
  private:
   bool IsStar(int16_t q) const { return q >= 0 && q < Pegs::TrackLength && ((stars_ >> q) & 1) != 0; }
-  bool Opposes(int16_t c) const { return opponent_[static_cast<size_t>(c)]; }
   // The aim is 1 or 2: a halving the compiler can do without dividing.
   int32_t ByGameType(int32_t value) const { return gameType_ == 1 ? value : value / 2; }
   int16_t CountAt(int16_t q, int16_t c) const { return g_.Counters.CountAt(q, c); }
+
+  static constexpr uint64_t Track = (uint64_t{1} << Pegs::TrackLength) - 1;
+  static constexpr uint64_t Behind = ((uint64_t{1} << 26) - 1) & ~uint64_t{1};  // bits 1..25
 
   // How far q lies ahead of p round the track, -26..25 (negative: behind).
   int Offset(int16_t q) const {
@@ -141,42 +95,66 @@ class SquareRating {
     return by.Divide(homeStretch30_[static_cast<size_t>(colour)]);
   }
 
-  // An opposing start square just behind, with counters still in its yard.
-  int32_t EntryThreat(int16_t q, int i) const {
+  // An opposing start square i behind, with counters still in its yard.
+  static int32_t EntryThreat(int i) {
     if (i < -25) return 0;
-    const auto e = static_cast<int16_t>(q / 13);
-    if (!Opposes(e) || CountAt(Pegs::YardPosition(e), e) == 0) return 0;
     const int32_t x = i / 2 + 3;
     return x > 0 ? x : 0;
   }
 
-  bool OpposingDoubleOn(int16_t q) const {
-    if (g_.DoubleMode == 1) return Pegs::CountSideAt(g_, q, Pegs::OpposingColor(g_, col_)) >= 2;
-    for (int16_t j = 0; j < 4; ++j) {
-      if (Opposes(j) && CountAt(q, j) >= 2) return true;
+  // The opponents' counts on q, a byte per colour (the others' bytes clear).
+  uint32_t OpposingCounts(int16_t q) const { return g_.Counters.PackedCountsAt(q) & opponents_.OpposingBytes; }
+  // The bytes added up: no count exceeds 4, so no byte carries.
+  static int32_t CountersIn(uint32_t counts) { return static_cast<int32_t>((counts * 0x01010101U) >> 24); }
+  // The lowest colour with a byte in counts, and its count, taken out of counts.
+  static int16_t TakeColour(uint32_t& counts, int32_t& count) {
+    const int byte = std::countr_zero(counts) / 8;
+    count = static_cast<int32_t>(counts >> (8 * byte) & 0xFF);
+    counts &= ~(uint32_t{0xFF} << (8 * byte));
+    return static_cast<int16_t>(byte);
+  }
+  // Progress on a track square, where it never needs raising by a round.
+  static int32_t TrackProgress(int16_t q, int16_t c) {
+    const int32_t steps = q - 13 * c + 44;
+    return steps >= Pegs::TrackLength ? steps - Pegs::TrackLength : steps;
+  }
+  bool Marked(uint64_t squares, int16_t q) const { return (squares >> q & 1) != 0; }
+
+  // The threat bonus of the lone opponent on q (counts its byte) when its
+  // player has no other counter on the track, or the side's own colour's
+  // when that stands first there.
+  int32_t LoneBonus(int16_t q, uint32_t counts) const {
+    int16_t b = 0;
+    if (Marked(sideFirst_, q)) {
+      b = g_.Counters.FirstColourAt(q);  // a colour: counters stand there
+      if (b < 0 || Pegs::PlayerOnTrack(g_, b) != 1) return 0;
+    } else {
+      if (!Marked(opponents_.LoneOnlyOnTrack, q)) return 0;
+      b = static_cast<int16_t>(std::countr_zero(counts) / 8);
     }
-    return false;
+    return ByGameType(TrackProgress(q, b)) + 100;
   }
 
   // Opponents behind: the danger they pose to the counters at stake on p.
-  int32_t DangerBehind(int16_t q, int i, int32_t opp) const {
+  int32_t DangerBehind(int16_t q, int i) const {
     // The divisor is negative: each quotient is the one by its magnitude, negated.
     const Reciprocal& by = divisors_.ByBehind[static_cast<size_t>(-((i + 1) / 6))];
     const bool star = starHere_;
+    const uint32_t counts = OpposingCounts(q);
+    const int32_t opp = CountersIn(counts);
     const int32_t t = star ? opp : ownHere_ + (arriving_ ? num_ : 0);
     int32_t r = -by.Divide(15 * t * (progressHere_ + t * (i + 25) + 15)) - HomeStretchTerm(col_, by);
     if (star) {
       r = (-2 * r) / 5;
-      for (int16_t b = 0; b < 4; ++b) {
-        if (Opposes(b)) r -= CountAt(q, b) * HomeStretchTerm(b, by);
+      for (uint32_t rest = counts; rest != 0;) {
+        int32_t count = 0;
+        const int16_t b = TakeColour(rest, count);
+        r -= count * HomeStretchTerm(b, by);
       }
     } else if (t >= 2) {
-      r = WithDoubles(r, t, OpposingDoubleOn(q));
+      r = WithDoubles(r, t, Marked(opponents_.Doubles, q));
     }
-    if (opp == 1 && i >= -2) {
-      const int16_t b = g_.Counters.FirstColourAt(q);  // a colour: an opposing counter stands there
-      if (b >= 0 && Pegs::PlayerOnTrack(g_, b) == 1) r += ByGameType(Progress(q, b)) + 100;
-    }
+    if (opp == 1 && i >= -2) r += LoneBonus(q, counts);
     return r;
   }
 
@@ -193,15 +171,17 @@ class SquareRating {
   }
 
   // Opponents at or ahead: the chances against them.
-  int32_t ChancesAhead(int16_t q, int i, int32_t opp) const {
+  int32_t ChancesAhead(int16_t q, int i) const {
     const Reciprocal& by = divisors_.ByAhead[static_cast<size_t>((i + 3) / 6)];
     const bool lastTwo = g_.PlayerCount - g_.WinnerCount == 2;
     const int32_t ownHome = sideHome_[static_cast<size_t>(col_)];
+    const uint32_t counts = OpposingCounts(q);
+    const int32_t opp = CountersIn(counts);
     int32_t r = 0;
-    for (int16_t b = 0; b < 4; ++b) {
-      const int16_t count = Opposes(b) ? CountAt(q, b) : int16_t{0};
-      if (count == 0) continue;
-      int32_t w = Progress(q, b);
+    for (uint32_t rest = counts; rest != 0;) {
+      int32_t count = 0;
+      const int16_t b = TakeColour(rest, count);
+      int32_t w = TrackProgress(q, b);
       if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
       const int32_t theirHome = sideHome_[static_cast<size_t>(b)];
       if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
@@ -212,14 +192,10 @@ class SquareRating {
     } else if (arriving_ && num_ >= 2 && opp == 1) {
       r = r / 2;
     }
-    // One opposing counter stands there, so the square has a first colour.
-    const int16_t owner = g_.Counters.FirstColourAt(q);
-    const bool loneOnTrack = opp == 1 && owner >= 0 && Pegs::PlayerOnTrack(g_, owner) == 1;
-    if ((IsStar(q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
-    if (i > 0) {
-      const int16_t there = Progress(q, col_);
-      if (there == 51 || progressHere_ > there) r = r / 3;
-    }
+    const bool loneOnTrack = opp == 1 && LoneBonus(q, counts) != 0;
+    if ((Marked(stars_, q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
+    // Past the square 51 along its path the colour would have to go round again.
+    if (i > 0 && progressHere_ + i >= 51) r = r / 3;
     return r;
   }
 
@@ -236,7 +212,8 @@ class SquareRating {
   }
 
   const GameState& g_;
-  uint64_t opponentSquares_;  // bit q: track square q holds an opponent
+  const OpponentTerms& opponents_;
+  uint64_t sideFirst_;  // bit q: a colour of the side stands first on the lone opponent on q
   int16_t p_;
   int16_t col_;
   int32_t num_;
@@ -246,8 +223,6 @@ class SquareRating {
   const std::array<int32_t, 4>& homeStretch30_;
   int32_t gameType_;
   uint64_t stars_;
-  std::array<bool, 4> opponent_{};
-  uint32_t opponentBytes_ = 0;  // 0xFF in the byte of each opposing colour
   // The rated square's own facts (on the track only).
   bool starHere_ = false;
   int16_t progressHere_ = 0;
@@ -286,20 +261,12 @@ constexpr uint32_t TooManyShared = 0xFFFFFFFF;
 
 }  // namespace
 
+// Ratings remembered on another board were rated among other opponents.
 void RatingMemo::RememberFor(const GameState& game, int16_t colour) {
-  if (colour != for_) {
-    squares_.Clear();
-    moves_.Clear();
-  }
+  squares_.Clear();
+  moves_.Clear();
   for_ = colour;
-  loneOpponentSquares_ = 0;
-  for (uint64_t squares = game.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
-    const int q = std::countr_zero(squares);
-    const auto square = static_cast<int16_t>(q);
-    if (game.Counters.CountAllAt(square) - Pegs::CountSideAt(game, square, colour) == 1) {
-      loneOpponentSquares_ |= uint64_t{1} << q;
-    }
-  }
+  opponents_ = WorkOutOpponentTerms(game, colour);
 }
 
 void RatingMemo::Forget() {
@@ -309,93 +276,93 @@ void RatingMemo::Forget() {
 }
 
 BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
-    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr) {
-  facts_.Div2 = Div2(game);
+    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr) {}
+
+// Many boards of a search are only looked up in the memo: their facts are
+// never needed.
+void BoardRatings::WorkOutFacts() {
+  const bool pairs = game_.DoubleMode == 1;
+  facts_.Div2 = Div2(game_);
   for (int16_t c = 0; c < 4; ++c) {
     const auto i = static_cast<size_t>(c);
-    facts_.SideHome[i] = Pegs::SideHomeStretch(game, c);
-    facts_.HomeStretch30[i] = (30 * facts_.SideHome[i]) / facts_.Div2;
+    facts_.SideHome[i] = Pegs::SideHomeStretch(game_, c);
+    facts_.HomeStretch30[i] = pairs ? (30 * facts_.SideHome[i]) / 2 : 30 * facts_.SideHome[i];
   }
-  facts_.Stars = Pegs::StarSquares(game.Rules.IgnoreStars);
-  facts_.GameType = GameType(game);
-  facts_.Divisors = &DivisorsFor(SixFactorFor(game.Rules.ProbOfSix));
+  facts_.Stars = Pegs::StarSquares(game_.Rules.IgnoreStars);
+  facts_.GameType = GameType(game_);
+  facts_.Divisors = &DivisorsOfDie(game_.Rules.ProbOfSix);
+  factsKnown_ = true;
+}
+
+void BoardRatings::WorkOutSide(int16_t colour) {
+  if (memo_ != nullptr) {
+    assert(Pegs::SameSide(game_, colour, memo_->for_));
+    opponents_ = &memo_->opponents_;
+  } else {
+    ownOpponents_ = WorkOutOpponentTerms(game_, colour);
+    opponents_ = &ownOpponents_;
+  }
+  sideFirst_ = FirstOn(*opponents_, colour);
+  const int16_t partner = Pegs::Partner(game_, colour);
+  const int16_t lower = std::min(colour, partner);
+  const int16_t higher = std::max(colour, partner);
+  // Up to two squares, a byte each (square + 1, and the side's colour first
+  // on it in the top bits), in ascending order; 0 for none.
+  const uint64_t squares = sideFirst_.Lower | sideFirst_.Higher;
+  shared_ = 0;
+  if (std::popcount(squares) > 2) {
+    shared_ = TooManyShared;
+  } else {
+    int shift = 0;
+    for (uint64_t rest = squares; rest != 0; rest &= rest - 1, shift += 8) {
+      const int q = std::countr_zero(rest);
+      const int16_t first = (sideFirst_.Lower >> q & 1) != 0 ? lower : higher;
+      shared_ |= (static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6) << shift;
+    }
+  }
+  sideFor_ = colour;
+}
+
+BoardRatings::SideFirst BoardRatings::FirstOn(const OpponentTerms& opponents, int16_t colour) const {
+  const int16_t partner = Pegs::Partner(game_, colour);
+  const int16_t lower = std::min(colour, partner);
+  const int16_t higher = std::max(colour, partner);
+  const CounterTable& counters = game_.Counters;
+  SideFirst first;
+  first.Lower = counters.SquaresOf(lower) & opponents.After[static_cast<size_t>(lower)];
+  if (higher != lower) {
+    first.Higher = counters.SquaresOf(higher) & opponents.After[static_cast<size_t>(higher)] & ~first.Lower;
+  }
+  return first;
+}
+
+bool BoardRatings::StandsAsWorkedOut() const {
+  return opponents_ == nullptr || (*opponents_ == WorkOutOpponentTerms(game_, opponents_->For) &&
+                                   sideFirst_ == FirstOn(*opponents_, sideFor_));
 }
 
 int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
-  return SquareRating(game_, facts_, OpponentSquares(colour), position, colour, numPegs, arriving).Rate();
-}
-
-uint64_t BoardRatings::OpponentSquares(int16_t colour) {
-  const auto c = static_cast<size_t>(colour);
-  if ((opponentSquaresKnown_ >> c & 1) != 0) return opponentSquares_[c];
-  uint32_t opposing = 0;
-  for (int16_t other = 0; other < 4; ++other) {
-    if (!Pegs::SameSide(game_, other, colour)) opposing |= uint32_t{0xFF} << (8 * other);
-  }
-  uint64_t found = 0;
-  for (uint64_t squares = game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
-    const int q = std::countr_zero(squares);
-    found |= uint64_t{(game_.Counters.PackedCountsAt(static_cast<int16_t>(q)) & opposing) != 0} << q;
-  }
-  opponentSquares_[c] = found;
-  opponentSquaresKnown_ = static_cast<uint8_t>(opponentSquaresKnown_ | 1u << c);
-  return found;
-}
-
-// Up to two squares, a byte each (square + 1, and the side's colour first on
-// it in the top bits), in ascending order; 0 for none.
-uint32_t BoardRatings::SideFirstOnLoneOpponents(int16_t col) {
-  if (sharedFor_ != -1 && Pegs::SameSide(game_, col, sharedFor_)) return shared_;
-  std::array<uint32_t, 2> found{};
-  size_t count = 0;
-  uint32_t shared = 0;
-  for (uint64_t squares = game_.Counters.OccupiedSquares() & memo_->loneOpponentSquares_; squares != 0;
-       squares &= squares - 1) {
-    const auto q = static_cast<int16_t>(std::countr_zero(squares));
-    const int32_t side = Pegs::CountSideAt(game_, q, col);
-    if (side == 0 || game_.Counters.CountAllAt(q) - side != 1) continue;
-    const int16_t first = game_.Counters.FirstColourAt(q);
-    if (!Pegs::SameSide(game_, first, col)) continue;
-    if (count == found.size()) {
-      shared = TooManyShared;
-      break;
-    }
-    found[count++] = static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6;
-  }
-  if (shared != TooManyShared) {
-    if (count == 2 && found[1] < found[0]) std::swap(found[0], found[1]);
-    shared = found[0] | found[1] << 8;
-  }
-  sharedFor_ = col;
-  shared_ = shared;
-  return shared;
-}
-
-const std::array<uint64_t, 2>& BoardRatings::FirstColours(int16_t col) {
-  if (firstColoursFor_ != -1 && Pegs::SameSide(game_, col, firstColoursFor_)) return firstColours_;
-  firstColours_ = {};
-  for (uint64_t squares = game_.Counters.OccupiedSquares(); squares != 0; squares &= squares - 1) {
-    const auto q = static_cast<int16_t>(std::countr_zero(squares));
-    if (game_.Counters.CountAllAt(q) - Pegs::CountSideAt(game_, q, col) != 1) continue;
-    firstColours_[static_cast<size_t>(q / 32)] |= static_cast<uint64_t>(game_.Counters.FirstColourAt(q))
-                                                   << (2 * (q % 32));
-  }
-  firstColoursFor_ = col;
-  return firstColours_;
+  ForSide(colour);
+  const uint64_t first = sideFirst_.Lower | sideFirst_.Higher;
+  return SquareRating(game_, Facts(), *opponents_, first, position, colour, numPegs, arriving).Rate();
 }
 
 int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   if (position >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
   if (memo_ == nullptr) return RateSquare(position, colour, numPegs, arriving);
   assert(Pegs::SameSide(game_, colour, memo_->for_));
-  RatingKey key;
-  const auto& firstColours = FirstColours(colour);
-  key.FirstColoursLow = firstColours[0];
-  key.FirstColoursHigh = firstColours[1];
-  key.Square = static_cast<uint32_t>(position | colour << 8 | numPegs << 10 | (arriving ? 1 << 12 : 0));
-  key.Side = static_cast<uint32_t>(game_.Counters.CountAt(position, colour) |
-                                   Pegs::CountSideAt(game_, position, colour) << 4 |
-                                   Pegs::SideHomeStretch(game_, colour) << 8 | Pegs::PlayerOnTrack(game_, colour) << 12);
+  // The opponents stand still: who stands first on their lone counters is
+  // known from the side's squares alone.
+  ForSide(colour);
+  if (shared_ == TooManyShared) return RateSquare(position, colour, numPegs, arriving);
+  // Four bits a count: none exceeds the eight counters of a side.
+  const auto count = [](int value, int shift) { return static_cast<uint64_t>(value & 0xF) << shift; };
+  const RatingKey key{static_cast<uint64_t>(position & 0x3F) | static_cast<uint64_t>(colour & 3) << 6 |
+                      count(numPegs, 8) | uint64_t{arriving} << 12 |
+                      count(game_.Counters.CountAt(position, colour), 16) |
+                      count(Pegs::CountSideAt(game_, position, colour), 20) |
+                      count(Pegs::SideHomeStretch(game_, colour), 24) |
+                      count(Pegs::PlayerOnTrack(game_, colour), 28) | uint64_t{shared_} << 32};
   if (const int32_t* known = memo_->squares_.Find(key)) {
     // checked builds prove the key holds all it depends on
     assert(*known == RateSquare(position, colour, numPegs, arriving));
@@ -427,7 +394,8 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
     return move.To == Pegs::HomePosition ? move.NumPegs : -move.NumPegs;  // inside the home column
   }
   if (memo_ == nullptr) return RateAnew(move, colour);
-  const uint32_t shared = SideFirstOnLoneOpponents(colour);
+  ForSide(colour);
+  const uint32_t shared = shared_;
   if (shared == TooManyShared) return RateAnew(move, colour);
   const int16_t partner = Pegs::Partner(game_, colour);
   auto counts = [&](int16_t p) {

@@ -12,49 +12,16 @@
 #pragma once
 
 #include "board/GameState.h"
+#include "board/Teams.h"
 #include "rules/FlatMemo.h"
+#include "rules/OpponentTerms.h"
+#include "rules/SixDivisors.h"
 
 #include <array>
 #include <cassert>
 #include <cstdint>
 
 namespace Moves {
-
-// 9000 div probOfSix - 100, or 10000 for a die that never shows a six: how
-// much rarer each further six makes a far threat.
-int16_t SixFactorFor(int16_t probOfSix);
-
-// Division by a divisor fixed for the game, as a multiply and a shift: the
-// quotient x / divisor (truncated) for every 0 <= x < Numerators, which holds
-// every numerator a rating forms. A 32-bit division waits on the divider for
-// tens of cycles, and a square's rating makes several per opponent.
-struct Reciprocal {
-  static constexpr int32_t Numerators = int32_t{1} << 17;
-
-  uint64_t Multiplier = 1;
-  uint32_t Shift = 0;
-
-  // divisor >= 1.
-  static Reciprocal Of(int32_t divisor);
-  int32_t Divide(int32_t x) const {
-    assert(x >= 0 && x < Numerators);
-    return static_cast<int32_t>((static_cast<uint64_t>(x) * Multiplier) >> Shift);
-  }
-};
-
-// Divisors of the threat terms by the number m (0..4) of sixes needed first:
-// behind, an attacker needs them to reach the square; ahead, the colour needs
-// them to reach its target. Behind's are negative, so their quotients are the
-// negated quotients by their magnitude.
-struct SixDivisors {
-  std::array<int32_t, 5> Behind;
-  std::array<int32_t, 5> Ahead;
-  std::array<Reciprocal, 5> ByBehind;  // by -Behind[m]
-  std::array<Reciprocal, 5> ByAhead;
-};
-
-// The divisors for a six factor, worked out afresh.
-SixDivisors WorkOutDivisors(int16_t sixFactor);
 
 // What every square's rating on one board reads, worked out once per board.
 struct BoardFacts {
@@ -66,34 +33,28 @@ struct BoardFacts {
   const SixDivisors* Divisors = nullptr;
 };
 
+// What a square's rating depends on while only one side moves: the square,
+// colour, counters moving and whether they arrive; the side's counts that
+// vary; and the squares where the side stands first on a lone opponent (see
+// MoveRatingKey). 64 bits fit a slot of 16 bytes.
 struct RatingKey {
-  uint64_t FirstColoursLow = 0;  // see BoardRatings::FirstColours
-  uint64_t FirstColoursHigh = 0;
-  uint32_t Square = 0;  // position, colour, counters moving, arriving
-  uint32_t Side = 0;    // the side's counts that vary
+  uint64_t Id = 0;
   bool operator==(const RatingKey&) const = default;
-};
-
-struct RatingKeyHash {
-  size_t operator()(const RatingKey& key) const {
-    uint64_t h = (uint64_t{key.Square} << 32 | key.Side) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 29) ^ key.FirstColoursLow) * 0xBF58476D1CE4E5B9ULL;
-    h = (h ^ (h >> 31) ^ key.FirstColoursHigh) * 0x94D049BB133111EBULL;
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
 };
 
 // What a move's rating depends on while only one side moves: the move, the
 // side's counts on its two squares and over the board, and the squares where
-// the side stands first on a lone opponent (the rest of FirstColours is the
-// opponents', which stand still).
+// the side stands first on a lone opponent (on the other lone ones the
+// opponents stand first, and they stand still).
 struct MoveRatingKey {
   uint64_t Id = 0;
   bool operator==(const MoveRatingKey&) const = default;
 };
 
-struct MoveRatingKeyHash {
-  size_t operator()(const MoveRatingKey& key) const {
+// For either key.
+struct RatingKeyHash {
+  template <class Key>
+  size_t operator()(const Key& key) const {
     uint64_t h = key.Id * 0x9E3779B97F4A7C15ULL;
     h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
     return static_cast<size_t>(h ^ (h >> 29));
@@ -111,14 +72,13 @@ class RatingMemo {
  private:
   friend class BoardRatings;
   FlatMemo<RatingKey, int32_t, RatingKeyHash> squares_;
-  FlatMemo<MoveRatingKey, int32_t, MoveRatingKeyHash> moves_;
+  FlatMemo<MoveRatingKey, int32_t, RatingKeyHash> moves_;
   int16_t for_ = -1;  // a colour of the side that moves, -1 when not remembering
-  // Bit q: track square q holds exactly one opponent of the remembered side.
-  uint64_t loneOpponentSquares_ = 0;
+  OpponentTerms opponents_;  // of the remembered side: they stand still
 };
 
 // Rates moves and squares on one board as it stands (the board must not
-// change while this lives).
+// change while this lives, or be put back before it is asked again).
 class BoardRatings {
  public:
   // Without a memo every rating is worked out afresh.
@@ -134,28 +94,40 @@ class BoardRatings {
   int32_t RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
 
  private:
+  // Bit q: a colour of the side stands first on the lone opponent on track
+  // square q, the side's lower colour in Lower, its higher one in Higher.
+  struct SideFirst {
+    uint64_t Lower = 0;
+    uint64_t Higher = 0;
+    bool operator==(const SideFirst&) const = default;
+  };
+
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
   int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
-  // Bit q: track square q holds a counter of the colour's opponents (worked
-  // out once per colour).
-  uint64_t OpponentSquares(int16_t colour);
-  // The squares where col's side stands first on a lone opponent, packed for
-  // a key (worked out once per side).
-  uint32_t SideFirstOnLoneOpponents(int16_t col);
-  // Per track square holding a single opponent of the colour's side, the
-  // colour found first on it, two bits each (worked out once per side).
-  const std::array<uint64_t, 2>& FirstColours(int16_t col);
+  const BoardFacts& Facts() {
+    if (!factsKnown_) WorkOutFacts();
+    return facts_;
+  }
+  void WorkOutFacts();
+  // What a rating for the colour's side reads, worked out once per side.
+  void ForSide(int16_t colour) {
+    if (sideFor_ == -1 || (colour != sideFor_ && !Pegs::SameSide(game_, colour, sideFor_))) WorkOutSide(colour);
+    assert(StandsAsWorkedOut());  // checked builds prove the board is the one they were worked out on
+  }
+  void WorkOutSide(int16_t colour);
+  bool StandsAsWorkedOut() const;
+  SideFirst FirstOn(const OpponentTerms& opponents, int16_t colour) const;
 
   const GameState& game_;
   RatingMemo* memo_;
+  bool factsKnown_ = false;
   BoardFacts facts_;
-  int16_t firstColoursFor_ = -1;
-  std::array<uint64_t, 2> firstColours_{};
-  int16_t sharedFor_ = -1;
-  uint32_t shared_ = 0;
-  std::array<uint64_t, 4> opponentSquares_{};
-  uint8_t opponentSquaresKnown_ = 0;  // bit c: opponentSquares_[c] worked out
+  int16_t sideFor_ = -1;  // a colour of the side the following are for
+  const OpponentTerms* opponents_ = nullptr;  // the memo's, or ownOpponents_
+  OpponentTerms ownOpponents_;
+  SideFirst sideFirst_;
+  uint32_t shared_ = 0;  // sideFirst_'s squares packed for a move's key
 };
 
 // A move's or a square's rating on the board as it stands, worked out afresh.
