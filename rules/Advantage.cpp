@@ -9,15 +9,20 @@
 // depth 1) counts its score less d; a single is followed only by singles, a
 // double only by doubles.
 //
-// The search is exhaustive; it is kept fast by remembering what it has worked
-// out (boards reached again in another order, the ratings of squares and
-// moves), never by leaving anything out: every score is the one the plain
-// search gives. Checked builds verify remembered ratings when they are used
-// again.
+// Every score is the one the plain search gives. The search is kept fast by
+// remembering what it has worked out (boards reached again in another order,
+// the ratings of squares and moves) and, for hands of many values, by
+// skipping a line that cannot beat the best found even if each value still
+// open earned the most any move with it can be rated (rules/FollowUpBound.h):
+// such a line cannot change a maximum. A search told it only needs to beat a
+// given score may then return a ceiling instead of its exact best; the memo
+// keeps which it is. Checked builds verify remembered ratings when they are
+// used again, and every rated follow-up against its bound.
 #include "rules/Advantage.h"
 
 #include "board/Teams.h"
 #include "rules/FlatMemo.h"
+#include "rules/FollowUpBound.h"
 #include "rules/LookAheadKey.h"
 #include "rules/Moves.h"
 
@@ -31,10 +36,25 @@
 #include <vector>
 
 namespace Moves {
-
 namespace {
 
 constexpr int32_t NoFollowUp = -16777215;
+// Below every score a line can reach, and far enough from the type's limit
+// that scores can be taken from it.
+constexpr int32_t Lowest = -(int32_t{1} << 29);
+// Hands of fewer distinct values search too little for the bound to pay.
+constexpr int BoundFrom = 4;
+
+// A search's result: its best score, or when not exact a ceiling on it, no
+// higher than the score it was asked to beat.
+struct Found {
+  int32_t Score;
+  bool Exact;
+};
+
+// The memo keeps both in one number: scores stay far inside 31 bits.
+int32_t Packed(const Found& found) { return found.Score * 2 + (found.Exact ? 1 : 0); }
+Found Unpacked(int32_t packed) { return {packed >> 1, (packed & 1) != 0}; }
 
 // A colour's four positions in ascending order.
 std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t colour) {
@@ -84,6 +104,11 @@ struct Evaluator::Search {
   static_assert(decltype(Known)::SlotBytes == 16);
   RatingMemo Ratings;
   int Distinct = 0;  // distinct values in hand
+  bool Pruning = true;
+  // For lines of singles and of doubles.
+  std::array<std::optional<FollowUpBound>, 2> Bounds;
+  // Per set of open values (bit v - 1 for value v): the most its moves can add.
+  std::array<std::array<int32_t, 64>, 2> Ceilings{};
 
   void Begin(const GameState& game, int16_t colour) {
     Work = game;
@@ -96,9 +121,27 @@ struct Evaluator::Search {
     Ratings.RememberFor(game, colour);
   }
 
+  void Bind(int16_t numPegs) {
+    const auto kind = static_cast<size_t>(numPegs - 1);
+    const FollowUpBound& bound = Bounds[kind].emplace(Work, Colour, numPegs);
+    for (uint8_t set = 0; set < 64; ++set) {
+      int32_t most = 0;
+      for (uint8_t value = 1; value <= 6; ++value) {
+        if ((set >> (value - 1) & 1) != 0) most += std::max(0, bound.Of(value));
+      }
+      Ceilings[kind][set] = most;
+    }
+  }
+
+  const FollowUpBound* BoundFor(int16_t numPegs) const {
+    const auto& bound = Bounds[static_cast<size_t>(numPegs - 1)];
+    return bound ? &*bound : nullptr;
+  }
+
   void End() {
     Known.Clear();
     Ratings.Forget();
+    for (auto& bound : Bounds) bound.reset();
   }
 
   // Results already worked out for this move list: boards reached again in
@@ -190,6 +233,7 @@ struct Evaluator::Search {
       MoveRecord move = moves[static_cast<size_t>(m)];
       if (move.NumPegs != numPegs) continue;
       move.Advantage = board.RateMove(move, Colour);
+      assert(BoundFor(numPegs) == nullptr || move.Advantage <= BoundFor(numPegs)->Of(value));
       out.Add(move);
     }
   }
@@ -238,6 +282,7 @@ struct Evaluator::Search {
         if (kept.From == left || kept.From == reached) continue;
         MoveRecord copy = kept;
         if (kept.To == left || kept.To == reached) copy.Advantage = board.RateMove(kept, Colour);
+        assert(BoundFor(numPegs) == nullptr || copy.Advantage <= BoundFor(numPegs)->Of(value));
         out.Add(copy);
       }
       if (leftHasSide) ListFrom(out, left, value, numPegs, board);
@@ -257,16 +302,20 @@ struct Evaluator::Search {
 
   // The best follow-up after `move` (made at depth - 1 on the board that
   // offered `before`, leading to the board of `key`): NoFollowUp when no
-  // value is left or none can be used.
-  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
-                       const LookAheadKey& key) {
-    if (open == 0) return NoFollowUp;
-    if (const int32_t* known = Known.Find(key)) return *known;
+  // value is left or none can be used. Only a score above `beat` needs to be
+  // exact.
+  Found BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
+                     const LookAheadKey& key, int32_t beat) {
+    if (open == 0) return {NoFollowUp, true};
+    if (const int32_t* known = Known.Find(key)) {
+      const Found found = Unpacked(*known);
+      if (found.Exact || found.Score <= beat) return found;
+    }
     const bool local = Local(move);
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
-    const int32_t best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
-    Known.Insert(key, best);
+    const Found best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open, beat);
+    Known.Insert(key, Packed(best));
     PutCarried(carried, move.From);
     return best;
   }
@@ -274,8 +323,8 @@ struct Evaluator::Search {
   // The best line from the board as it stands, its moves made at `depth` and
   // deeper: each distinct value still open is tried once, each move's score
   // its rating plus its own best follow-up, less the depth of the move before.
-  int32_t SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
-                          uint8_t open) {
+  Found SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
+                        uint8_t open, int32_t beat) {
     BoardRatings board(Work, &Ratings);
     FollowUps here;
     if (before != nullptr) {
@@ -284,32 +333,73 @@ struct Evaluator::Search {
     } else {
       ListAll(here, open, numPegs, board);
     }
-    // Every child's slot is asked for before the first is read: the memo
-    // outgrows the caches, and the loads then overlap instead of each waiting.
-    uint64_t keys[FollowUps::Room];  // filled for the children that have values left
+    if (here.Count == 0) return {NoFollowUp, true};
+    const bool pruning = Pruning && BoundFor(numPegs) != nullptr;
+    const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
+    // Each child with the most its line can reach (its rating when not
+    // skipping, which then orders nothing).
+    struct Child {
+      int32_t Most;
+      uint16_t Index;
+      uint8_t Rest;
+    };
+    Child children[FollowUps::Room];
+    uint16_t count = 0;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-      if (rest == 0) continue;
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
-        const LookAheadKey key = KeyAfter(here.Moves[i], static_cast<int16_t>(depth + 1), rest);
-        Known.Prefetch(key);
-        keys[i] = key.Packed;
+        const int32_t rated = here.Moves[i].Advantage - (depth - 1);
+        children[count++] = {pruning ? rated + ceilings[rest >> 1] : rated, i, rest};
       }
     }
-    int32_t best = NoFollowUp;
-    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
-      const auto value = static_cast<uint8_t>(std::countr_zero(values));
-      const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
-        const MoveRecord& next = here.Moves[i];
-        const int32_t following =
-            rest == 0 ? NoFollowUp : BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, {keys[i]});
-        const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
+    // The most promising first: the bar rises early, and once a child's most
+    // is at or below it, so is every later one's.
+    if (pruning) std::sort(children, children + count, [](const Child& a, const Child& b) { return a.Most > b.Most; });
+    // Children's memo slots are asked for ahead of their reading (all of
+    // them when every child is read): the memo outgrows the caches, and the
+    // loads then overlap instead of each waiting.
+    uint64_t keys[FollowUps::Room];
+    const uint16_t ahead = pruning ? std::min<uint16_t>(count, 4) : count;
+    auto ask = [&](uint16_t n) {
+      const Child& child = children[n];
+      if (child.Rest == 0 || (pruning && child.Most <= beat)) return;
+      const LookAheadKey key = KeyAfter(here.Moves[child.Index], static_cast<int16_t>(depth + 1), child.Rest);
+      Known.Prefetch(key);
+      keys[n] = key.Packed;
+    };
+    for (uint16_t n = 0; n < ahead; ++n) ask(n);
+    int32_t best = Lowest;
+    int32_t ceiling = Lowest;  // of the lines skipped or only bounded
+    for (uint16_t n = 0; n < count; ++n) {
+      const Child& child = children[n];
+      const MoveRecord& next = here.Moves[child.Index];
+      const int32_t rated = next.Advantage - (depth - 1);
+      const int32_t bar = std::max(best, beat);
+      if (pruning) {
+        if (child.Most <= bar) {
+          ceiling = std::max(ceiling, child.Most);
+          break;
+        }
+        if (n + ahead < count) ask(static_cast<uint16_t>(n + ahead));
+      }
+      if (child.Rest == 0) {
+        best = std::max(best, rated);
+        continue;
+      }
+      const Found following =
+          BestFollowUp(here, next, static_cast<int16_t>(depth + 1), child.Rest, {keys[n]}, bar - rated);
+      const int32_t score = rated + (following.Score == NoFollowUp ? 0 : following.Score);
+      if (following.Exact) {
         best = std::max(best, score);
+      } else {
+        ceiling = std::max(ceiling, score);
       }
     }
-    return best;
+    // A line not searched to the end stayed at or below the bar: when that is
+    // the best found, the best is exact.
+    if (ceiling <= best) return {best, true};
+    return {ceiling, false};
   }
 
   // Checked builds prove a derived list holds what listing afresh gives.
@@ -343,6 +433,7 @@ struct Evaluator::Search {
       const bool needed = std::any_of(scored.begin(), scored.end(),
                                       [numPegs](const MoveRecord& move) { return move.NumPegs == numPegs; });
       if (!needed) continue;
+      if (Distinct >= BoundFrom) Bind(numPegs);
       FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
       root.Count = 0;
       ListAll(root, values, numPegs, board);
@@ -354,8 +445,10 @@ struct Evaluator::Search {
   int32_t Score(const MoveRecord& move, uint8_t open, BoardRatings& board) {
     const int32_t result = board.RateMove(move, Colour);
     const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
-    const int32_t best = open == 0 ? NoFollowUp : BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open));
-    return best == NoFollowUp ? result : result + best;
+    if (open == 0) return result;
+    const Found best = BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open), Lowest);
+    assert(best.Exact);
+    return best.Score == NoFollowUp ? result : result + best.Score;
   }
 };
 
@@ -390,6 +483,8 @@ int32_t Evaluator::GetAdvantage(const GameState& game, const MoveRecord& move, i
   ScoreList(game, colour, {&scored, 1}, {&spent, 1});
   return scored.Advantage;
 }
+
+void Evaluator::SetSkipping(bool skipping) { search_->Pruning = skipping; }
 
 Evaluator& ThreadEvaluator() {
   thread_local Evaluator evaluator;
