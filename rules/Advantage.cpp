@@ -213,6 +213,7 @@ struct Evaluator::Search {
     std::array<uint16_t, 7> Begin{};  // value v's moves: Begin[v - 1] up to End[v - 1]
     std::array<uint16_t, 7> End{};
     uint16_t Count = 0;
+    uint8_t Listed = 0;  // bit v: value v's moves are in the list
 
     std::span<const MoveRecord> With(uint8_t value) const {
       return {Moves + Begin[value - 1u], static_cast<size_t>(End[value - 1u] - Begin[value - 1u])};
@@ -238,15 +239,20 @@ struct Evaluator::Search {
     }
   }
 
-  // Every follow-up of the board as it stands.
+  // Every follow-up of the board as it stands with the values of `open`.
   void ListAll(FollowUps& out, uint8_t open, int16_t numPegs, BoardRatings& board) {
     const Squares squares = SideSquares();
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
-      out.Begin[value - 1u] = out.Count;
-      for (size_t n = 0; n < squares.Count; ++n) ListFrom(out, squares.From[n], value, numPegs, board);
-      out.End[value - 1u] = out.Count;
+      ListValue(out, squares, value, numPegs, board);
     }
+  }
+
+  void ListValue(FollowUps& out, const Squares& squares, uint8_t value, int16_t numPegs, BoardRatings& board) {
+    out.Begin[value - 1u] = out.Count;
+    for (size_t n = 0; n < squares.Count; ++n) ListFrom(out, squares.From[n], value, numPegs, board);
+    out.End[value - 1u] = out.Count;
+    out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
   }
 
   // A move changes nothing the other follow-ups depend on but the counts on
@@ -269,7 +275,7 @@ struct Evaluator::Search {
   // The follow-ups after a local move, from those before it: moves from
   // other squares keep their place in the lists and, unless they land on one
   // of the move's squares, their ratings; the move's two squares are listed
-  // afresh.
+  // afresh. A value the list before did not hold is listed afresh.
   void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, uint8_t open, int16_t numPegs,
               BoardRatings& board) {
     const int16_t left = move.From;
@@ -277,6 +283,11 @@ struct Evaluator::Search {
     const bool leftHasSide = SideOn(left);
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      if ((before.Listed >> value & 1) == 0) {
+        ListValue(out, SideSquares(), value, numPegs, board);
+        continue;
+      }
+      out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
       out.Begin[value - 1u] = out.Count;
       for (const MoveRecord& kept : before.With(value)) {
         if (kept.From == left || kept.From == reached) continue;
@@ -325,17 +336,37 @@ struct Evaluator::Search {
   // its rating plus its own best follow-up, less the depth of the move before.
   Found SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
                         uint8_t open, int32_t beat) {
+    const bool pruning = Pruning && BoundFor(numPegs) != nullptr;
+    const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
+    int32_t ceiling = Lowest;  // of the lines skipped or only bounded
+    // A value whose every line stays at or below the score to beat is not
+    // even listed.
+    uint8_t wanted = open;
+    if (pruning) {
+      for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+        const auto value = static_cast<uint8_t>(std::countr_zero(values));
+        const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+        const int32_t most = BoundFor(numPegs)->Of(value) - (depth - 1) + ceilings[rest >> 1];
+        if (most > beat) continue;
+        wanted = static_cast<uint8_t>(wanted & ~(1u << value));
+        ceiling = std::max(ceiling, most);
+      }
+    }
     BoardRatings board(Work, &Ratings);
     FollowUps here;
     if (before != nullptr) {
-      Derive(here, *before, move, open, numPegs, board);
-      assert(SameFollowUps(here, open, numPegs, board));
+      Derive(here, *before, move, wanted, numPegs, board);
+      assert(SameFollowUps(here, wanted, numPegs, board));
     } else {
-      ListAll(here, open, numPegs, board);
+      ListAll(here, wanted, numPegs, board);
+    }
+    // With no move listed, there may be none at all: no follow-up, which adds
+    // nothing, more than the score to beat when that is below zero.
+    if (here.Count == 0 && wanted != open) {
+      if (beat >= 0) return {std::max(0, ceiling), false};
+      ListAll(here, static_cast<uint8_t>(open & ~wanted), numPegs, board);
     }
     if (here.Count == 0) return {NoFollowUp, true};
-    const bool pruning = Pruning && BoundFor(numPegs) != nullptr;
-    const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
     // Each child with the most its line can reach (its rating when not
     // skipping, which then orders nothing).
     struct Child {
@@ -370,7 +401,6 @@ struct Evaluator::Search {
     };
     for (uint16_t n = 0; n < ahead; ++n) ask(n);
     int32_t best = Lowest;
-    int32_t ceiling = Lowest;  // of the lines skipped or only bounded
     for (uint16_t n = 0; n < count; ++n) {
       const Child& child = children[n];
       const MoveRecord& next = here.Moves[child.Index];
@@ -436,6 +466,7 @@ struct Evaluator::Search {
       if (Distinct >= BoundFrom) Bind(numPegs);
       FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
       root.Count = 0;
+      root.Listed = 0;
       ListAll(root, values, numPegs, board);
     }
   }
