@@ -1,0 +1,33 @@
+// rovu-bench-hands DIR: writes the benchmarks' heaviest hands as saved games
+// (heavy.rov, six.rov) with the game's own writer, so that the whole program
+// (rovu-analyze) can be timed on them.
+#include "HeaviestHand.h"
+
+#include "files/Fileio.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+bool Save(const GameState& game, const std::string& path) {
+  const Fileio::Bytes bytes = Fileio::EncodeGameFile(game);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) std::fprintf(stderr, "rovu-bench-hands: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: rovu-bench-hands DIR\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const bool saved = Save(HeaviestHandGame(), dir + "/heavy.rov") && Save(SixValuesGame(), dir + "/six.rov");
+  return saved ? 0 : 1;
+}
