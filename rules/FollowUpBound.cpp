@@ -383,6 +383,7 @@ void FollowUpBound::Reach(const GameState& game, const MovesList& hand) {
   inYard_ = {};
   isKnown_ = {};
   const std::array<bool, 64> distances = Distances(hand, numPegs_);
+  Spending(hand);
   int farthest = 0;
   for (int d = 0; d < 64; ++d) {
     if (distances[static_cast<size_t>(d)]) farthest = d;
@@ -428,7 +429,7 @@ void FollowUpBound::Reach(const GameState& game, const MovesList& hand) {
     }
     leaving[ci] = numPegs_ == 1 ? std::min(inYard, sixes) : int16_t{0};
     // Counters that could each reach a square need not reach it together.
-    if (numPegs_ == 1) Together(game, hand, c);
+    if (numPegs_ == 1) Together(c);
   }
   const bool teams = Pegs::TeamsActive(game);
   for (int16_t c = 0; c < 4; ++c) {
@@ -443,50 +444,75 @@ void FollowUpBound::Reach(const GameState& game, const MovesList& hand) {
   }
 }
 
-void FollowUpBound::Together(const GameState& game, const MovesList& hand, int16_t c) {
-  std::array<int, 7> usable{};
+void FollowUpBound::Spending(const MovesList& hand) {
+  usable_ = {};
   const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
   for (int16_t i = 0; i < count; ++i) {
     const uint8_t value = hand.Values[static_cast<size_t>(i)];
-    if (value >= 1 && value <= 6) usable[value] = std::min(usable[value] + 1, 2);
+    if (value >= 1 && value <= 6) usable_[value] = std::min(usable_[value] + 1, 2);
   }
-  // Every way of spending some of the values, by the distance it goes.
-  std::array<std::vector<Spent>, 64> byDistance;
+  for (auto& ways : byDistance_) ways.clear();
   Spent all = 0;
-  for (int v = 1; v <= 6; ++v) all |= static_cast<Spent>(usable[static_cast<size_t>(v)]) << (3 * (v - 1));
+  for (int v = 1; v <= 6; ++v) all |= static_cast<Spent>(usable_[static_cast<size_t>(v)]) << (3 * (v - 1));
   for (Spent spent = 0; spent <= all; ++spent) {
-    if (!Apart(spent, 0, usable)) continue;
-    byDistance[static_cast<size_t>(SumOf(spent))].push_back(spent);
+    if (Apart(spent, 0, usable_)) byDistance_[static_cast<size_t>(SumOf(spent))].push_back(spent);
   }
-  const Spent six = Spent{1} << 15;
+}
+
+std::vector<uint32_t> FollowUpBound::WaysTo(int16_t c, int16_t k, int16_t q) const {
+  const int16_t x = game_.Counters.Position(c, k);
+  if (x < Pegs::TrackLength) return byDistance_[static_cast<size_t>((q - x + Pegs::TrackLength) % Pegs::TrackLength)];
+  std::vector<Spent> ways;
+  if (x == Pegs::YardPosition(c)) {
+    const Spent six = Spent{1} << 15;
+    const int distance = (q - Pegs::StartSquare(c) + Pegs::TrackLength) % Pegs::TrackLength;
+    for (Spent way : byDistance_[static_cast<size_t>(distance)]) {
+      if (Apart(way, six, usable_)) ways.push_back(way + six);
+    }
+  }
+  return ways;
+}
+
+void FollowUpBound::Together(int16_t c) {
   auto& reach = reach_[static_cast<size_t>(c)];
   for (int16_t q = 0; q < Pegs::TrackLength; ++q) {
     if (reach[static_cast<size_t>(q)] < 2) continue;
     std::vector<std::vector<Spent>> ways;
     for (int16_t k = 0; k < 4; ++k) {
-      const int16_t x = game.Counters.Position(c, k);
-      std::vector<Spent> mine;
-      if (x < Pegs::TrackLength) {
-        mine = byDistance[static_cast<size_t>((q - x + Pegs::TrackLength) % Pegs::TrackLength)];
-      } else if (x == Pegs::YardPosition(c)) {
-        const int distance = (q - Pegs::StartSquare(c) + Pegs::TrackLength) % Pegs::TrackLength;
-        for (Spent way : byDistance[static_cast<size_t>(distance)]) {
-          if (Apart(way, six, usable)) mine.push_back(way + six);
-        }
-      }
+      std::vector<Spent> mine = WaysTo(c, k, q);
       if (!mine.empty()) ways.push_back(std::move(mine));
     }
-    reach[static_cast<size_t>(q)] = static_cast<uint8_t>(MostTogether(ways, 0, 0, usable));
+    reach[static_cast<size_t>(q)] = static_cast<uint8_t>(MostTogether(ways, 0, 0, usable_));
   }
 }
 
-FollowUpBound::Range FollowUpBound::RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving) {
-  const size_t index = ((static_cast<size_t>(p) * 4 + static_cast<size_t>(col)) * 2 + static_cast<size_t>(num - 1)) * 2 *
-                           3 +
-                       (arriving ? 3u : 0u) + static_cast<size_t>(moving);
-  if (isKnown_[index]) return known_[index];
+int FollowUpBound::ArrivingBeside(int16_t c, int16_t from, int16_t to) const {
+  const int here = reach_[static_cast<size_t>(c)][static_cast<size_t>(to)];
+  if (numPegs_ != 1 || here == 0 || from >= Pegs::TrackLength) return here;
+  int most = 0;
+  for (int16_t mover = 0; mover < 4; ++mover) {
+    const std::vector<Spent> going = WaysTo(c, mover, from);
+    if (going.empty()) continue;
+    std::vector<std::vector<Spent>> others;
+    for (int16_t k = 0; k < 4; ++k) {
+      if (k == mover) continue;
+      std::vector<Spent> ways = WaysTo(c, k, to);
+      if (!ways.empty()) others.push_back(std::move(ways));
+    }
+    for (Spent way : going) most = std::max(most, MostTogether(others, 0, way, usable_));
+    if (most >= here) return here;
+  }
+  return most;
+}
+
+FollowUpBound::Range FollowUpBound::RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving,
+                                              int most) {
   const auto ci = static_cast<size_t>(col);
-  const int32_t here = std::min<int32_t>(4, reach_[ci][static_cast<size_t>(p)]);
+  const int32_t here = std::min({4, most, static_cast<int>(reach_[ci][static_cast<size_t>(p)])});
+  const size_t index =
+      (((static_cast<size_t>(p) * 4 + ci) * 2 + static_cast<size_t>(num - 1)) * 2 + (arriving ? 1u : 0u)) * 15 +
+      static_cast<size_t>(moving) * 5 + static_cast<size_t>(here);
+  if (isKnown_[index]) return known_[index];
   int32_t tLow = moving;
   int32_t tHigh = here;
   if (arriving) {
@@ -539,12 +565,13 @@ int32_t FollowUpBound::BonusBound(int16_t from, int16_t to, int16_t col, int16_t
 int32_t FollowUpBound::MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving) {
   int32_t left = 0;
   if (from < Pegs::TrackLength) {
-    const Range r = RateRange(from, col, num, false, moving);
+    const Range r = RateRange(from, col, num, false, moving, 4);
     if (r.Low == NoMove) return NoMove;  // too few of the colour's counters can stand there
     left = r.Low;
   }
   int32_t reached = 0;
-  if (to < Pegs::TrackLength) reached = RateRange(to, col, num, true, moving).High;
+  // The counters already there go with values the mover does not spend.
+  if (to < Pegs::TrackLength) reached = RateRange(to, col, num, true, moving, ArrivingBeside(col, from, to)).High;
   if (reached == NoMove) reached = 0;  // cannot happen: the count before arriving may be 0
   return reached - left + BonusBound(from, to, col, num);
 }

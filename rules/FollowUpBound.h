@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Moves {
 
@@ -37,8 +38,16 @@ class FollowUpBound {
 
   // Where the side's counters can stand with `hand`'s values.
   void Reach(const GameState& game, const MovesList& hand);
-  void Together(const GameState& game, const MovesList& hand, int16_t colour);
-  Range RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving);
+  // The ways of spending `hand`'s values, by the distance they go (a count
+  // per value, three bits each).
+  void Spending(const MovesList& hand);
+  std::vector<uint32_t> WaysTo(int16_t colour, int16_t counter, int16_t square) const;
+  // How many of the colour's counters can stand on each square at once.
+  void Together(int16_t colour);
+  // How many can stand on `to` while another of them goes to `from`.
+  int ArrivingBeside(int16_t colour, int16_t from, int16_t to) const;
+  // With at most `most` of the colour's counters on the square.
+  Range RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving, int most);
   int32_t MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving);
   int32_t BonusBound(int16_t from, int16_t to, int16_t col, int16_t num) const;
   void Consider(uint8_t value, int16_t from, int16_t to, int16_t num);
@@ -57,10 +66,12 @@ class FollowUpBound {
   std::array<bool, 4> inColumn_{};  // a counter of the colour may stand in a home column
   std::array<bool, 4> inYard_{};    // a counter of the colour stands in its yard
   std::array<int32_t, 7> best_{};
+  std::array<int, 7> usable_{};  // per value: how often a line can spend it
+  std::array<std::vector<uint32_t>, 64> byDistance_;
   // Ranges already worked out: by square, colour, counters, arriving, how
-  // many of the colour's own counters move.
-  std::array<Range, 52 * 4 * 2 * 2 * 3> known_{};
-  std::array<bool, 52 * 4 * 2 * 2 * 3> isKnown_{};
+  // many of the colour's own counters move and how many can stand there.
+  std::array<Range, 52 * 4 * 2 * 2 * 15> known_{};
+  std::array<bool, 52 * 4 * 2 * 2 * 15> isKnown_{};
 };
 
 }  // namespace Moves
