@@ -382,6 +382,7 @@ void FollowUpBound::Reach(const GameState& game, const MovesList& hand) {
   inColumn_ = {};
   inYard_ = {};
   isKnown_ = {};
+  isKnownAt_ = {};
   const std::array<bool, 64> distances = Distances(hand, numPegs_);
   Spending(hand);
   int farthest = 0;
@@ -505,6 +506,14 @@ int FollowUpBound::ArrivingBeside(int16_t c, int16_t from, int16_t to) const {
   return most;
 }
 
+// The partner's counts on the square, when a team's counts are the side's.
+FollowUpBound::Range FollowUpBound::PartnerRange(int16_t p, int16_t col) const {
+  if (!Pegs::TeamsActive(game_)) return {0, 0};
+  const int16_t partner = Pegs::Partner(game_, col);
+  if (!moves_[partner]) return {game_.Counters.CountAt(p, partner), game_.Counters.CountAt(p, partner)};
+  return {0, std::min<int32_t>(4, reach_[static_cast<size_t>(partner)][static_cast<size_t>(p)])};
+}
+
 FollowUpBound::Range FollowUpBound::RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving,
                                               int most) {
   const auto ci = static_cast<size_t>(col);
@@ -519,20 +528,11 @@ FollowUpBound::Range FollowUpBound::RateRange(int16_t p, int16_t col, int16_t nu
     tLow = 0;
     tHigh = std::min(here, game_.Counters.CountInPlay(col) - moving);
   }
-  int32_t pLow = 0;
-  int32_t pHigh = 0;
-  if (Pegs::TeamsActive(game_)) {
-    const int16_t partner = Pegs::Partner(game_, col);
-    if (moves_[partner]) {
-      pHigh = std::min<int32_t>(4, reach_[static_cast<size_t>(partner)][static_cast<size_t>(p)]);
-    } else {
-      pLow = pHigh = game_.Counters.CountAt(p, partner);
-    }
-  }
   Range range{NoMove, NoMove};
   if (tLow <= tHigh) {
+    const Range partner = PartnerRange(p, col);
     const Square square{*this, game_, p, col, num, arriving, divisors_};
-    range = square.Rate(tLow, tHigh, pLow, pHigh);
+    range = square.Rate(tLow, tHigh, partner.Low, partner.High);
   }
   isKnown_[index] = true;
   known_[index] = range;
@@ -562,7 +562,58 @@ int32_t FollowUpBound::BonusBound(int16_t from, int16_t to, int16_t col, int16_t
   return total;
 }
 
+// Bit 5 * f + t: f of the colour's counters can stand on `from` while t
+// stand on `to`, each gone there with values of its own.
+uint32_t FollowUpBound::Pairs(int16_t c, int16_t from, int16_t to) const {
+  std::array<std::vector<Spent>, 4> toFrom;
+  std::array<std::vector<Spent>, 4> toTo;
+  for (int16_t k = 0; k < 4; ++k) {
+    toFrom[static_cast<size_t>(k)] = WaysTo(c, k, from);
+    if (to < Pegs::TrackLength) toTo[static_cast<size_t>(k)] = WaysTo(c, k, to);
+  }
+  uint32_t pairs = 0;
+  auto walk = [&](auto& self, size_t k, Spent used, int atFrom, int atTo) -> void {
+    if (k == 4) {
+      pairs |= uint32_t{1} << (5 * atFrom + atTo);
+      return;
+    }
+    self(self, k + 1, used, atFrom, atTo);  // elsewhere
+    for (Spent way : toFrom[k]) {
+      if (Apart(used, way, usable_)) self(self, k + 1, used + way, atFrom + 1, atTo);
+    }
+    for (Spent way : toTo[k]) {
+      if (Apart(used, way, usable_)) self(self, k + 1, used + way, atFrom, atTo + 1);
+    }
+  };
+  walk(walk, 0, 0, 0, 0);
+  return pairs;
+}
+
+FollowUpBound::Range FollowUpBound::RateAt(int16_t p, int16_t col, bool arriving, int count) {
+  const size_t index = ((static_cast<size_t>(p) * 4 + static_cast<size_t>(col)) * 2 + (arriving ? 1u : 0u)) * 5 +
+                       static_cast<size_t>(count);
+  if (isKnownAt_[index]) return knownAt_[index];
+  const Range partner = PartnerRange(p, col);
+  const Square square{*this, game_, p, col, 1, arriving, divisors_};
+  isKnownAt_[index] = true;
+  knownAt_[index] = square.Rate(count, count, partner.Low, partner.High);
+  return knownAt_[index];
+}
+
 int32_t FollowUpBound::MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving) {
+  // A single's squares are rated with the counts both can have at once.
+  if (numPegs_ == 1 && num == 1 && from < Pegs::TrackLength) {
+    const uint32_t pairs = Pairs(col, from, to);
+    int32_t best = NoMove;
+    for (int f = 1; f <= 4; ++f) {
+      for (int t = 0; t <= 4; ++t) {
+        if ((pairs >> (5 * f + t) & 1) == 0) continue;
+        const int32_t reached = to < Pegs::TrackLength ? RateAt(to, col, true, t).High : 0;
+        best = std::max(best, reached - RateAt(from, col, false, f).Low);
+      }
+    }
+    return best == NoMove ? NoMove : best + BonusBound(from, to, col, num);
+  }
   int32_t left = 0;
   if (from < Pegs::TrackLength) {
     const Range r = RateRange(from, col, num, false, moving, 4);

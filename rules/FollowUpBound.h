@@ -46,6 +46,10 @@ class FollowUpBound {
   void Together(int16_t colour);
   // How many can stand on `to` while another of them goes to `from`.
   int ArrivingBeside(int16_t colour, int16_t from, int16_t to) const;
+  uint32_t Pairs(int16_t colour, int16_t from, int16_t to) const;
+  Range PartnerRange(int16_t p, int16_t col) const;
+  // A single's square with `count` of the colour's counters on it.
+  Range RateAt(int16_t p, int16_t col, bool arriving, int count);
   // With at most `most` of the colour's counters on the square.
   Range RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving, int most);
   int32_t MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving);
@@ -72,6 +76,8 @@ class FollowUpBound {
   // many of the colour's own counters move and how many can stand there.
   std::array<Range, 52 * 4 * 2 * 2 * 15> known_{};
   std::array<bool, 52 * 4 * 2 * 2 * 15> isKnown_{};
+  std::array<Range, 52 * 4 * 2 * 5> knownAt_{};
+  std::array<bool, 52 * 4 * 2 * 5> isKnownAt_{};
 };
 
 }  // namespace Moves
