@@ -34,14 +34,18 @@ platform::TCheckBox* MakeBox(QWidget* parent, const std::string& caption, int le
   return box;
 }
 
-// A small grey arrow pointing down, on a transparent ground.
-QIcon DownArrow() {
+// A small grey arrow on a transparent ground: down while the options are
+// folded away, up while they show.
+QIcon Arrow(bool up) {
   QImage arrow(11, 12, QImage::Format_ARGB32);
   arrow.fill(Qt::transparent);
   QPainter painter(&arrow);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::gray);
-  painter.drawPolygon(QPolygon({QPoint(1, 4), QPoint(10, 4), QPoint(5, 9)}));
+  if (up)
+    painter.drawPolygon(QPolygon({QPoint(1, 8), QPoint(10, 8), QPoint(5, 3)}));
+  else
+    painter.drawPolygon(QPolygon({QPoint(1, 4), QPoint(10, 4), QPoint(5, 9)}));
   painter.end();
   return QIcon(QPixmap::fromImage(arrow));
 }
@@ -64,7 +68,7 @@ TAutoDice::TAutoDice(GameState& game) : Game(game) {
   AutoDiceY = MakeBox(this, Colours::Caption(2), 87, 50, 60, 2);
   Extend = new platform::TSpeedButton(this);
   Extend->SetBounds(148, 48, 17, 17);
-  Extend->setIcon(DownArrow());
+  Extend->setToolButtonStyle(Qt::ToolButtonIconOnly);  // a speed button shows text by default
   Extend->setIconSize(QSize(11, 12));
   Extend->SetHint(Tr("AutoDice", "Show/hide more options"));
   Extend->setAccessibleName(QString::fromStdString(Tr("AutoDice", "More options")));  // it shows an arrow, no text
@@ -123,6 +127,7 @@ void TAutoDice::CheckBoxClick(platform::TCheckBox* clicked) {
 void TAutoDice::ExtendClick() {
   const int buttonTop = Extend->Down() ? UnfoldedButtonTop : FoldedButtonTop;
   Options->SetVisible(Extend->Down());
+  Extend->setIcon(Arrow(Extend->Down()));
   Bevel1->SetHeight(buttonTop - 4);
   Ok->SetTop(buttonTop);
   Cancel->SetTop(buttonTop);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -203,6 +204,44 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 bool TMainForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && OnActivate) OnActivate();
   return QMainWindow::event(event);
+}
+
+namespace {
+
+// The view showing a control's client area scaled, with the area's proxy.
+struct ScaledHost {
+  const QGraphicsProxyWidget* Proxy = nullptr;
+  const QGraphicsView* View = nullptr;
+};
+
+ScaledHost HostOf(const QWidget* control) {
+  const QGraphicsProxyWidget* proxy = control->window()->graphicsProxyWidget();
+  if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) return {};
+  return {proxy, proxy->scene()->views().first()};
+}
+
+}  // namespace
+
+QRect ScreenRect(const QWidget* control, const QRect& local) {
+  const ScaledHost host = HostOf(control);
+  if (host.View == nullptr) return QRect(control->mapToGlobal(local.topLeft()), local.size());
+  const QWidget* top = control->window();
+  auto toScreen = [&](QPoint point) {
+    const QPointF inScene = host.Proxy->mapToScene(QPointF(control->mapTo(top, point)));
+    return host.View->viewport()->mapToGlobal(host.View->mapFromScene(inScene));
+  };
+  // The far corner is the one past the rectangle, so sizes scale whole.
+  return QRect(toScreen(local.topLeft()), toScreen(local.topLeft() + QPoint(local.width(), local.height())) - QPoint(1, 1));
+}
+
+QPoint FromScreen(const QWidget* control, const QPoint& global) {
+  const ScaledHost host = HostOf(control);
+  if (host.View == nullptr) return control->mapFromGlobal(global);
+  const QPointF inScene = host.View->mapToScene(host.View->viewport()->mapFromGlobal(global));
+  const QPointF inTop = host.Proxy->mapFromScene(inScene);
+  // A screen pixel lies within one designed pixel: the one it starts in.
+  const QPoint designed(static_cast<int>(std::floor(inTop.x())), static_cast<int>(std::floor(inTop.y())));
+  return control->mapFrom(control->window(), designed);
 }
 
 }  // namespace platform

@@ -74,4 +74,11 @@ class TMainForm : public QMainWindow {
   bool scalable_ = false;
 };
 
+// Screen coordinates of a rectangle of a control, and the control's own
+// coordinates of a screen point, through the scaled view when its window's
+// client area is drawn scaled (a control's own mapToGlobal knows nothing of
+// the view).
+QRect ScreenRect(const QWidget* control, const QRect& local);
+QPoint FromScreen(const QWidget* control, const QPoint& global);
+
 }  // namespace platform

@@ -92,6 +92,7 @@ const SettingKey Keys[] = {
     {"Options", "SmartWinnersInfo", Kind::SmartWinners, Field<&SettingsRecord::SmartWinnersInfo>(), 1, 0, 1},
     {"Options", "KillForHome", Kind::Truth, Field<&SettingsRecord::KillForHome>(), 1, 0, 1},
     {"Options", "PlayOut", Kind::Truth, Field<&SettingsRecord::PlayOut>(), 0, 0, 1},
+    {"Options", "ClassicAutomation", Kind::Truth, Field<&SettingsRecord::ClassicAutomation>(), 0, 0, 1},
     {"Display", "AnimateMoves", Kind::Truth, Field<&SettingsRecord::AnimateMoves>(), 1, 0, 1},
     {"Display", "ShowMoves", Kind::Truth, Field<&SettingsRecord::ShowMoves>(), 1, 0, 1},
     {"Display", "ScaleBoard", Kind::Truth, Field<&SettingsRecord::ScaleBoard>(), 1, 0, 1},

@@ -40,6 +40,9 @@ struct SettingsRecord {
   // The last colour or side in play plays on to the centre, rather than the
   // game ending once its place is certain.
   uint8_t PlayOut = 0;
+  // The automation as it first was: only the player's steps arm it, opening a
+  // menu stops it, and the toggle shows whether it runs.
+  uint8_t ClassicAutomation = 0;
 
   // Section "Display": how the window shows play; the rules never read it.
   uint8_t AnimateMoves = 0;  // counters travel their path square by square

@@ -6,6 +6,7 @@
 namespace Interface {
 
 platform::TTimer* Timer = nullptr;
+std::function<void(bool armed)> OnTimerEnabled;
 
 namespace {
 uint32_t autoInterval = 500;
@@ -14,6 +15,7 @@ uint32_t autoInterval = 500;
 void EnableTimer(bool value) {
   if (!Settings.Playing) value = false;
   if (Timer) Timer->SetEnabled(value);
+  if (OnTimerEnabled) OnTimerEnabled(value);
 }
 
 uint32_t AutoInterval() { return autoInterval; }

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Interface {
 
@@ -14,6 +15,8 @@ extern platform::TTimer* Timer;
 // The one switch of the automation timer: arms or disarms it; never arms
 // while Settings.Playing is off.
 void EnableTimer(bool value);
+// Told what EnableTimer made of its request (the classic toggle shows it).
+extern std::function<void(bool armed)> OnTimerEnabled;
 // The timer's interval in milliseconds, stored as "AutoInterval"; also how
 // long an automatic throw rolls.
 uint32_t AutoInterval();

@@ -1,6 +1,7 @@
 #include "ui/BoardAccessible.h"
 
 #include "board/Board.h"
+#include "platform/Forms.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,8 +56,7 @@ class SquareInterface : public QAccessibleInterface {
   QRect rect() const override {
     const BoardEntry* entry = EntryOf(board_);
     if (entry == nullptr) return {};
-    const QRect cell = entry->Answers.Cell(square_);
-    return QRect(board_->mapToGlobal(cell.topLeft()), cell.size());
+    return platform::ScreenRect(board_, entry->Answers.Cell(square_));
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
@@ -100,7 +100,7 @@ class BoardInterface : public QAccessibleWidget {
     return entry != nullptr && entry->Focused != NoPosition ? child(entry->Focused) : nullptr;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+    const QPoint point = platform::FromScreen(widget(), QPoint(x, y));
     const int16_t square = PositionAt(point.x(), point.y());
     return square == NoPosition ? nullptr : child(square);
   }

@@ -96,14 +96,27 @@ void TRovuForm::ConnectInput() {
 
 // --- Opening a menu holds the automation until it closes -------------------
 
-void TRovuForm::GameMenuClick() { ShowGameCommands(); }
+// The classic automation stops when a menu opens, until the player's next step.
+void TRovuForm::GameMenuClick() {
+  ShowGameCommands();
+  if (ClassicAutomation()) StopForMenu();
+}
 
 void TRovuForm::OptionsMenuClick() {
   ShowGameCommands();
   MenuAuto->setChecked(Settings.Playing != 0);
+  if (ClassicAutomation()) StopForMenu();
 }
 
-void TRovuForm::HelpMenuClick() {}
+void TRovuForm::HelpMenuClick() {
+  if (ClassicAutomation()) StopForMenu();
+}
+
+void TRovuForm::StopForMenu() {
+  Interface::EnableTimer(false);
+  timerHeld_ = false;  // the menu's hold must not start it again
+  ShowStatus();
+}
 
 // --- Game menu ---------------------------------------------------------------
 
@@ -118,7 +131,14 @@ void TRovuForm::NewGameClick() {
   SetCaption(Tr("MainWindow", "Rovu - [New Game]"));
   SavedGame = Game;  // untouched, a new game needs no question
   escaped_ = false;
-  ArmAutomation();   // a computer to begin begins at once
+  AutomationAfterCommand();  // a computer to begin begins at once
+}
+
+void TRovuForm::AutomationAfterCommand() {
+  if (ClassicAutomation())
+    ShowStatus();  // the player's first step starts it
+  else
+    ArmAutomation();
 }
 
 // --- Game files --------------------------------------------------------------
@@ -159,7 +179,7 @@ bool TRovuForm::LoadFile(const std::string& fileName, bool rulesOnly) {
   DropLeftoverReleases();
   if (!rulesOnly) ShowGameFileName(*this, fileName);
   if (!rulesOnly) escaped_ = false;
-  ArmAutomation();
+  AutomationAfterCommand();
   return true;
 }
 
@@ -230,8 +250,9 @@ void TRovuForm::ChangeTypeClick() {
   StartGameForm->TypesOnly = true;
   const std::array<uint8_t, 4> before = Game.PlayerTypes;
   StartGameForm->ShowModal();
-  // A colour that changed hands throws as a new game would have it throw.
-  for (int16_t c = 0; c < 4; ++c) {
+  // A colour that changed hands throws as a new game would have it throw
+  // (the classic automation keeps its die as it was).
+  for (int16_t c = 0; c < 4 && !ClassicAutomation(); ++c) {
     if (Game.PlayerTypes[static_cast<size_t>(c)] == before[static_cast<size_t>(c)]) continue;
     Interface::SetAutoThrow(Game, c, Settings.AutoCheckHuman != 0, Settings.AutoCheckComputer != 0);
   }
@@ -239,12 +260,12 @@ void TRovuForm::ChangeTypeClick() {
   Game.HighlightPos = Pegs::NoPosition;
   ShowGame();
   if (PanelView) PanelView->ShowPlayerType(Game);
-  ArmAutomation();
+  AutomationAfterCommand();
 }
 
 void TRovuForm::AutoDiceOptionsClick() {
   AutoDice->ShowModal();
-  ArmAutomation();
+  AutomationAfterCommand();
 }
 
 void TRovuForm::ComputersLevelClick() { SetBR->ShowModal(); }
@@ -273,8 +294,13 @@ void TRovuForm::PlaySounds(const std::vector<Pegs::GameSound>& sounds) {
 
 void TRovuForm::MenuAutoClick() {
   Settings.Playing = !Settings.Playing;
-  Automation->SetDown(Settings.Playing != 0);
   escaped_ = false;
+  if (ClassicAutomation()) {
+    // One step, which arms the timer when automation is due.
+    if (Settings.Playing) TimerTimer();
+    return;
+  }
+  Automation->SetDown(Settings.Playing != 0);
   ArmAutomation();
 }
 
@@ -315,6 +341,10 @@ void TRovuForm::TimerTimer() { ProcessClick(Pegs::NoPosition); }
 void TRovuForm::AutomationClick() {
   Settings.Playing = Automation->Down();
   escaped_ = false;
+  if (ClassicAutomation()) {
+    ClassicAutomationClick();
+    return;
+  }
   if (Game.GameInProgress || !Automation->Down()) {
     ArmAutomation();
     return;
@@ -325,6 +355,22 @@ void TRovuForm::AutomationClick() {
     Settings.Playing = 0;
     Automation->SetDown(false);
   }
+}
+
+// The classic toggle: on during a game it takes a step at once; on with no
+// game it asks for one and stays on even when that is cancelled.
+void TRovuForm::ClassicAutomationClick() {
+  if (Game.GameInProgress) {
+    Interface::EnableTimer(Settings.Playing != 0);
+    if (Timer->Enabled()) ProcessClick(Pegs::NoPosition);
+    return;
+  }
+  if (!Automation->Down()) return;
+  NewGameClick();
+  if (Game.GameInProgress)
+    Interface::EnableTimer(true);
+  else
+    Automation->SetDown(false);
 }
 
 void TRovuForm::KeyDown(int key) {
@@ -399,7 +445,7 @@ std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
   }
   PlaySounds({Pegs::GameSound::DieRoll});
   if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0) {
-    if (human) {
+    if (human || ClassicAutomation()) {
       // The hand shows the third six while the box is up.
       GameState shown = before;
       shown.Die = Game.Die;
@@ -411,7 +457,8 @@ std::optional<Dice::ThrowResult> TRovuForm::RollDie() {
   }
   ShowGame();
   // A computer's throws go on: said, not asked.
-  if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0 && !human) {
+  if (*thrown == Dice::ThrowResult::ThreeSixesDiscarded && Settings.Alert3Sixes != 0 && !human &&
+      !ClassicAutomation()) {
     BoardView->Remark(Game, Tr("MainWindow", "Three sixes! Will be discarded."), true);
   }
   return thrown;

@@ -47,6 +47,10 @@ TRovuForm::TRovuForm() {
   ConnectInput();
   platform::SetMainWindow(this, Client());
   Interface::Timer = Timer;
+  // The classic toggle shows whether the automation runs, not the switch.
+  Interface::OnTimerEnabled = [this](bool armed) {
+    if (ClassicAutomation()) Automation->SetDown(armed);
+  };
   Interface::SetAutoInterval(500);
   ShowGameCommands();
   FormCreate();
@@ -79,7 +83,7 @@ void TRovuForm::FormCreate() {
   ApplyPlayerAids();
   ShowMoveList->setChecked(Settings.ShowMoveList != 0);  // shown beside the window once it is up
   Dice::SeedRandom(Game, platform::GetTickCount());
-  Automation->SetDown(Settings.Playing != 0);
+  Automation->SetDown(Settings.Playing != 0 && !ClassicAutomation());
   ShowStatus();
 }
 
@@ -143,6 +147,7 @@ void TRovuForm::FormDestroy() {
   DieView.reset();
   BoardView.reset();
   Interface::Timer = nullptr;
+  Interface::OnTimerEnabled = nullptr;
   platform::SetHoldHook(nullptr);
   platform::SetMainWindow(nullptr, nullptr);
 }

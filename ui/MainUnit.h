@@ -130,6 +130,11 @@ class TRovuForm : public platform::TMainForm {
   // Arms the timer exactly when the next step runs by itself, and says in the
   // status line what comes next.
   void ArmAutomation();
+  // [Options] ClassicAutomation: only the player's steps arm the automation,
+  // a menu stops it, and the toggle shows whether it runs.
+  bool ClassicAutomation() const { return Settings.ClassicAutomation != 0; }
+  // What a command that set up or changed a game does to the automation.
+  void AutomationAfterCommand();
   void ShowStatus();
   // The result window of a game that has just ended.
   void ShowResult();
@@ -203,6 +208,8 @@ class TRovuForm : public platform::TMainForm {
   void GameOptionsClick();
   void DisplayOptionsClick();
   void MenuAutoClick();
+  void StopForMenu();
+  void ClassicAutomationClick();
   void ShowNumbersClick();
   void DumbWListClick();
   void SuggestClick();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,7 +95,35 @@ void MoveListDock::Chosen(int row) {
   if (OnReplay) OnReplay(lines_[static_cast<size_t>(row)].Last);
 }
 
+void MoveListDock::FloatBeside(QWidget* window) {
+  if (beside_ != window) {
+    if (beside_) beside_->removeEventFilter(this);
+    beside_ = window;
+    beside_->installEventFilter(this);
+    installEventFilter(this);  // a press on the list's own title bar starts a drag
+  }
+  setFloating(true);
+  PlaceBeside();
+}
+
+void MoveListDock::PlaceBeside() {
+  const QRect frame = beside_->frameGeometry();
+  int left = frame.right() + 1;
+  // On a small screen it stays whole on the screen, over the window's edge.
+  if (const QScreen* screen = beside_->screen()) left = std::min(left, screen->availableGeometry().right() + 1 - width());
+  setGeometry(left, frame.top(), width(), frame.height());
+}
+
 bool MoveListDock::eventFilter(QObject* watched, QEvent* event) {
+  if (beside_ && watched == beside_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (isFloating()) PlaceBeside();
+    return false;
+  }
+  if (beside_ && watched == this && event->type() == QEvent::MouseButtonPress) {
+    beside_->removeEventFilter(this);  // the player places it from now on
+    beside_ = nullptr;
+    return false;
+  }
   if (watched == list_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && return_->isEnabled()) {
     if (OnLeave) OnLeave();

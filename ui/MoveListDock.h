@@ -26,6 +26,10 @@ class MoveListDock : public QDockWidget {
   void MarkEntries(const std::vector<size_t>& entries);
   // The row of the turn being replayed is selected, or none.
   void MarkReplay(bool replaying);
+  // Floats the list beside the window's right edge, as high as the window,
+  // and keeps it there as the window moves (the window manager places the
+  // window only after it is shown), until the player drags the list away.
+  void FloatBeside(QWidget* window);
 
   // A turn was chosen: the entry whose position to show.
   std::function<void(size_t entry)> OnReplay;
@@ -40,9 +44,11 @@ class MoveListDock : public QDockWidget {
 
  private:
   void Chosen(int row);
+  void PlaceBeside();
 
   QListWidget* list_;
   QPushButton* return_;
   std::vector<History::TurnLine> lines_;
   bool filling_ = false;  // rows set by the program are no choice
+  QWidget* beside_ = nullptr;  // the window the list follows, until dragged
 };

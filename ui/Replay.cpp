@@ -14,12 +14,8 @@ void TRovuForm::SetMoveListShown(bool shown) {
   ShowMoveList->setChecked(shown);
   Settings.ShowMoveList = shown ? 1 : 0;
   if (!shown) LeaveReplay();
-  if (shown && !MoveList->isVisible()) {
-    // Beside the window rather than in it: the board keeps its designed size.
-    MoveList->setFloating(true);
-    const QRect frame = frameGeometry();
-    MoveList->setGeometry(frame.right() + 1, frame.top(), MoveList->width(), frame.height());
-  }
+  // Beside the window rather than in it: the board keeps its designed size.
+  if (shown && !MoveList->isVisible()) MoveList->FloatBeside(this);
   MoveList->setVisible(shown);
   if (shown) MoveList->Show(GameRecord);
 }

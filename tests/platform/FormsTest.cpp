@@ -87,4 +87,26 @@ TEST_F(MainFormTest, ScrollBarsWhenSmallerAndNeverLargerThanTheLimit) {
   EXPECT_EQ(form_.Client()->size(), QSize(300, 200));
 }
 
+// What a screen reader is told of a control's parts, as designed and drawn scaled.
+TEST_F(MainFormTest, ScreenRectsFollowTheScaledClientArea) {
+  auto* control = new QWidget(form_.Client());
+  control->setGeometry(40, 30, 20, 10);
+  control->show();
+  const QRect cell(2, 3, 5, 4);
+  for (const bool scaled : {false, true}) {
+    SCOPED_TRACE(scaled);
+    form_.SetScalable(scaled);
+    form_.resize(scaled ? 2 * form_.DesignSize() : form_.DesignSize());
+    platform::ProcessMessages();
+    const int scale = scaled ? 2 : 1;
+    ASSERT_DOUBLE_EQ(form_.ClientScale(), scale);
+    const QRect onScreen = platform::ScreenRect(control, cell);
+    EXPECT_EQ(onScreen.size(), scale * cell.size());
+    EXPECT_EQ(platform::FromScreen(control, onScreen.topLeft()), cell.topLeft());
+    EXPECT_EQ(platform::FromScreen(control, onScreen.bottomRight()), cell.bottomRight());
+    // The control's neighbour at the next designed pixel is the next scaled block.
+    EXPECT_EQ(platform::ScreenRect(control, cell.translated(1, 0)).left(), onScreen.left() + scale);
+  }
+}
+
 }  // namespace

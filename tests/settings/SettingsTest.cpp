@@ -107,7 +107,7 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesDefaultsAndCreatesEveryKeyInOrder) {
             "[Options]\nEnumerate=0\nExtraThrows=7\nDiscard3Sixes=1\nTimeOutHuman=10000\nTimeOutComputer=1500\n"
             "PegsOnStart=0\nProbOfSix=20\nTotalPegs=4\nGameType=1\nJumpDouble=0\nIgnoreStars=0\nAutoInterval=500\n"
             "AutoComputer=1\nPlaying=1\nAlert3Sixes=1\nAutoHuman=0\nAutoShowAutoDice=1\nAutoCheckComputer=1\n"
-            "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\nPlayOut=0\n\n"
+            "AutoCheckHuman=0\nTipsAtStartup=1\nCurrentTipPos=0\nSmartWinnersInfo=1\nKillForHome=1\nPlayOut=0\nClassicAutomation=0\n\n"
             "[Display]\nAnimateMoves=1\nShowMoves=1\nScaleBoard=1\nWindowWidth=0\nWindowHeight=0\nMaximized=0\n"
             "Sounds=1\nSoundVolume=50\nLook=0\nCounterMarks=0\n\n"
             "[History]\nSaveHistory=1\nShowMoveList=0\n\n"

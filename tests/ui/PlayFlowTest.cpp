@@ -130,6 +130,41 @@ TEST_F(PlayFlow, AColourTurnedComputerThrowsAsInANewGame) {
   EXPECT_TRUE(form->Timer->Enabled()) << "Red's throw is now the computer's";
 }
 
+// The automation as it first was: a new game waits for the player's first
+// step, the toggle takes one and shows whether the timer runs, a menu stops
+// it until the next step, and a colour turned computer keeps its die.
+TEST_F(PlayFlow, ClassicAutomationGivesTheFirstBehaviourBack) {
+  Settings.ClassicAutomation = 1;
+  form->Timer->OnTimer();  // with no game the first tick stops the timer
+  ASSERT_FALSE(form->Timer->Enabled());
+  NewGameOfTypes({C, H, N, N});
+  ASSERT_TRUE(form->Game.GameInProgress);
+  EXPECT_FALSE(form->Timer->Enabled()) << "the game waits for the player's first step";
+
+  const GameState before = form->Game;
+  form->Automation->SetDown(true);
+  form->AutomationClick();
+  EXPECT_FALSE(form->Game == before) << "the toggle takes a step at once";
+  EXPECT_EQ(form->Automation->Down(), form->Timer->Enabled());
+
+  form->Timer->SetEnabled(true);
+  emit form->OptionsMenu->aboutToShow();
+  emit form->OptionsMenu->aboutToHide();
+  EXPECT_FALSE(form->Timer->Enabled()) << "a menu stops it until the next step";
+  EXPECT_FALSE(form->Automation->Down());
+
+  NewGameOfTypes({H, C, N, N});
+  Scripted.Driver = [](platform::TDialog& shown) {
+    if (&shown != StartGameForm) return TModalResult::Cancel;
+    StartGameForm->Players[0]->SetItemIndex(1);
+    StartGameForm->OkButton->click();
+    return TModalResult::None;
+  };
+  form->ChangeTypeClick();
+  EXPECT_EQ(form->Game.PlayerTypes[R], C);
+  EXPECT_EQ(form->Game.AutoThrow[R], 0) << "its die stays the person's";
+}
+
 // The key that closed a dialog was the dialog's: the window does not throw.
 TEST_F(PlayFlow, TheKeyThatClosedADialogIsNotActedOnAgain) {
   NewGameOfTypes({H, C, N, N});

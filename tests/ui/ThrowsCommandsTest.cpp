@@ -109,6 +109,16 @@ TEST_F(ThrowsCommands, AComputersThreeSixesAreSaidNotAsked) {
   EXPECT_EQ(form->BoardView->StatusLine().Caption(), "Three sixes! Will be discarded.");
 }
 
+TEST_F(ThrowsCommands, TheClassicAutomationAsksForAComputersThreeSixesToo) {
+  Settings.ClassicAutomation = 1;
+  Settings.ProbOfSix = 120;
+  form->TakeRulesFromSettings();
+  Game().PlayerTypes[0] = Pegs::Computer;
+  for (int i = 0; i < 3; ++i) ClickTheDie();
+  ASSERT_EQ(Scripted.Messages().size(), 1U);
+  EXPECT_EQ(Scripted.Messages()[0].Text, "Three sixes! Will be discarded.");
+}
+
 TEST_F(ThrowsCommands, AHandOutOfBoundsEndsTheProgram) {
   Game().ThrowsInHand.Count = 19;
   ClickTheDie();

@@ -45,8 +45,8 @@ fail() {
 start_window_manager() {
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  # Up to 20 s: on a loaded machine openbox takes seconds to claim the screen.
-  for _ in $(seq 400); do
+  # Up to 60 s: on a loaded machine openbox takes seconds to claim the screen.
+  for _ in $(seq 1200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0
     sleep 0.05
   done
