@@ -303,7 +303,7 @@ struct Evaluator::Search {
   }
 
   // The memo's key of the board `move` (made at depth - 1) leads to.
-  LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
+  [[gnu::always_inline]] LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
     const LookAheadKey key = KeyOfBoard(open, static_cast<int16_t>(depth - 1), move.NumPegs);
@@ -367,8 +367,8 @@ struct Evaluator::Search {
       ListAll(here, static_cast<uint8_t>(open & ~wanted), numPegs, board);
     }
     if (here.Count == 0) return {NoFollowUp, true};
-    // Each child with the most its line can reach (its rating when not
-    // skipping, which then orders nothing).
+    if (!pruning) return {Every(here, depth, open), true};
+    // Each child with the most its line can reach.
     struct Child {
       int32_t Most;
       uint16_t Index;
@@ -381,20 +381,18 @@ struct Evaluator::Search {
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
         const int32_t rated = here.Moves[i].Advantage - (depth - 1);
-        children[count++] = {pruning ? rated + ceilings[rest >> 1] : rated, i, rest};
+        children[count++] = {rated + ceilings[rest >> 1], i, rest};
       }
     }
     // The most promising first: the bar rises early, and once a child's most
     // is at or below it, so is every later one's.
-    if (pruning) std::sort(children, children + count, [](const Child& a, const Child& b) { return a.Most > b.Most; });
-    // Children's memo slots are asked for ahead of their reading (all of
-    // them when every child is read): the memo outgrows the caches, and the
-    // loads then overlap instead of each waiting.
+    std::sort(children, children + count, [](const Child& a, const Child& b) { return a.Most > b.Most; });
+    // Children's memo slots are asked for a few ahead of their reading.
     uint64_t keys[FollowUps::Room];
-    const uint16_t ahead = pruning ? std::min<uint16_t>(count, 4) : count;
+    const uint16_t ahead = std::min<uint16_t>(count, 4);
     auto ask = [&](uint16_t n) {
       const Child& child = children[n];
-      if (child.Rest == 0 || (pruning && child.Most <= beat)) return;
+      if (child.Rest == 0 || child.Most <= beat) return;
       const LookAheadKey key = KeyAfter(here.Moves[child.Index], static_cast<int16_t>(depth + 1), child.Rest);
       Known.Prefetch(key);
       keys[n] = key.Packed;
@@ -406,13 +404,11 @@ struct Evaluator::Search {
       const MoveRecord& next = here.Moves[child.Index];
       const int32_t rated = next.Advantage - (depth - 1);
       const int32_t bar = std::max(best, beat);
-      if (pruning) {
-        if (child.Most <= bar) {
-          ceiling = std::max(ceiling, child.Most);
-          break;
-        }
-        if (n + ahead < count) ask(static_cast<uint16_t>(n + ahead));
+      if (child.Most <= bar) {
+        ceiling = std::max(ceiling, child.Most);
+        break;
       }
+      if (n + ahead < count) ask(static_cast<uint16_t>(n + ahead));
       if (child.Rest == 0) {
         best = std::max(best, rated);
         continue;
@@ -430,6 +426,38 @@ struct Evaluator::Search {
     // the best found, the best is exact.
     if (ceiling <= best) return {best, true};
     return {ceiling, false};
+  }
+
+  // The best of every child of a board that offered `here`, each searched to
+  // the end.
+  int32_t Every(const FollowUps& here, int16_t depth, uint8_t open) {
+    // Every child's slot is asked for before the first is read: the memo
+    // outgrows the caches, and the loads then overlap instead of each waiting.
+    uint64_t keys[FollowUps::Room];  // filled for the children that have values left
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+      if (rest == 0) continue;
+      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+        const LookAheadKey key = KeyAfter(here.Moves[i], static_cast<int16_t>(depth + 1), rest);
+        Known.Prefetch(key);
+        keys[i] = key.Packed;
+      }
+    }
+    int32_t best = NoFollowUp;
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+        const MoveRecord& next = here.Moves[i];
+        const int32_t following =
+            rest == 0 ? NoFollowUp
+                      : BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, {keys[i]}, Lowest).Score;
+        const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
+        best = std::max(best, score);
+      }
+    }
+    return best;
   }
 
   // Checked builds prove a derived list holds what listing afresh gives.
