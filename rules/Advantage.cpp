@@ -104,7 +104,7 @@ struct Evaluator::Search {
   static_assert(decltype(Known)::SlotBytes == 16);
   RatingMemo Ratings;
   int Distinct = 0;  // distinct values in hand
-  bool Pruning = true;
+  bool Skipping = true;
   // For lines of singles and of doubles.
   std::array<std::optional<FollowUpBound>, 2> Bounds;
   // Per set of open values (bit v - 1 for value v): the most its moves can add.
@@ -336,13 +336,13 @@ struct Evaluator::Search {
   // its rating plus its own best follow-up, less the depth of the move before.
   Found SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
                         uint8_t open, int32_t beat) {
-    const bool pruning = Pruning && BoundFor(numPegs) != nullptr;
+    const bool skipping = Skipping && BoundFor(numPegs) != nullptr;
     const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
     int32_t ceiling = Lowest;  // of the lines skipped or only bounded
     // A value whose every line stays at or below the score to beat is not
     // even listed.
     uint8_t wanted = open;
-    if (pruning) {
+    if (skipping) {
       for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
         const auto value = static_cast<uint8_t>(std::countr_zero(values));
         const auto rest = static_cast<uint8_t>(open & ~(1u << value));
@@ -367,7 +367,7 @@ struct Evaluator::Search {
       ListAll(here, static_cast<uint8_t>(open & ~wanted), numPegs, board);
     }
     if (here.Count == 0) return {NoFollowUp, true};
-    if (!pruning) return {Every(here, depth, open), true};
+    if (!skipping) return {Every(here, depth, open), true};
     // Each child with the most its line can reach.
     struct Child {
       int32_t Most;
@@ -543,7 +543,7 @@ int32_t Evaluator::GetAdvantage(const GameState& game, const MoveRecord& move, i
   return scored.Advantage;
 }
 
-void Evaluator::SetSkipping(bool skipping) { search_->Pruning = skipping; }
+void Evaluator::SetSkipping(bool skipping) { search_->Skipping = skipping; }
 
 Evaluator& ThreadEvaluator() {
   thread_local Evaluator evaluator;

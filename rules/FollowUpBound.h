@@ -23,7 +23,8 @@ class FollowUpBound {
  public:
   // For the side of `colour` on `game` as it stands, with its hand, in lines
   // of moves of `numPegs` counters (a single is followed only by singles, a
-  // double only by doubles).
+  // double only by doubles). All is worked out here: the game is not read
+  // again, so it may change afterwards.
   FollowUpBound(const GameState& game, int16_t colour, int16_t numPegs);
 
   // No move with `value` (1..6) that a follow-up can make rates above this.
