@@ -4,20 +4,22 @@
 #include "HeaviestHand.h"
 
 #include "files/Fileio.h"
+#include "platform/FileWrite.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
 bool Save(const GameState& game, const std::string& path) {
   const Fileio::Bytes bytes = Fileio::EncodeGameFile(game);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) std::fprintf(stderr, "rovu-bench-hands: cannot write %s\n", path.c_str());
-  return static_cast<bool>(out);
+  const platform::WriteResult written = platform::WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written.Ok()) {
+    std::fprintf(stderr, "rovu-bench-hands: cannot write %s: %s\n", path.c_str(), written.Cause().c_str());
+  }
+  return written.Ok();
 }
 
 }  // namespace

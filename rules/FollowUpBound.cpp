@@ -59,7 +59,8 @@ bool Apart(Spent a, Spent b, const std::array<int, 7>& usable) {
 
 // The most counters of `ways` (per counter, the values that take it there)
 // that can stand there at once.
-int MostTogether(const std::vector<std::vector<Spent>>& ways, size_t next, Spent used, const std::array<int, 7>& usable) {
+int MostTogether(const std::vector<std::vector<Spent>>& ways, size_t next, Spent used,
+                 const std::array<int, 7>& usable) {
   if (next == ways.size()) return 0;
   int most = MostTogether(ways, next + 1, used, usable);
   for (Spent way : ways[next]) {
