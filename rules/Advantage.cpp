@@ -368,6 +368,16 @@ struct Evaluator::Search {
     }
     if (here.Count == 0) return {NoFollowUp, true};
     if (!skipping) return {Every(here, depth, open), true};
+    return Hopeful(here, numPegs, depth, open, beat, ceiling);
+  }
+
+  // The best of the children of a board that offered `here` that can beat
+  // `beat`, or a ceiling no higher than it; `ceiling` bounds the values not
+  // listed. Apart from the search above so that its arrays are not on the
+  // stack of every board of an ordinary search.
+  [[gnu::noinline]] Found Hopeful(const FollowUps& here, int16_t numPegs, int16_t depth, uint8_t open, int32_t beat,
+                                  int32_t ceiling) {
+    const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
     // Each child with the most its line can reach.
     struct Child {
       int32_t Most;
