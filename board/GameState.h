@@ -136,9 +136,10 @@ class CounterTable {
     if (position < Pegs::TrackLength) {
       onTrack_[c] = static_cast<int16_t>(onTrack_[c] + delta);
       const uint64_t bit = uint64_t{1} << position;
-      occupied_ = here[0] + here[1] + here[2] + here[3] > 0 ? occupied_ | bit : occupied_ & ~bit;
-      ones_[c] = here[c] >= 1 ? ones_[c] | bit : ones_[c] & ~bit;
-      twos_[c] = here[c] >= 2 ? twos_[c] | bit : twos_[c] & ~bit;
+      const int now = here[c];
+      occupied_ = (occupied_ & ~bit) | (std::bit_cast<uint32_t>(here) != 0 ? bit : 0);  // counts are never negative
+      ones_[c] = (ones_[c] & ~bit) | (now >= 1 ? bit : 0);
+      twos_[c] = (twos_[c] & ~bit) | (now >= 2 ? bit : 0);
     } else if (position < Pegs::FirstYard || position == Pegs::HomePosition) {
       homeStretch_[c] = static_cast<int16_t>(homeStretch_[c] + delta);
     }

@@ -15,10 +15,16 @@ namespace Dice {
 void SeedRandom(GameState& game, uint32_t seed);
 // One draw: state = state * 0x15A00004E35 + 1 (mod 2^64), then the high half
 // of the new state without its sign bit.
-int32_t NextRandom(uint64_t& state);
+inline int32_t NextRandom(uint64_t& state) {
+  state = state * 0x15A00004E35ULL + 1;  // unsigned: wraps modulo 2^64
+  return static_cast<int32_t>((state >> 32) & 0x7FFFFFFFU);
+}
 // A draw modulo n (no rejection of the uneven remainder); n = 0 gives 0 and
 // draws nothing.
-int32_t RandomBelow(uint64_t& state, int32_t n);
+inline int32_t RandomBelow(uint64_t& state, int32_t n) {
+  if (n == 0) return 0;
+  return NextRandom(state) % n;
+}
 inline int32_t RandomBelow(GameState& game, int32_t n) { return RandomBelow(game.Die.Random, n); }
 // One face of the biased die: a six with chance probOfSix / 120, else 1..5.
 uint8_t ChooseFace(uint64_t& state, int16_t probOfSix);

@@ -7,10 +7,15 @@
 #include "play/Status.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <sstream>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 namespace SelfPlay {
 
@@ -202,6 +207,118 @@ class Checker {
   GameState initial_;
 };
 
+int BucketByLog(uint64_t ns) {
+  return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(std::max<uint64_t>(ns, 1)))));
+}
+
+// The first time of each bucket below 2^40 ns, found from the logarithm
+// itself (it grows with the time), so a look-up gives the same bucket as
+// the logarithm does at a fraction of its cost.
+class BucketEdges {
+ public:
+  static constexpr int Octaves = 40;
+  static constexpr int Count = 16 * Octaves;
+
+  BucketEdges() {
+    for (int b = 0; b < Count; ++b) {
+      uint64_t low = b == 0 ? 1 : first_[static_cast<size_t>(b - 1)];
+      uint64_t high = uint64_t{1} << Octaves;
+      while (low < high) {
+        const uint64_t mid = low + (high - low) / 2;
+        if (BucketByLog(mid) >= b) {
+          high = mid;
+        } else {
+          low = mid + 1;
+        }
+      }
+      first_[static_cast<size_t>(b)] = low;
+    }
+    // A first guess within the octave from the eight bits after the leading one.
+    for (size_t i = 0; i < guess_.size(); ++i) {
+      guess_[i] = static_cast<uint8_t>(std::floor(16.0 * std::log2(1.0 + static_cast<double>(i) / 256.0)));
+    }
+  }
+
+  bool Within(uint64_t ns) const { return ns < uint64_t{1} << Octaves; }
+
+  int Of(uint64_t ns) const {
+    if (ns <= 1) return 0;
+    const int e = std::bit_width(ns) - 1;
+    const uint64_t top = e >= 8 ? ns >> (e - 8) : ns << (8 - e);
+    int b = 16 * e + guess_[static_cast<size_t>(top & 0xFF)];
+    while (b > 0 && first_[static_cast<size_t>(b)] > ns) --b;
+    while (b + 1 < Count && first_[static_cast<size_t>(b + 1)] <= ns) ++b;
+    return b;
+  }
+
+ private:
+  std::array<uint64_t, Count> first_{};
+  std::array<uint8_t, 256> guess_{};
+};
+
+const BucketEdges& Edges() {
+  static const BucketEdges edges;
+  return edges;
+}
+
+// The times of a game's decisions. The steady clock costs as much as a
+// random player's whole decision, so they are taken in processor ticks where
+// there are any and turned into nanoseconds at the end by the steady clock's
+// reading over the same span.
+class DecisionTimes {
+  // A decision past this time, rare, goes to the map at once.
+  static constexpr uint64_t BucketsCountedBelow = uint64_t{1} << 24;
+  static constexpr size_t BucketsCounted = 16 * 24;
+
+ public:
+  DecisionTimes() : startTicks_(Now()), startClock_(std::chrono::steady_clock::now()) {}
+
+  static uint64_t Now() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+  }
+
+  void Took(size_t policy, uint64_t start) {
+    const uint64_t now = Now();
+    ticks_[policy].push_back(now >= start ? now - start : 0);  // a counter behind on another core reads as no time
+  }
+
+  void AddTo(std::array<ThinkTimes, PolicyCount>& think) const {
+    const uint64_t now = Now();
+    const uint64_t ticks = now > startTicks_ ? now - startTicks_ : 0;
+    const auto elapsed = std::chrono::steady_clock::now() - startClock_;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
+    const double perTick = ticks != 0 ? static_cast<double>(ns) / static_cast<double>(ticks) : 1.0;
+    const BucketEdges& edges = Edges();
+    for (size_t p = 0; p < PolicyCount; ++p) {
+      if (ticks_[p].empty()) continue;
+      // Counted per bucket first: one entry of the map per bucket, not per decision.
+      std::vector<uint32_t> counts(BucketsCounted);
+      for (uint64_t t : ticks_[p]) {
+        const auto ns = static_cast<uint64_t>(static_cast<double>(t) * perTick + 0.5);
+        if (ns >= BucketsCountedBelow) {
+          think[p].Add(ns);
+          continue;
+        }
+        ++counts[static_cast<size_t>(edges.Of(ns))];
+        ++think[p].Decisions;
+        think[p].MaxNs = std::max(think[p].MaxNs, ns);
+      }
+      for (size_t b = 0; b < counts.size(); ++b) {
+        if (counts[b] != 0) think[p].Buckets[static_cast<int>(b)] += counts[b];
+      }
+    }
+  }
+
+ private:
+  std::array<std::vector<uint64_t>, PolicyCount> ticks_;
+  uint64_t startTicks_;
+  std::chrono::steady_clock::time_point startClock_;
+};
+
 }  // namespace
 
 uint64_t Mix(uint64_t x) {
@@ -232,9 +349,7 @@ GameState StartGame(const GameSetup& setup) {
   return game;
 }
 
-int ThinkTimes::BucketOf(uint64_t ns) {
-  return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(std::max<uint64_t>(ns, 1)))));
-}
+int ThinkTimes::BucketOf(uint64_t ns) { return Edges().Within(ns) ? Edges().Of(ns) : BucketByLog(ns); }
 
 void ThinkTimes::Add(uint64_t ns) {
   ++Buckets[BucketOf(ns)];
@@ -274,9 +389,10 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
 
   GameResult result;
   result.PlayerCount = game.PlayerCount;
+  DecisionTimes times;
   GameState before;
   while (game.GameInProgress) {
-    if (Interface::CannotEnd(game)) {
+    if (game.Rules.ProbOfSix == 0 && Interface::CannotEnd(game)) {  // only a die without sixes cannot end
       result.Result = Outcome::UnableToEnd;
       break;
     }
@@ -293,13 +409,10 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
     // A decision: a computer chooses a move, or finds none and passes.
     const bool decides = game.Die.ThrowsPending == 0 && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
     const size_t policy = static_cast<size_t>(setup.Policies[static_cast<size_t>(game.CurrentColor)]);
-    const auto start = std::chrono::steady_clock::now();
+    const uint64_t start = decides ? times.Now() : 0;
     const Interface::StepReport report = stepByStep ? Interface::AdvanceGame(game, NoPosition, options)
                                                     : Interface::AdvanceHeadless(game, options, steps);
-    if (decides) {
-      const auto took = std::chrono::steady_clock::now() - start;
-      result.Think[policy].Add(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
-    }
+    if (decides) times.Took(policy, start);
     if (record) record->Record(before, game, report);
     result.Steps += steps;
     if (report.Thrown) {
@@ -321,6 +434,7 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
       break;
     }
   }
+  times.AddTo(result.Think);
   result.Turns += 1;
   result.WinnerCount = game.WinnerCount;
   result.Winners = game.Winners;

@@ -35,7 +35,6 @@ class BoardMoves {
  private:
   // Bit q: a single counter of the colour's side may not pass track square q.
   uint64_t Blocked(int16_t colour) const;
-  void AddTrackMoves(MoveList& list, int16_t from, int16_t colour, int16_t steps, int16_t numPegs);
 
   const GameState& game_;
 };

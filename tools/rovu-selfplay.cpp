@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -173,6 +174,9 @@ void ParseSkills(const QString& text, std::array<int16_t, 4>& skills) {
 constexpr std::array<const char*, SelfPlay::PolicyCount> PolicyNames = {"eval", "random", "expert"};
 
 const char* PolicyName(Policy policy) { return PolicyNames[static_cast<size_t>(policy)]; }
+
+// The names as a JSON object orders its keys.
+constexpr std::array<const char*, SelfPlay::PolicyCount> SortedPolicyNames = {"eval", "expert", "random"};
 
 Policy PolicyNamed(const QString& name) {
   for (size_t p = 0; p < PolicyNames.size(); ++p) {
@@ -333,54 +337,138 @@ SelfPlay::GameSetup SetupOfGame(const Options& o, uint64_t index) {
   return setup;
 }
 
-QJsonObject ToJson(const GameRecord& game) {
+// A JSON object written straight as text, as QJsonDocument writes it
+// compactly: the caller gives the keys in their sorted order, so the line
+// reads back and prints again byte for byte. Building a QJsonObject for
+// every game cost random play a fifth of its time.
+class JsonText {
+ public:
+  JsonText& Key(const char* key) {
+    Separate();
+    text_ += '"';
+    text_ += key;
+    text_ += "\":";
+    fresh_ = true;
+    return *this;
+  }
+  JsonText() { text_.reserve(4096); }
+
+  JsonText& Int(qint64 value) {
+    Separate();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_.append(digits, end - digits);
+    return *this;
+  }
+  JsonText& Double(double value) {
+    Separate();
+    text_ += std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest) : QByteArray("null");
+    return *this;
+  }
+  JsonText& Bool(bool value) {
+    Separate();
+    text_ += value ? "true" : "false";
+    return *this;
+  }
+  JsonText& String(const QByteArray& utf8) {
+    Separate();
+    text_ += '"';
+    for (const char c : utf8) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        text_ += '\\';
+        text_ += c;
+      } else if (u < 0x20) {
+        static constexpr char Hex[] = "0123456789abcdef";
+        const char* named = c == '\b'   ? "\\b"
+                            : c == '\f' ? "\\f"
+                            : c == '\n' ? "\\n"
+                            : c == '\r' ? "\\r"
+                            : c == '\t' ? "\\t"
+                                        : nullptr;
+        if (named) {
+          text_ += named;
+        } else {
+          text_ += "\\u00";
+          text_ += Hex[u >> 4];
+          text_ += Hex[u & 15];
+        }
+      } else {
+        text_ += c;
+      }
+    }
+    text_ += '"';
+    return *this;
+  }
+  JsonText& Open(char bracket) {
+    Separate();
+    text_ += bracket;
+    fresh_ = true;
+    return *this;
+  }
+  JsonText& Close(char bracket) {
+    text_ += bracket;
+    fresh_ = false;
+    return *this;
+  }
+  const QByteArray& Text() const { return text_; }
+
+ private:
+  // A comma before every value but the first of an object or array, and none after a key.
+  void Separate() {
+    if (!fresh_) text_ += ',';
+    fresh_ = false;
+  }
+
+  QByteArray text_;
+  bool fresh_ = true;
+};
+
+// The game's line of --json output.
+QByteArray ToJson(const GameRecord& game) {
   const GameRules& r = game.Setup.Rules;
-  QJsonArray skills;
-  QJsonArray policies;
-  for (size_t c = 0; c < 4; ++c) {
-    skills.append(game.Setup.Skills[c]);
-    policies.append(PolicyName(game.Setup.Policies[c]));
-  }
-  QJsonArray winners;
-  for (int16_t i = 0; i < game.Result.WinnerCount; ++i) winners.append(game.Result.Winners[static_cast<size_t>(i)]);
-  QJsonArray faces;
-  for (uint64_t count : game.Result.Faces) faces.append(static_cast<qint64>(count));
-  QJsonObject object{
-      {"game", static_cast<qint64>(game.Index)},
-      {"seed", static_cast<qint64>(game.Setup.Seed)},
-      {"outcome", SelfPlay::OutcomeName(game.Result.Result)},
-      {"moves", static_cast<qint64>(game.Result.Moves)},
-      {"throws", static_cast<qint64>(game.Result.Throws)},
-      {"turns", static_cast<qint64>(game.Result.Turns)},
-      {"steps", static_cast<qint64>(game.Result.Steps)},
-      {"seconds", game.Seconds},
-      {"winners", winners},
-      {"faces", faces},
-      {"players", PlayersText(game.Setup)},
-      {"double", game.Setup.DoubleMode},
-      {"skills", skills},
-      {"policies", policies},
-      {"rules", QJsonObject{{"GameType", r.GameType},
-                            {"ExtraThrows", r.ExtraThrows},
-                            {"Discard3Sixes", r.Discard3Sixes},
-                            {"JumpDouble", r.JumpDouble},
-                            {"IgnoreStars", r.IgnoreStars},
-                            {"KillForHome", r.KillForHome},
-                            {"ProbOfSix", r.ProbOfSix},
-                            {"PegsOnStart", r.PegsOnStart},
-                            {"TotalPegs", r.TotalPegs}}},
-  };
-  if (!game.Result.Fault.empty()) object["fault"] = QString::fromStdString(game.Result.Fault);
-  QJsonObject think;
-  for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) {
-    const SelfPlay::ThinkTimes& times = game.Result.Think[p];
+  const SelfPlay::GameResult& result = game.Result;
+  JsonText json;
+  json.Open('{');
+  json.Key("double").Bool(game.Setup.DoubleMode);
+  json.Key("faces").Open('[');
+  for (uint64_t count : result.Faces) json.Int(static_cast<qint64>(count));
+  json.Close(']');
+  if (!result.Fault.empty()) json.Key("fault").String(QByteArray::fromStdString(result.Fault));
+  json.Key("game").Int(static_cast<qint64>(game.Index));
+  json.Key("moves").Int(static_cast<qint64>(result.Moves));
+  json.Key("outcome").String(SelfPlay::OutcomeName(result.Result));
+  json.Key("players").String(PlayersText(game.Setup).toUtf8());
+  json.Key("policies").Open('[');
+  for (size_t c = 0; c < 4; ++c) json.String(PolicyName(game.Setup.Policies[c]));
+  json.Close(']');
+  json.Key("rules").Open('{');
+  json.Key("Discard3Sixes").Int(r.Discard3Sixes).Key("ExtraThrows").Int(r.ExtraThrows).Key("GameType").Int(r.GameType);
+  json.Key("IgnoreStars").Int(r.IgnoreStars).Key("JumpDouble").Int(r.JumpDouble).Key("KillForHome").Int(r.KillForHome);
+  json.Key("PegsOnStart").Int(r.PegsOnStart).Key("ProbOfSix").Int(r.ProbOfSix).Key("TotalPegs").Int(r.TotalPegs);
+  json.Close('}');
+  json.Key("seconds").Double(game.Seconds);
+  json.Key("seed").Int(static_cast<qint64>(game.Setup.Seed));
+  json.Key("skills").Open('[');
+  for (int16_t skill : game.Setup.Skills) json.Int(skill);
+  json.Close(']');
+  json.Key("steps").Int(static_cast<qint64>(result.Steps));
+  json.Key("think").Open('{');
+  for (const char* name : SortedPolicyNames) {
+    const SelfPlay::ThinkTimes& times = result.Think[static_cast<size_t>(PolicyNamed(name))];
     if (times.Decisions == 0) continue;
-    QJsonArray buckets;
-    for (const auto& [bucket, count] : times.Buckets) buckets.append(QJsonArray{bucket, static_cast<qint64>(count)});
-    think[PolicyNames[p]] = QJsonObject{{"max_ns", static_cast<qint64>(times.MaxNs)}, {"buckets", buckets}};
+    json.Key(name).Open('{').Key("buckets").Open('[');
+    for (const auto& [bucket, count] : times.Buckets) json.Open('[').Int(bucket).Int(static_cast<qint64>(count)).Close(']');
+    json.Close(']').Key("max_ns").Int(static_cast<qint64>(times.MaxNs)).Close('}');
   }
-  object["think"] = think;
-  return object;
+  json.Close('}');
+  json.Key("throws").Int(static_cast<qint64>(result.Throws));
+  json.Key("turns").Int(static_cast<qint64>(result.Turns));
+  json.Key("winners").Open('[');
+  for (int16_t i = 0; i < result.WinnerCount; ++i) json.Int(result.Winners[static_cast<size_t>(i)]);
+  json.Close(']');
+  json.Close('}');
+  return json.Text();
 }
 
 // Back from a shard's line: what the totals need.
@@ -681,9 +769,12 @@ class JsonLines {
   JsonLines& operator=(const JsonLines&) = delete;
   ~JsonLines() { Flush(); }
 
-  void Add(const QJsonObject& line) {
+  bool On() const { return on_; }
+
+  void Add(const QJsonObject& line) { Add(QJsonDocument(line).toJson(QJsonDocument::Compact)); }
+  void Add(const QByteArray& line) {
     if (!on_) return;
-    batch_ += QJsonDocument(line).toJson(QJsonDocument::Compact);
+    batch_ += line;
     batch_ += '\n';
     if (batch_.size() >= BatchBytes) Flush();
   }
@@ -707,7 +798,12 @@ void Emit(const GameRecord& game, JsonLines& lines, Totals& totals) {
     lines.Flush();
     ReportFault(game);
   }
-  lines.Add(game.Line.isEmpty() ? ToJson(game) : game.Line);
+  if (!lines.On()) return;
+  if (game.Line.isEmpty()) {
+    lines.Add(ToJson(game));
+  } else {
+    lines.Add(game.Line);
+  }
 }
 
 // The game as a saved game with its history, to replay and review as any other.
@@ -737,11 +833,36 @@ GameRecord Play(const Options& o, uint64_t index) {
   return game;
 }
 
-// Plays the shard's games on `jobs` threads, each taking the next game not
-// yet taken, and reports them in the order of the series: the same lines and
-// totals whatever the number of threads. Only games played ahead of the one
-// reported next are held. One job plays on the calling thread, with no
-// hand-over between threads.
+// The games of a shard dealt out in runs to the threads playing them: long
+// runs while many games are left, so the threads seldom meet at the lock,
+// and single games at the end, so they finish together.
+class GameDealer {
+ public:
+  GameDealer(uint64_t count, int jobs) : count_(count), jobs_(static_cast<uint64_t>(jobs)) {}
+
+  // The next run [first, end) of game numbers; empty when all are dealt.
+  // Called under the lock.
+  std::pair<uint64_t, uint64_t> Next() {
+    constexpr uint64_t LongestRun = 64;
+    const uint64_t left = count_ - next_;
+    const uint64_t run = std::clamp<uint64_t>(left / (8 * jobs_), std::min<uint64_t>(left, 1), LongestRun);
+    const uint64_t first = next_;
+    next_ += run;
+    return {first, next_};
+  }
+
+ private:
+  uint64_t count_;
+  uint64_t jobs_;
+  uint64_t next_ = 0;
+};
+
+// Plays the shard's games on `jobs` threads and reports them in the order
+// of the series: the same lines and totals whatever the number of threads.
+// Only games played ahead of the one reported next are held. The calling
+// thread is one of the jobs: it reports what has arrived and, while the
+// next game is still being played elsewhere, plays a run itself. One job
+// plays every game on the calling thread, with no hand-over at all.
 Totals PlayShard(const Options& o, int jobs) {
   const uint64_t count = GamesOfShard(o);
   JsonLines lines(o.Json);
@@ -760,21 +881,42 @@ Totals PlayShard(const Options& o, int jobs) {
   std::mutex lock;
   std::condition_variable arrived;
   std::map<uint64_t, GameRecord> done;
-  std::atomic<uint64_t> next{0};
-  auto work = [&] {
-    for (uint64_t k = next++; k < count; k = next++) {
-      GameRecord game = Play(o, o.ShardIndex + k * o.ShardCount);
-      const std::lock_guard<std::mutex> hold(lock);
-      done.emplace(k, std::move(game));
-      arrived.notify_one();
-    }
+  GameDealer dealer(count, jobs);
+  // Plays one run and hands it over in one go; false when none was left.
+  auto playRun = [&] {
+    std::unique_lock<std::mutex> hold(lock);
+    const auto [first, end] = dealer.Next();
+    hold.unlock();
+    if (first == end) return false;
+    std::vector<GameRecord> run;
+    run.reserve(static_cast<size_t>(end - first));
+    for (uint64_t k = first; k < end; ++k) run.push_back(Play(o, o.ShardIndex + k * o.ShardCount));
+    hold.lock();
+    for (uint64_t k = first; k < end; ++k) done.emplace(k, std::move(run[static_cast<size_t>(k - first)]));
+    hold.unlock();
+    arrived.notify_one();
+    return true;
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
+  for (int t = 1; t < jobs; ++t) {
+    threads.emplace_back([&] {
+      while (playRun()) {
+      }
+    });
+  }
 
+  bool dealtOut = false;
   for (uint64_t k = 0; k < count; ++k) {
     std::unique_lock<std::mutex> hold(lock);
-    arrived.wait(hold, [&] { return done.count(k) != 0; });
+    while (done.count(k) == 0) {
+      if (dealtOut) {
+        arrived.wait(hold, [&] { return done.count(k) != 0; });
+        break;
+      }
+      hold.unlock();
+      dealtOut = !playRun();
+      hold.lock();
+    }
     const GameRecord game = std::move(done.at(k));
     done.erase(k);
     hold.unlock();

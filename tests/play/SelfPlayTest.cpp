@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -143,6 +144,20 @@ TEST_F(SelfPlayChecks, OneCallChoiceAndMovePlayAsTwoSteps) {
     EXPECT_EQ(fast.Steps, stepped.Steps);
     EXPECT_EQ(fast.WinnerCount, stepped.WinnerCount);
     EXPECT_EQ(fast.Winners, stepped.Winners);
+  }
+}
+
+// A decision's time falls into the bucket of the sixteenth of an octave it
+// lies in, by look-up as by the logarithm, also on either side of every edge.
+TEST(ThinkTimesTest, BucketsAreSixteenthsOfAnOctave) {
+  const auto byLog = [](uint64_t ns) {
+    return static_cast<int>(std::floor(16.0 * std::log2(static_cast<double>(ns))));
+  };
+  EXPECT_EQ(SelfPlay::ThinkTimes::BucketOf(0), 0);
+  for (uint64_t ns = 1; ns < (uint64_t{1} << 16); ++ns) ASSERT_EQ(SelfPlay::ThinkTimes::BucketOf(ns), byLog(ns)) << ns;
+  for (int b = 16 * 16; b < 16 * 48; ++b) {
+    const auto edge = static_cast<uint64_t>(std::ceil(std::exp2(b / 16.0)));
+    for (uint64_t ns = edge - 2; ns <= edge + 2; ++ns) ASSERT_EQ(SelfPlay::ThinkTimes::BucketOf(ns), byLog(ns)) << ns;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "board/Pegs.h"
 #include "rules/Moves.h"
+#include "rules/PegMoves.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,11 @@ TEST_P(PegMovesTest, ListsExactlyTheRulesMovesForEveryColour) {
     const int16_t count =
         Moves::GetPegMoves(Game, TurnPosition(c.From, turns), TurnColour(c.Colour, turns), c.Throw, list.data());
     EXPECT_EQ(Listed(list.data(), count), TurnExpected(c, turns));
+    // A whole list's lister, which works the blocked squares out once, lists the same.
+    Moves::FixedBoardMoves fixed(Game);
+    const int16_t fixedCount =
+        fixed.GetPegMoves(TurnPosition(c.From, turns), TurnColour(c.Colour, turns), c.Throw, list.data());
+    EXPECT_EQ(Listed(list.data(), fixedCount), TurnExpected(c, turns));
   }
 }
 

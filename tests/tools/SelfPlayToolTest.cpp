@@ -58,6 +58,15 @@ std::string Totals(QJsonObject summary) {
   return QJsonDocument(summary).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// Every line reads back and prints again as it stands: the tool writes its
+// lines as text, the way a JSON document prints itself.
+void ExpectLinesAsJsonPrintsThem(const QByteArray& out) {
+  for (const QByteArray& line : out.split('\n')) {
+    if (line.isEmpty()) continue;
+    EXPECT_EQ(QJsonDocument::fromJson(line).toJson(QJsonDocument::Compact), line);
+  }
+}
+
 std::string WithoutTiming(QJsonObject game) {
   game.remove("seconds");
   game.remove("think");
@@ -107,6 +116,7 @@ TEST_F(SelfPlayTool, CheckedSeriesRunsClean) {
   EXPECT_GT(whole.Summary["moves"].toInteger(), 0);
   EXPECT_GT(whole.Summary["moves_per_second"].toDouble(), 0.0);
   ASSERT_EQ(whole.Games.size(), 12u);
+  ExpectLinesAsJsonPrintsThem(whole.Out);
   // Random rules really vary.
   std::set<QString> players;
   for (const auto& [index, game] : whole.Games) players.insert(game["players"].toString());
@@ -200,6 +210,7 @@ TEST_F(SelfPlayTool, PoliciesRotateAndTheirThinkTimesAddUp) {
   const ToolRun run = SelfPlay({"--games", "4", "--seed", "3", "--players", "RY", "--skills", "0", "--policies",
                                 "expert,eval,eval,eval", "--rotate", "--json", "--jobs", "2"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  ExpectLinesAsJsonPrintsThem(run.Out);
   EXPECT_EQ(run.Games.at(0)["policies"].toArray(), (QJsonArray{"expert", "eval", "eval", "eval"}));
   EXPECT_EQ(run.Games.at(2)["policies"].toArray(), (QJsonArray{"eval", "eval", "expert", "eval"}));
   const QJsonObject policies = run.Summary["policies"].toObject();
@@ -225,6 +236,7 @@ TEST_F(SelfPlayTool, FaultsFailTheRunAndNameTheGame) {
     const ToolRun run = SelfPlay({"--games", "3", "--seed", "5", "--max-steps", "40", "--json", "--jobs", jobs});
     EXPECT_EQ(run.ExitCode, 1) << jobs;
     EXPECT_EQ(run.Summary["did_not_end"].toInt(), 3) << jobs;
+    ExpectLinesAsJsonPrintsThem(run.Out);
     ASSERT_EQ(run.Games.count(2), 1u) << jobs;
     const QByteArray named = "(seed " + QByteArray::number(run.Games.at(2)["seed"].toInteger()) + "): did not end";
     EXPECT_TRUE(run.Err.contains(named)) << run.Err.toStdString();
