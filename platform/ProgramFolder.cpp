@@ -31,6 +31,16 @@ std::string ConfigFolder() {
   return QFile::encodeName(config + QStringLiteral("/rovu/")).toStdString();
 }
 
+// The base directory rule: the variable when it names an absolute folder,
+// else the default below the home folder.
+std::string UserFolder(const char* variable, const QString& fallback, bool make) {
+  QString base = qEnvironmentVariable(variable);
+  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + fallback;
+  const QString folder = base + QStringLiteral("/rovu/");
+  if (make) QDir().mkpath(folder);
+  return QFile::encodeName(folder).toStdString();
+}
+
 }  // namespace
 
 std::string DataFolder() {
@@ -51,14 +61,10 @@ std::string SettingsFileName() {
   return ConfigFolder() + "Rovu.ini";
 }
 
-std::string StateFolder(bool make) {
-  // Qt names no state location of its own yet: the base directory rule, as for the others.
-  QString base = qEnvironmentVariable("XDG_STATE_HOME");
-  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
-  const QString folder = base + QStringLiteral("/rovu/");
-  if (make) QDir().mkpath(folder);
-  return QFile::encodeName(folder).toStdString();
-}
+// Qt names no state location of its own yet: the base directory rule, as for the others.
+std::string StateFolder(bool make) { return UserFolder("XDG_STATE_HOME", QStringLiteral("/.local/state"), make); }
+
+std::string PlayerDataFolder(bool make) { return UserFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"), make); }
 
 void PrepareToWrite(const std::string& fileName) {
   const std::string config = ConfigFolder();

@@ -33,3 +33,8 @@ void PrepareToWrite(const std::string& fileName);
 // state folder ($XDG_STATE_HOME, by default ~/.local/state), with its
 // trailing separator; made when asked to.
 std::string StateFolder(bool make = false);
+
+// Where the game keeps what it learns of its players (their statistics):
+// "rovu/" in the user's data folder ($XDG_DATA_HOME, by default
+// ~/.local/share), with its trailing separator; made when asked to.
+std::string PlayerDataFolder(bool make = false);

@@ -5,6 +5,8 @@
 #include "platform/Error.h"
 #include "platform/Text.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <iostream>
 #include <limits>
@@ -15,7 +17,7 @@ SettingsRecord Settings;
 namespace {
 
 // How a key is stored: a field of the record, or window state behind a hook.
-enum class Kind { Integer, Truth, Enumerate, AutoInterval, SmartWinners, LastFolder };
+enum class Kind { Integer, Truth, Enumerate, AutoInterval, SmartWinners, LastFolder, PlayerName };
 
 struct FieldAccess {
   int32_t (*Get)(const SettingsRecord&) = nullptr;
@@ -52,7 +54,7 @@ struct SettingKey {
 
 constexpr int32_t Unbounded = std::numeric_limits<int32_t>::max();
 
-// Every key of "Skills", "Options", "Display", "Files" and "Expert", in the order they are read
+// Every key of "Skills", "Options", "Display", "Files", "History", "Expert" and "Players", in the order they are read
 // and written.
 // The ranges are what the dialogs produce; an edited file is clamped to them
 // (a die biased past 60 could leave a counter in its home column waiting for
@@ -110,6 +112,10 @@ const SettingKey Keys[] = {
     {"Expert", "Green", Kind::Truth, ExpertChosen<1>(), 0, 0, 1},
     {"Expert", "Yellow", Kind::Truth, ExpertChosen<2>(), 0, 0, 1},
     {"Expert", "Blue", Kind::Truth, ExpertChosen<3>(), 0, 0, 1},
+    {"Players", Colours::Names[0], Kind::PlayerName, {}, 0, 0, 0},
+    {"Players", Colours::Names[1], Kind::PlayerName, {}, 1, 0, 0},
+    {"Players", Colours::Names[2], Kind::PlayerName, {}, 2, 0, 0},
+    {"Players", Colours::Names[3], Kind::PlayerName, {}, 3, 0, 0},
 };
 
 // Cut to the field's width first, as the record would store it, then clamp:
@@ -147,6 +153,9 @@ void ReadKey(const platform::TIniFile& file, const SettingKey& key, const Window
     case Kind::LastFolder:
       Settings.LastFolder = file.ReadString(key.Section, key.Name, "");
       break;
+    case Kind::PlayerName:  // Default holds the seat's colour
+      Settings.PlayerNames[static_cast<size_t>(key.Default)] = PlayerName(file.ReadString(key.Section, key.Name, ""));
+      break;
   }
 }
 
@@ -176,6 +185,12 @@ void WriteKey(platform::TIniFile& file, const SettingKey& key, const WindowSetti
       // Only once a dialog has left one: a settings file without it gains no empty key.
       if (!Settings.LastFolder.empty()) file.WriteString(key.Section, key.Name, Settings.LastFolder);
       break;
+    case Kind::PlayerName: {
+      // A name taken away is cleared in the file; a file without names gains no empty keys.
+      const std::string& name = Settings.PlayerNames[static_cast<size_t>(key.Default)];
+      if (!name.empty() || !file.ReadString(key.Section, key.Name, "").empty()) file.WriteString(key.Section, key.Name, name);
+      break;
+    }
   }
 }
 
@@ -210,6 +225,15 @@ std::optional<std::string> ReadSettings(const platform::TIniFile& file, const Wi
 
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks) {
   for (const auto& key : Keys) WriteKey(file, key, hooks);
+}
+
+std::string PlayerName(std::string_view typed) {
+  QString name = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
+  // Control characters, and the byte-order mark a settings reader takes away from the front of a value.
+  name.removeIf([](QChar c) { return (c.category() == QChar::Other_Control && !c.isSpace()) || c == QChar::ByteOrderMark; });
+  name = name.simplified();
+  if (name.size() > MaxPlayerName) name = name.left(MaxPlayerName).trimmed();
+  return name.toStdString();
 }
 
 void ReadSettingsFrom(const std::string& iniFileName) {

@@ -6,10 +6,12 @@
 #include "board/GameState.h"
 #include "platform/IniFile.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct SettingsRecord {
   // Section "Skills": the computer's tolerance per colour (0 plays a best move).
@@ -67,6 +69,10 @@ struct SettingsRecord {
   // Section "Expert": the colour plays as the Expert, beyond its Skills.
   uint8_t Expert[4] = {};
 
+  // Section "Players": the names given to the people's seats, by colour
+  // (UTF-8; empty: the seat's default name), each as PlayerName keeps it.
+  std::array<std::string, 4> PlayerNames;
+
   bool operator==(const SettingsRecord&) const = default;
 };
 
@@ -93,12 +99,12 @@ struct WindowSettingHooks {
   std::function<uint32_t()> Interval;
 };
 
-// Reads "Skills", "Options", "Display", "Files" then "Expert" in the order of the file; values out of the
+// Reads "Skills", "Options", "Display", "Files", "History", "Expert" then "Players" in the order of the file; values out of the
 // game's ranges are clamped so they can never reach the rules.
 // A file longer than a settings file can be was read only in part: the
 // notice that says so is returned, for the caller to show.
 std::optional<std::string> ReadSettings(const platform::TIniFile& file, const WindowSettingHooks& hooks);
-// Puts every key of "Skills", "Options", "Display", "Files" then "Expert" into the file object, in
+// Puts every key of "Skills", "Options", "Display", "Files", "History", "Expert" then "Players" into the file object, in
 // the same order; they reach the disk with the object's Commit.
 void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 
@@ -108,6 +114,11 @@ void WriteSettings(platform::TIniFile& file, const WindowSettingHooks& hooks);
 // no permission) raises platform::Error; one read only in part is noted on
 // standard error.
 void ReadSettingsFrom(const std::string& iniFileName);
+
+// A name as a seat keeps it: one line of printable text, its spaces
+// trimmed, at most MaxPlayerName characters.
+constexpr int MaxPlayerName = 40;
+std::string PlayerName(std::string_view typed);
 
 // The rules in force for a game from the settings, and back.
 GameRules RulesOf(const SettingsRecord& settings);

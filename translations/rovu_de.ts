@@ -162,6 +162,10 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -980,6 +984,10 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <source>&amp;Review Game...</source>
         <translation>Spiel &amp;auswerten...</translation>
     </message>
+    <message>
+        <source>Stat&amp;istics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1450,6 +1458,144 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 gegen %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>%1 player</source>
+        <translation>Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>1. Platz</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>2. Platz</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>3. Platz</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>4. Platz</translation>
+    </message>
+    <message>
+        <source>Captures made</source>
+        <translation>Geschlagen</translation>
+    </message>
+    <message>
+        <source>Captures suffered</source>
+        <translation>Geschlagen worden</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>%1: chi-square %2 with %3 degrees of freedom, p = %4</source>
+        <translation>%1: Chi-Quadrat %2 bei %3 Freiheitsgraden, p = %4</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Throws per face</source>
+        <translation>Würfe je Augenzahl</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Spieler</translation>
+    </message>
+    <message>
+        <source>Thrown in every game</source>
+        <translation>Geworfen in allen Spielen</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Thrown in the last game</source>
+        <translation>Geworfen im letzten Spiel</translation>
+    </message>
+    <message>
+        <source>Fair &amp;Dice</source>
+        <translation>Ehrlicher &amp;Würfel</translation>
+    </message>
+    <message>
+        <source>The people at one computer keep statistics of their own by the names of their seats. A seat without a name plays under its colour.</source>
+        <translation>Wer an einem Computer zusammen spielt, hat über die Namen der Plätze jeder eine eigene Statistik. Ein Platz ohne Namen spielt unter seiner Farbe.</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 cannot be read. It is left as it is, and no game is counted until the statistics are reset.</source>
+        <translation>Die Statistikdatei %1 kann nicht gelesen werden. Sie bleibt, wie sie ist, und kein Spiel wird gezählt, bis die Statistik zurückgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>%1 by colour and against each computer strength:</source>
+        <translation>%1 nach Farbe und gegen jede Spielstärke des Computers:</translation>
+    </message>
+    <message>
+        <source>Every game</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>As %1</source>
+        <translation>Als %1</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Gegen %1</translation>
+    </message>
+    <message>
+        <source>The last game</source>
+        <translation>Das letzte Spiel</translation>
+    </message>
+    <message>
+        <source>The last game began with the die&apos;s generator at %1: set up the same players and rules from there to play it again.</source>
+        <translation>Das letzte Spiel begann mit dem Zufallsgenerator des Würfels bei %1: Mit denselben Spielern und Regeln von dort aus lässt es sich noch einmal spielen.</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every player and every game?</source>
+        <translation>Die Statistik aller Spieler und Spiele vergessen?</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -980,6 +984,10 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <source>&amp;Review Game...</source>
         <translation>&amp;Revisar la partida...</translation>
     </message>
+    <message>
+        <source>Stat&amp;istics...</source>
+        <translation>Estad&amp;ísticas...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1450,6 +1458,144 @@ No se han podido guardar los ajustes de esta sesión.</translation>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 contra %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordenador %1</translation>
+    </message>
+    <message>
+        <source>%1 player</source>
+        <translation>Jugador %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>1.er puesto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>2.º puesto</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>3.er puesto</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>4.º puesto</translation>
+    </message>
+    <message>
+        <source>Captures made</source>
+        <translation>Capturas hechas</translation>
+    </message>
+    <message>
+        <source>Captures suffered</source>
+        <translation>Capturas sufridas</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seises</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>%1: chi-square %2 with %3 degrees of freedom, p = %4</source>
+        <translation>%1: chi cuadrado %2 con %3 grados de libertad, p = %4</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Throws per face</source>
+        <translation>Tiradas por cara</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Jugadores</translation>
+    </message>
+    <message>
+        <source>Thrown in every game</source>
+        <translation>Salidas en todas las partidas</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperadas</translation>
+    </message>
+    <message>
+        <source>Thrown in the last game</source>
+        <translation>Salidas en la última partida</translation>
+    </message>
+    <message>
+        <source>Fair &amp;Dice</source>
+        <translation>&amp;Dado justo</translation>
+    </message>
+    <message>
+        <source>The people at one computer keep statistics of their own by the names of their seats. A seat without a name plays under its colour.</source>
+        <translation>Las personas que juegan en un mismo ordenador tienen cada una sus estadísticas por el nombre de su puesto. Un puesto sin nombre juega con su color.</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Restablecer...</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 cannot be read. It is left as it is, and no game is counted until the statistics are reset.</source>
+        <translation>No se puede leer el archivo de estadísticas %1. Se deja como está, y no se cuenta ninguna partida hasta que se restablezcan las estadísticas.</translation>
+    </message>
+    <message>
+        <source>%1 by colour and against each computer strength:</source>
+        <translation>%1 por color y contra cada nivel del ordenador:</translation>
+    </message>
+    <message>
+        <source>Every game</source>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>As %1</source>
+        <translation>Como %1</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contra %1</translation>
+    </message>
+    <message>
+        <source>The last game</source>
+        <translation>La última partida</translation>
+    </message>
+    <message>
+        <source>The last game began with the die&apos;s generator at %1: set up the same players and rules from there to play it again.</source>
+        <translation>La última partida empezó con el generador del dado en %1: con los mismos jugadores y reglas desde ahí se puede volver a jugar.</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every player and every game?</source>
+        <translation>¿Olvidar las estadísticas de todos los jugadores y todas las partidas?</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
     </message>
 </context>
 <context>

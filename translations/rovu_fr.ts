@@ -162,6 +162,10 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -980,6 +984,10 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <source>&amp;Review Game...</source>
         <translation>&amp;Analyser la partie...</translation>
     </message>
+    <message>
+        <source>Stat&amp;istics...</source>
+        <translation>Stat&amp;istiques...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1450,6 +1458,144 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 contre %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordinateur %1</translation>
+    </message>
+    <message>
+        <source>%1 player</source>
+        <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>1re place</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>2e place</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>3e place</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>4e place</translation>
+    </message>
+    <message>
+        <source>Captures made</source>
+        <translation>Prises faites</translation>
+    </message>
+    <message>
+        <source>Captures suffered</source>
+        <translation>Prises subies</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Lancers</translation>
+    </message>
+    <message>
+        <source>%1: chi-square %2 with %3 degrees of freedom, p = %4</source>
+        <translation>%1 : khi carré %2 à %3 degrés de liberté, p = %4</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Throws per face</source>
+        <translation>Lancers par face</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Joueurs</translation>
+    </message>
+    <message>
+        <source>Thrown in every game</source>
+        <translation>Obtenus dans toutes les parties</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendus</translation>
+    </message>
+    <message>
+        <source>Thrown in the last game</source>
+        <translation>Obtenus dans la dernière partie</translation>
+    </message>
+    <message>
+        <source>Fair &amp;Dice</source>
+        <translation>&amp;Dé honnête</translation>
+    </message>
+    <message>
+        <source>The people at one computer keep statistics of their own by the names of their seats. A seat without a name plays under its colour.</source>
+        <translation>Les personnes qui jouent sur un même ordinateur ont chacune leurs statistiques, par le nom de leur place. Une place sans nom joue sous sa couleur.</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Noms</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 cannot be read. It is left as it is, and no game is counted until the statistics are reset.</source>
+        <translation>Le fichier de statistiques %1 ne peut pas être lu. Il est laissé tel quel, et aucune partie n&apos;est comptée tant que les statistiques ne sont pas réinitialisées.</translation>
+    </message>
+    <message>
+        <source>%1 by colour and against each computer strength:</source>
+        <translation>%1 par couleur et contre chaque force de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>Every game</source>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>As %1</source>
+        <translation>En %1</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contre %1</translation>
+    </message>
+    <message>
+        <source>The last game</source>
+        <translation>La dernière partie</translation>
+    </message>
+    <message>
+        <source>The last game began with the die&apos;s generator at %1: set up the same players and rules from there to play it again.</source>
+        <translation>La dernière partie a commencé avec le générateur du dé à %1 : avec les mêmes joueurs et les mêmes règles à partir de là, elle se rejoue.</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every player and every game?</source>
+        <translation>Oublier les statistiques de tous les joueurs et de toutes les parties ?</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
     </message>
 </context>
 <context>

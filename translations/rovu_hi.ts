@@ -162,6 +162,10 @@
         <source>&amp;Cancel</source>
         <translation>रद्द करें (&amp;C)</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>बंद करें (&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -980,6 +984,10 @@ The settings of this run could not be saved.</source>
         <source>&amp;Review Game...</source>
         <translation>खेल की समीक्षा (&amp;R)...</translation>
     </message>
+    <message>
+        <source>Stat&amp;istics...</source>
+        <translation>आँकड़े (&amp;I)...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1450,6 +1458,144 @@ The settings of this run could not be saved.</source>
     <message>
         <source>%1 vs %2</source>
         <translation>%1 बनाम %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Expert</source>
+        <translation>विशेषज्ञ</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>कंप्यूटर %1</translation>
+    </message>
+    <message>
+        <source>%1 player</source>
+        <translation>%1 खिलाड़ी</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Games</source>
+        <translation>खेल</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>पहला</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>दूसरा</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>तीसरा</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>चौथा</translation>
+    </message>
+    <message>
+        <source>Captures made</source>
+        <translation>किए गए कब्ज़े</translation>
+    </message>
+    <message>
+        <source>Captures suffered</source>
+        <translation>झेले गए कब्ज़े</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>छक्के</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>फेंक</translation>
+    </message>
+    <message>
+        <source>%1: chi-square %2 with %3 degrees of freedom, p = %4</source>
+        <translation>%1: काई-वर्ग %2, %3 स्वातंत्र्य कोटियों के साथ, p = %4</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>Throws per face</source>
+        <translation>हर अंक की फेंक</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>आँकड़े</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>खिलाड़ी (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Thrown in every game</source>
+        <translation>सभी खेलों में आए</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>अपेक्षित</translation>
+    </message>
+    <message>
+        <source>Thrown in the last game</source>
+        <translation>पिछले खेल में आए</translation>
+    </message>
+    <message>
+        <source>Fair &amp;Dice</source>
+        <translation>निष्पक्ष पासा (&amp;D)</translation>
+    </message>
+    <message>
+        <source>The people at one computer keep statistics of their own by the names of their seats. A seat without a name plays under its colour.</source>
+        <translation>एक ही कंप्यूटर पर खेलने वाले लोगों के आँकड़े उनकी सीटों के नामों से अलग-अलग रहते हैं। बिना नाम की सीट अपने रंग के नाम से खेलती है।</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>नाम (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>रीसेट (&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 cannot be read. It is left as it is, and no game is counted until the statistics are reset.</source>
+        <translation>आँकड़ों की फ़ाइल %1 पढ़ी नहीं जा सकती। उसे वैसा ही छोड़ा गया है, और आँकड़े रीसेट होने तक कोई खेल गिना नहीं जाएगा।</translation>
+    </message>
+    <message>
+        <source>%1 by colour and against each computer strength:</source>
+        <translation>%1 रंग के अनुसार और कंप्यूटर की हर ताक़त के विरुद्ध:</translation>
+    </message>
+    <message>
+        <source>Every game</source>
+        <translation>सभी खेल</translation>
+    </message>
+    <message>
+        <source>As %1</source>
+        <translation>%1 के रूप में</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>%1 के विरुद्ध</translation>
+    </message>
+    <message>
+        <source>The last game</source>
+        <translation>पिछला खेल</translation>
+    </message>
+    <message>
+        <source>The last game began with the die&apos;s generator at %1: set up the same players and rules from there to play it again.</source>
+        <translation>पिछला खेल पासे के जनित्र के %1 पर होने से शुरू हुआ था: वहीं से वही खिलाड़ी और नियम रखकर उसे फिर से खेला जा सकता है।</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every player and every game?</source>
+        <translation>सभी खिलाड़ियों और सभी खेलों के आँकड़े भुला दें?</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>आँकड़े रीसेट करें</translation>
     </message>
 </context>
 <context>

@@ -504,7 +504,10 @@ void TRovuForm::ProcessClick(int16_t clicked) {
     over = report.GameOver;
   }
   ArmAutomation();
-  if (over) ShowResult();
+  if (over) {
+    CountFinishedGame();
+    ShowResult();
+  }
 }
 
 bool TRovuForm::NextStepAutomatic() const {

@@ -72,6 +72,7 @@ class TRovuForm : public platform::TMainForm {
   QAction* TakeBack;
   QAction* Redo;
   QAction* ShowMoveList;
+  QAction* ShowStatistics;
   QAction* ResetGame;
   QAction* ExitProg;
   QMenu* OptionsMenu;
@@ -195,6 +196,11 @@ class TRovuForm : public platform::TMainForm {
   void ReplayAt(size_t entry);
   void LeaveReplay();
   void SetMoveListShown(bool shown);
+  // The players' statistics: a game that has just ended is counted once
+  // (one replayed, reviewed or loaded finished never is), and the
+  // Statistics window shows them.
+  void CountFinishedGame();
+  void StatisticsClick();
   void ResetGameClick();
   void ExitProgClick();
   // A game in progress differs from the one last saved, loaded or set up.

@@ -149,6 +149,7 @@ void TRovuForm::CreateMenus() {
   ShowMoveList =
       AddItem(GameMenu, Tr("MainWindow", "Move &List"), K(Qt::CTRL | Qt::Key_M), [this] { ShowMoveListClick(); });
   ShowMoveList->setCheckable(true);
+  ShowStatistics = AddItem(GameMenu, Tr("MainWindow", "Stat&istics..."), K(), [this] { StatisticsClick(); });
   ResetGame = AddItem(GameMenu, Tr("MainWindow", "&Reset..."), K(Qt::CTRL | Qt::Key_R), [this] { ResetGameClick(); });
   AddSeparator(GameMenu);
   ExitProg = AddItem(GameMenu, Tr("MainWindow", "E&xit"), K(Qt::ALT | Qt::Key_F4), [this] { ExitProgClick(); });

@@ -231,7 +231,8 @@ TEST_F(GameOptions, DefaultsRestoreTheRulesButTheAimOnlyOutsideAGame) {
                 .IgnoreStars = 3,
                 .AutoHuman = 1,
                 .KillForHome = 1,
-                .LastFolder = {}};
+                .LastFolder = {},
+                .PlayerNames = {}};
     RovuForm->Game.GameInProgress = row.inProgress;
     Scripted.ModalsShown.clear();
     platform::script::ClearShownMessages();

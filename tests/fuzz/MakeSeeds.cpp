@@ -1,12 +1,13 @@
 // fuzz_seeds FOLDER: writes the seed corpora of the file-reader fuzzers with
 // the game's own writers, so no seed is an opaque file in the repository:
 // FOLDER/games (saved games of several shapes), FOLDER/histories (saved games
-// with their history), FOLDER/rules (rules files) and FOLDER/settings
-// (settings files).
+// with their history), FOLDER/rules (rules files), FOLDER/settings
+// (settings files) and FOLDER/statistics (players' statistics).
 #include "board/Pegs.h"
 #include "dice/Dice.h"
 #include "files/Fileio.h"
 #include "files/HistoryFile.h"
+#include "files/StatisticsFile.h"
 #include "platform/IniFile.h"
 #include "play/Interface.h"
 #include "play/SelfPlay.h"
@@ -111,6 +112,35 @@ Fileio::Bytes PlayedWithHistory(uint32_t seed, int steps) {
   return bytes;
 }
 
+// The statistics of whole games of computers, as the window counts them,
+// with a person who played as the first of them did.
+Fileio::Bytes CountedGames(uint32_t seed, int games) {
+  Statistics::Record counted;
+  Statistics::Seats seats;
+  seats.Expert[3] = true;
+  for (int g = 0; g < games; ++g) {
+    SelfPlay::GameSetup setup = SelfPlay::RandomSetup(seed + static_cast<uint32_t>(g), {});
+    GameState played = SelfPlay::StartGame(setup);
+    History::GameHistory record(played);
+    Interface::StepOptions options;
+    options.Skills = setup.Skills;
+    uint64_t steps = 0;
+    for (int i = 0; i < 100000 && played.GameInProgress; ++i) {
+      const GameState before = played;
+      const Interface::StepReport report = Interface::AdvanceHeadless(played, options, steps);
+      record.Record(before, played, report);
+    }
+    if (const auto tally = Statistics::CountGame(record, played, seats)) Statistics::Add(counted, *tally);
+  }
+  if (!counted.Players.empty()) {
+    Statistics::PlayerStats person = counted.Players.front();
+    person.Id = {false, "Änne"};
+    counted.Players.push_back(person);
+  }
+  const std::string text = Fileio::EncodeStatistics(counted);
+  return {text.begin(), text.end()};
+}
+
 bool WriteBytes(const QString& path, const Fileio::Bytes& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) &&
@@ -127,7 +157,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
-  for (const char* sub : {"games", "rules", "settings", "histories"}) {
+  for (const char* sub : {"games", "rules", "settings", "histories", "statistics"}) {
     if (!out.mkpath(QString::fromLatin1(sub))) return 1;
   }
   bool ok = true;
@@ -141,6 +171,9 @@ int main(int argc, char** argv) {
     const QString name = QStringLiteral("histories/game%1.rov").arg(seed);
     ok &= WriteBytes(out.filePath(name), PlayedWithHistory(seed, 40 + 25 * static_cast<int>(seed)));
   }
+
+  ok &= WriteBytes(out.filePath(QStringLiteral("statistics/none.json")), CountedGames(1, 0));
+  ok &= WriteBytes(out.filePath(QStringLiteral("statistics/games.json")), CountedGames(7, 5));
 
   // Rules: the defaults, and every rule away from its default.
   Settings = DefaultSettings();

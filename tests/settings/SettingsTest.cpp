@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,6 +220,7 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   changed.TipsAtStartup = 0;
   changed.CurrentTipPos = 123456;
   changed.KillForHome = 0;
+  changed.PlayerNames[1] = "Änne Müller";
   Settings = changed;
   platform::TIniFile file(IniPath());
   WriteSettings(file, window_.Hooks());
@@ -227,6 +229,17 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   Settings = {};
   ReadSettings(platform::TIniFile(IniPath()), window_.Hooks());
   EXPECT_EQ(Settings, changed);
+}
+
+TEST_F(SettingsTest, SeatNamesAreOneTrimmedLineAndANameTakenAwayIsCleared) {
+  auto file = FileWith("[Players]\nRed=Ann \t  Lee\nGreen=" + std::string(60, 'x') + "\nBlue=\x01\xef\xbb\xbf" "Bob\x7f\n");
+  ReadSettings(file, window_.Hooks());
+  EXPECT_EQ(Settings.PlayerNames, (std::array<std::string, 4>{"Ann Lee", std::string(MaxPlayerName, 'x'), "", "Bob"}));
+  Settings.PlayerNames[0].clear();
+  WriteSettings(file, window_.Hooks());
+  EXPECT_EQ(file.ReadString("Players", "Red", "gone"), "");
+  EXPECT_EQ(file.ReadString("Players", "Blue", ""), "Bob");
+  EXPECT_EQ(file.ReadString("Players", "Yellow", "none"), "none") << "no empty key for a seat never named";
 }
 
 TEST_F(SettingsTest, ToolsReadAndWriteWithoutAWindow) {

@@ -145,6 +145,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaptionAndShortcut) {
         {form->TakeBack, "&Take Back", K(Qt::CTRL | Qt::Key_Z)},
         {form->Redo, "Re&do", K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {form->ShowMoveList, "Move &List", K(Qt::CTRL | Qt::Key_M)},
+        {form->ShowStatistics, "Stat&istics...", K()},
         {form->ResetGame, "&Reset...", K(Qt::CTRL | Qt::Key_R)},
         {nullptr, "", K()},
         {form->ExitProg, "E&xit", K(Qt::ALT | Qt::Key_F4)}}},

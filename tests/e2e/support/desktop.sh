@@ -13,6 +13,7 @@ support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
 work=$(mktemp -d)
 export XDG_STATE_HOME=$work/state  # the game kept on closing stays in the test's folder
+export XDG_DATA_HOME=$work/data    # and so do the players' statistics
 pid=
 wm=
 cleanup() {
