@@ -77,6 +77,7 @@ GameState SetUp(const Position& position, bool pairs) {
 }  // namespace
 
 GameState HeaviestHandGame() { return SetUp(HeaviestHand, true); }
+GameState SixValuesGame() { return SetUp(SixValuesAllOnTrack, true); }
 
 namespace {
 

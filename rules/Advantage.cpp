@@ -9,15 +9,20 @@
 // depth 1) counts its score less d; a single is followed only by singles, a
 // double only by doubles.
 //
-// The search is exhaustive; it is kept fast by remembering what it has worked
-// out (boards reached again in another order, the ratings of squares and
-// moves), never by leaving anything out: every score is the one the plain
-// search gives. Checked builds verify remembered ratings when they are used
-// again.
+// Every score is the one the plain search gives. The search is kept fast by
+// remembering what it has worked out (boards reached again in another order,
+// the ratings of squares and moves) and, for hands of many values, by
+// skipping a line that cannot beat the best found even if each value still
+// open earned the most any move with it can be rated (rules/FollowUpBound.h):
+// such a line cannot change a maximum. A search told it only needs to beat a
+// given score may then return a ceiling instead of its exact best; the memo
+// keeps which it is. Checked builds verify remembered ratings when they are
+// used again, and every rated follow-up against its bound.
 #include "rules/Advantage.h"
 
 #include "board/Teams.h"
 #include "rules/FlatMemo.h"
+#include "rules/FollowUpBound.h"
 #include "rules/LookAheadKey.h"
 #include "rules/Moves.h"
 
@@ -31,10 +36,25 @@
 #include <vector>
 
 namespace Moves {
-
 namespace {
 
 constexpr int32_t NoFollowUp = -16777215;
+// Below every score a line can reach, and far enough from the type's limit
+// that scores can be taken from it.
+constexpr int32_t Lowest = -(int32_t{1} << 29);
+// Hands of fewer distinct values search too little for the bound to pay.
+constexpr int BoundFrom = 4;
+
+// A search's result: its best score, or when not exact a ceiling on it, no
+// higher than the score it was asked to beat.
+struct Found {
+  int32_t Score;
+  bool Exact;
+};
+
+// The memo keeps both in one number: scores stay far inside 31 bits.
+int32_t Packed(const Found& found) { return found.Score * 2 + (found.Exact ? 1 : 0); }
+Found Unpacked(int32_t packed) { return {packed >> 1, (packed & 1) != 0}; }
 
 // A colour's four positions in ascending order.
 std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t colour) {
@@ -84,6 +104,11 @@ struct Evaluator::Search {
   static_assert(decltype(Known)::SlotBytes == 16);
   RatingMemo Ratings;
   int Distinct = 0;  // distinct values in hand
+  bool Skipping = true;
+  // For lines of singles and of doubles.
+  std::array<std::optional<FollowUpBound>, 2> Bounds;
+  // Per set of open values (bit v - 1 for value v): the most its moves can add.
+  std::array<std::array<int32_t, 64>, 2> Ceilings{};
 
   void Begin(const GameState& game, int16_t colour) {
     Work = game;
@@ -96,9 +121,27 @@ struct Evaluator::Search {
     Ratings.RememberFor(game, colour);
   }
 
+  void Bind(int16_t numPegs) {
+    const auto kind = static_cast<size_t>(numPegs - 1);
+    const FollowUpBound& bound = Bounds[kind].emplace(Work, Colour, numPegs);
+    for (uint8_t set = 0; set < 64; ++set) {
+      int32_t most = 0;
+      for (uint8_t value = 1; value <= 6; ++value) {
+        if ((set >> (value - 1) & 1) != 0) most += std::max(0, bound.Of(value));
+      }
+      Ceilings[kind][set] = most;
+    }
+  }
+
+  const FollowUpBound* BoundFor(int16_t numPegs) const {
+    const auto& bound = Bounds[static_cast<size_t>(numPegs - 1)];
+    return bound ? &*bound : nullptr;
+  }
+
   void End() {
     Known.Clear();
     Ratings.Forget();
+    for (auto& bound : Bounds) bound.reset();
   }
 
   // Results already worked out for this move list: boards reached again in
@@ -170,6 +213,7 @@ struct Evaluator::Search {
     std::array<uint16_t, 7> Begin{};  // value v's moves: Begin[v - 1] up to End[v - 1]
     std::array<uint16_t, 7> End{};
     uint16_t Count = 0;
+    uint8_t Listed = 0;  // bit v: value v's moves are in the list
 
     std::span<const MoveRecord> With(uint8_t value) const {
       return {Moves + Begin[value - 1u], static_cast<size_t>(End[value - 1u] - Begin[value - 1u])};
@@ -190,19 +234,25 @@ struct Evaluator::Search {
       MoveRecord move = moves[static_cast<size_t>(m)];
       if (move.NumPegs != numPegs) continue;
       move.Advantage = board.RateMove(move, Colour);
+      assert(BoundFor(numPegs) == nullptr || move.Advantage <= BoundFor(numPegs)->Of(value));
       out.Add(move);
     }
   }
 
-  // Every follow-up of the board as it stands.
+  // Every follow-up of the board as it stands with the values of `open`.
   void ListAll(FollowUps& out, uint8_t open, int16_t numPegs, BoardRatings& board) {
     const Squares squares = SideSquares();
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
-      out.Begin[value - 1u] = out.Count;
-      for (size_t n = 0; n < squares.Count; ++n) ListFrom(out, squares.From[n], value, numPegs, board);
-      out.End[value - 1u] = out.Count;
+      ListValue(out, squares, value, numPegs, board);
     }
+  }
+
+  void ListValue(FollowUps& out, const Squares& squares, uint8_t value, int16_t numPegs, BoardRatings& board) {
+    out.Begin[value - 1u] = out.Count;
+    for (size_t n = 0; n < squares.Count; ++n) ListFrom(out, squares.From[n], value, numPegs, board);
+    out.End[value - 1u] = out.Count;
+    out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
   }
 
   // A move changes nothing the other follow-ups depend on but the counts on
@@ -225,7 +275,7 @@ struct Evaluator::Search {
   // The follow-ups after a local move, from those before it: moves from
   // other squares keep their place in the lists and, unless they land on one
   // of the move's squares, their ratings; the move's two squares are listed
-  // afresh.
+  // afresh. A value the list before did not hold is listed afresh.
   void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, uint8_t open, int16_t numPegs,
               BoardRatings& board) {
     const int16_t left = move.From;
@@ -233,11 +283,17 @@ struct Evaluator::Search {
     const bool leftHasSide = SideOn(left);
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      if ((before.Listed >> value & 1) == 0) {
+        ListValue(out, SideSquares(), value, numPegs, board);
+        continue;
+      }
+      out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
       out.Begin[value - 1u] = out.Count;
       for (const MoveRecord& kept : before.With(value)) {
         if (kept.From == left || kept.From == reached) continue;
         MoveRecord copy = kept;
         if (kept.To == left || kept.To == reached) copy.Advantage = board.RateMove(kept, Colour);
+        assert(BoundFor(numPegs) == nullptr || copy.Advantage <= BoundFor(numPegs)->Of(value));
         out.Add(copy);
       }
       if (leftHasSide) ListFrom(out, left, value, numPegs, board);
@@ -247,7 +303,7 @@ struct Evaluator::Search {
   }
 
   // The memo's key of the board `move` (made at depth - 1) leads to.
-  LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
+  [[gnu::always_inline]] LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
     const LookAheadKey key = KeyOfBoard(open, static_cast<int16_t>(depth - 1), move.NumPegs);
@@ -257,16 +313,20 @@ struct Evaluator::Search {
 
   // The best follow-up after `move` (made at depth - 1 on the board that
   // offered `before`, leading to the board of `key`): NoFollowUp when no
-  // value is left or none can be used.
-  int32_t BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
-                       const LookAheadKey& key) {
-    if (open == 0) return NoFollowUp;
-    if (const int32_t* known = Known.Find(key)) return *known;
+  // value is left or none can be used. Only a score above `beat` needs to be
+  // exact.
+  Found BestFollowUp(const FollowUps& before, const MoveRecord& move, int16_t depth, uint8_t open,
+                     const LookAheadKey& key, int32_t beat) {
+    if (open == 0) return {NoFollowUp, true};
+    if (const int32_t* known = Known.Find(key)) {
+      const Found found = Unpacked(*known);
+      if (found.Exact || found.Score <= beat) return found;
+    }
     const bool local = Local(move);
     const std::array<int, 2> carried = CarriedBy(move);
     PutCarried(carried, move.To);
-    const int32_t best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open);
-    Known.Insert(key, best);
+    const Found best = SearchFollowUps(local ? &before : nullptr, move, move.NumPegs, depth, open, beat);
+    Known.Insert(key, Packed(best));
     PutCarried(carried, move.From);
     return best;
   }
@@ -274,16 +334,113 @@ struct Evaluator::Search {
   // The best line from the board as it stands, its moves made at `depth` and
   // deeper: each distinct value still open is tried once, each move's score
   // its rating plus its own best follow-up, less the depth of the move before.
-  int32_t SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
-                          uint8_t open) {
+  Found SearchFollowUps(const FollowUps* before, const MoveRecord& move, int16_t numPegs, int16_t depth,
+                        uint8_t open, int32_t beat) {
+    const bool skipping = Skipping && BoundFor(numPegs) != nullptr;
+    const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
+    int32_t ceiling = Lowest;  // of the lines skipped or only bounded
+    // A value whose every line stays at or below the score to beat is not
+    // even listed.
+    uint8_t wanted = open;
+    if (skipping) {
+      for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+        const auto value = static_cast<uint8_t>(std::countr_zero(values));
+        const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+        const int32_t most = BoundFor(numPegs)->Of(value) - (depth - 1) + ceilings[rest >> 1];
+        if (most > beat) continue;
+        wanted = static_cast<uint8_t>(wanted & ~(1u << value));
+        ceiling = std::max(ceiling, most);
+      }
+    }
     BoardRatings board(Work, &Ratings);
     FollowUps here;
     if (before != nullptr) {
-      Derive(here, *before, move, open, numPegs, board);
-      assert(SameFollowUps(here, open, numPegs, board));
+      Derive(here, *before, move, wanted, numPegs, board);
+      assert(SameFollowUps(here, wanted, numPegs, board));
     } else {
-      ListAll(here, open, numPegs, board);
+      ListAll(here, wanted, numPegs, board);
     }
+    // With no move listed, there may be none at all: no follow-up, which adds
+    // nothing, more than the score to beat when that is below zero.
+    if (here.Count == 0 && wanted != open) {
+      if (beat >= 0) return {std::max(0, ceiling), false};
+      ListAll(here, static_cast<uint8_t>(open & ~wanted), numPegs, board);
+    }
+    if (here.Count == 0) return {NoFollowUp, true};
+    if (!skipping) return {Every(here, depth, open), true};
+    return Hopeful(here, numPegs, depth, open, beat, ceiling);
+  }
+
+  // The best of the children of a board that offered `here` that can beat
+  // `beat`, or a ceiling no higher than it; `ceiling` bounds the values not
+  // listed. Apart from the search above so that its arrays are not on the
+  // stack of every board of an ordinary search.
+  [[gnu::noinline]] Found Hopeful(const FollowUps& here, int16_t numPegs, int16_t depth, uint8_t open, int32_t beat,
+                                  int32_t ceiling) {
+    const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
+    // Each child with the most its line can reach.
+    struct Child {
+      int32_t Most;
+      uint16_t Index;
+      uint8_t Rest;
+    };
+    Child children[FollowUps::Room];
+    uint16_t count = 0;
+    for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
+      const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      const auto rest = static_cast<uint8_t>(open & ~(1u << value));
+      for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
+        const int32_t rated = here.Moves[i].Advantage - (depth - 1);
+        children[count++] = {rated + ceilings[rest >> 1], i, rest};
+      }
+    }
+    // The most promising first: the bar rises early, and once a child's most
+    // is at or below it, so is every later one's.
+    std::sort(children, children + count, [](const Child& a, const Child& b) { return a.Most > b.Most; });
+    // Children's memo slots are asked for a few ahead of their reading.
+    uint64_t keys[FollowUps::Room];
+    const uint16_t ahead = std::min<uint16_t>(count, 4);
+    auto ask = [&](uint16_t n) {
+      const Child& child = children[n];
+      if (child.Rest == 0 || child.Most <= beat) return;
+      const LookAheadKey key = KeyAfter(here.Moves[child.Index], static_cast<int16_t>(depth + 1), child.Rest);
+      Known.Prefetch(key);
+      keys[n] = key.Packed;
+    };
+    for (uint16_t n = 0; n < ahead; ++n) ask(n);
+    int32_t best = Lowest;
+    for (uint16_t n = 0; n < count; ++n) {
+      const Child& child = children[n];
+      const MoveRecord& next = here.Moves[child.Index];
+      const int32_t rated = next.Advantage - (depth - 1);
+      const int32_t bar = std::max(best, beat);
+      if (child.Most <= bar) {
+        ceiling = std::max(ceiling, child.Most);
+        break;
+      }
+      if (n + ahead < count) ask(static_cast<uint16_t>(n + ahead));
+      if (child.Rest == 0) {
+        best = std::max(best, rated);
+        continue;
+      }
+      const Found following =
+          BestFollowUp(here, next, static_cast<int16_t>(depth + 1), child.Rest, {keys[n]}, bar - rated);
+      const int32_t score = rated + (following.Score == NoFollowUp ? 0 : following.Score);
+      if (following.Exact) {
+        best = std::max(best, score);
+      } else {
+        ceiling = std::max(ceiling, score);
+      }
+    }
+    // A line not searched to the end stayed at or below the bar: when that is
+    // the best found, the best is exact.
+    if (ceiling <= best) return {best, true};
+    return {ceiling, false};
+  }
+
+  // The best of every child of a board that offered `here`, each searched to
+  // the end.
+  int32_t Every(const FollowUps& here, int16_t depth, uint8_t open) {
     // Every child's slot is asked for before the first is read: the memo
     // outgrows the caches, and the loads then overlap instead of each waiting.
     uint64_t keys[FollowUps::Room];  // filled for the children that have values left
@@ -304,7 +461,8 @@ struct Evaluator::Search {
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
         const MoveRecord& next = here.Moves[i];
         const int32_t following =
-            rest == 0 ? NoFollowUp : BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, {keys[i]});
+            rest == 0 ? NoFollowUp
+                      : BestFollowUp(here, next, static_cast<int16_t>(depth + 1), rest, {keys[i]}, Lowest).Score;
         const int32_t score = next.Advantage + (following == NoFollowUp ? 0 : following) - (depth - 1);
         best = std::max(best, score);
       }
@@ -343,8 +501,10 @@ struct Evaluator::Search {
       const bool needed = std::any_of(scored.begin(), scored.end(),
                                       [numPegs](const MoveRecord& move) { return move.NumPegs == numPegs; });
       if (!needed) continue;
+      if (Distinct >= BoundFrom) Bind(numPegs);
       FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
       root.Count = 0;
+      root.Listed = 0;
       ListAll(root, values, numPegs, board);
     }
   }
@@ -354,8 +514,10 @@ struct Evaluator::Search {
   int32_t Score(const MoveRecord& move, uint8_t open, BoardRatings& board) {
     const int32_t result = board.RateMove(move, Colour);
     const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
-    const int32_t best = open == 0 ? NoFollowUp : BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open));
-    return best == NoFollowUp ? result : result + best;
+    if (open == 0) return result;
+    const Found best = BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open), Lowest);
+    assert(best.Exact);
+    return best.Score == NoFollowUp ? result : result + best.Score;
   }
 };
 
@@ -390,6 +552,8 @@ int32_t Evaluator::GetAdvantage(const GameState& game, const MoveRecord& move, i
   ScoreList(game, colour, {&scored, 1}, {&spent, 1});
   return scored.Advantage;
 }
+
+void Evaluator::SetSkipping(bool skipping) { search_->Skipping = skipping; }
 
 Evaluator& ThreadEvaluator() {
   thread_local Evaluator evaluator;

@@ -31,6 +31,10 @@ class Evaluator {
   void ScoreList(const GameState& game, int16_t colour, std::span<MoveRecord> moves, std::span<const uint8_t> spent);
   // One move's score, as ScoreList gives it.
   int32_t GetAdvantage(const GameState& game, const MoveRecord& move, int16_t colour, uint8_t spent);
+  // Whether the search skips lines that cannot beat the best found (the
+  // default). The scores are the same either way; searching every line is
+  // the check of that.
+  void SetSkipping(bool skipping);
 
  private:
   struct Search;

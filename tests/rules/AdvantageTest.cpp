@@ -2,6 +2,8 @@
 
 #include "board/Pegs.h"
 #include "play/AllMoves.h"
+#include "play/History.h"
+#include "play/SelfPlay.h"
 #include "rules/Advantage.h"
 #include "rules/Moves.h"
 #include "rules/Rating.h"
@@ -465,6 +467,63 @@ TEST_F(AdvantageTest, ScoresMatchTheReference) {
           << "round " << round << " move " << m.From << "->" << m.To << " x" << m.NumPegs << " which "
           << int(m.Which);
       ++compared;
+    }
+  }
+  EXPECT_GT(compared, 500);
+}
+
+// Scores every move of the game's list with every line searched and with
+// the lines that cannot beat the best skipped; returns how many it compared.
+int CompareSkipping(const GameState& game, const std::string& where) {
+  Moves::Evaluator everyLine;
+  everyLine.SetSkipping(false);
+  Moves::Evaluator skipping;
+  Interface::AllMoves full;
+  Interface::AllMoves skipped;
+  const int32_t n = Interface::GetAllMoves(game, full, everyLine);
+  EXPECT_EQ(Interface::GetAllMoves(game, skipped, skipping), n) << where;
+  for (int32_t i = 0; i < n; ++i) {
+    const MoveRecord& m = full.Moves[static_cast<size_t>(i)];
+    EXPECT_EQ(skipped.Moves[static_cast<size_t>(i)], m)
+        << where << " move " << m.From << "->" << m.To << " x" << m.NumPegs << " which " << int(m.Which);
+  }
+  return n;
+}
+
+// Four to six distinct values, sometimes one of them twice.
+std::vector<uint8_t> ManyValues(std::mt19937& rng, size_t most) {
+  std::vector<uint8_t> hand = {1, 2, 3, 4, 5, 6};
+  std::shuffle(hand.begin(), hand.end(), rng);
+  hand.resize(4 + rng() % (most - 3));
+  if (rng() % 3 == 0) hand.push_back(hand.front());
+  return hand;
+}
+
+// Skipping the lines that cannot beat the best found changes no score, on
+// random boards under random rules (double mode among them) and on positions
+// of self-play games of random rules, with hands of many values. Checked
+// builds also hold every follow-up the full search rates to its bound.
+TEST_F(AdvantageTest, SkippingHopelessLinesChangesNoScore) {
+  RandomGame game(Game, 28);
+  std::mt19937 rng(28);
+  int compared = 0;
+  for (int round = 0; round < 30; ++round) {
+    Reset();
+    game.SetRules();
+    game.SetBoard(3 + static_cast<int>(game.Below(8)), Game.DoubleMode == 1 ? 4 : 3);
+    SetHand(ManyValues(rng, 6));
+    compared += CompareSkipping(Game, "board " + std::to_string(round));
+  }
+  SelfPlay::GameSetup base;
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    History::GameHistory record;
+    SelfPlay::PlayGame(SelfPlay::RandomSetup(seed, base), &record);
+    const auto& entries = record.Entries();
+    for (size_t e = entries.size() / 7; e < entries.size(); e += entries.size() / 7 + 1) {
+      Game = entries[e].After;
+      if (!Game.GameInProgress) continue;
+      SetHand(ManyValues(rng, 4));
+      compared += CompareSkipping(Game, "game " + std::to_string(seed) + " step " + std::to_string(e));
     }
   }
   EXPECT_GT(compared, 500);
