@@ -45,6 +45,17 @@ class PlayFlow : public WindowGame {
     form->NewGameClick();
     Scripted.Driver = nullptr;
   }
+  // Red made a computer in Player Types.
+  void RedTurnedComputer() {
+    Scripted.Driver = [](platform::TDialog& shown) {
+      if (&shown != StartGameForm) return TModalResult::Cancel;
+      StartGameForm->Players[0]->SetItemIndex(1);
+      StartGameForm->OkButton->click();
+      return TModalResult::None;
+    };
+    form->ChangeTypeClick();
+    Scripted.Driver = nullptr;
+  }
   // Timer ticks while something is shown: none may play.
   void TicksBehind() {
     const GameState before = form->Game;
@@ -118,13 +129,7 @@ TEST_F(PlayFlow, ClosingAMenuHoweverItClosesLetsPlayGoOn) {
 TEST_F(PlayFlow, AColourTurnedComputerThrowsAsInANewGame) {
   NewGameOfTypes({H, C, N, N});
   ASSERT_EQ(form->Game.AutoThrow[R], 0);
-  Scripted.Driver = [](platform::TDialog& shown) {
-    if (&shown != StartGameForm) return TModalResult::Cancel;
-    StartGameForm->Players[0]->SetItemIndex(1);
-    StartGameForm->OkButton->click();
-    return TModalResult::None;
-  };
-  form->ChangeTypeClick();
+  RedTurnedComputer();
   EXPECT_EQ(form->Game.PlayerTypes[R], C);
   EXPECT_EQ(form->Game.AutoThrow[R], 1);
   EXPECT_TRUE(form->Timer->Enabled()) << "Red's throw is now the computer's";
@@ -154,13 +159,7 @@ TEST_F(PlayFlow, ClassicAutomationGivesTheFirstBehaviourBack) {
   EXPECT_FALSE(form->Automation->Down());
 
   NewGameOfTypes({H, C, N, N});
-  Scripted.Driver = [](platform::TDialog& shown) {
-    if (&shown != StartGameForm) return TModalResult::Cancel;
-    StartGameForm->Players[0]->SetItemIndex(1);
-    StartGameForm->OkButton->click();
-    return TModalResult::None;
-  };
-  form->ChangeTypeClick();
+  RedTurnedComputer();
   EXPECT_EQ(form->Game.PlayerTypes[R], C);
   EXPECT_EQ(form->Game.AutoThrow[R], 0) << "its die stays the person's";
 }
