@@ -198,13 +198,17 @@ void TStatisticsForm::Reload() {
   loaded_ = Fileio::LoadStatistics(FileName);
   const bool unusable =
       loaded_.Status == Fileio::StatisticsStatus::Unreadable || loaded_.Status == Fileio::StatisticsStatus::Damaged;
+  const Statistics::Record& record = loaded_.Record;
+  // A first look finds an empty table: it says how it fills.
+  const bool empty = !unusable && record.Players.empty();
   Notice->setText(unusable ? Q(platform::Fill(Tr("StatisticsWindow",
                                                  "The statistics file %1 cannot be read. It is left as it is, and no "
                                                  "game is counted until the statistics are reset."),
                                               {Fileio::ShownName(FileName)}))
-                           : QString());
-  Notice->setVisible(unusable);
-  const Statistics::Record& record = loaded_.Record;
+                  : empty ? Q(Tr("StatisticsWindow",
+                                 "No game has been counted yet. A game counts once every place in it is taken."))
+                          : QString());
+  Notice->setVisible(unusable || empty);
   Players->setRowCount(static_cast<int>(record.Players.size()));
   for (size_t i = 0; i < record.Players.size(); ++i) {
     SetRow(Players, static_cast<int>(i), Q(Statistics::ShownName(record.Players[i].Id)),

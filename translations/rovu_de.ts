@@ -1597,6 +1597,10 @@ Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
         <source>Reset Statistics</source>
         <translation>Statistik zurücksetzen</translation>
     </message>
+    <message>
+        <source>No game has been counted yet. A game counts once every place in it is taken.</source>
+        <translation>Noch kein Spiel gezählt. Ein Spiel zählt, sobald alle seine Plätze vergeben sind.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -1597,6 +1597,10 @@ No se han podido guardar los ajustes de esta sesión.</translation>
         <source>Reset Statistics</source>
         <translation>Restablecer estadísticas</translation>
     </message>
+    <message>
+        <source>No game has been counted yet. A game counts once every place in it is taken.</source>
+        <translation>Aún no se ha contado ninguna partida. Una partida cuenta en cuanto están ocupados todos sus puestos.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

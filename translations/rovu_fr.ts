@@ -1597,6 +1597,10 @@ Les réglages de cette session n’ont pas pu être enregistrés.</translation>
         <source>Reset Statistics</source>
         <translation>Réinitialiser les statistiques</translation>
     </message>
+    <message>
+        <source>No game has been counted yet. A game counts once every place in it is taken.</source>
+        <translation>Aucune partie n’a encore été comptée. Une partie compte dès que toutes ses places sont prises.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

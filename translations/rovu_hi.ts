@@ -1597,6 +1597,10 @@ The settings of this run could not be saved.</source>
         <source>Reset Statistics</source>
         <translation>आँकड़े रीसेट करें</translation>
     </message>
+    <message>
+        <source>No game has been counted yet. A game counts once every place in it is taken.</source>
+        <translation>अभी तक कोई खेल नहीं गिना गया। कोई खेल तभी गिना जाता है जब उसके सभी स्थान तय हो जाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

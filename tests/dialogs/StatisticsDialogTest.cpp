@@ -99,6 +99,8 @@ TEST_F(StatisticsDialogTest, ResetAsksAndOnlyYesClearsTheFile) {
   dialog.ResetClick();
   EXPECT_EQ(dialog.Players->rowCount(), 0);
   EXPECT_EQ(dialog.Details->rowCount(), 0);
+  EXPECT_TRUE(dialog.Notice->isVisibleTo(&dialog)) << "an empty table says how it fills";
+  EXPECT_TRUE(dialog.Notice->text().startsWith(QStringLiteral("No game has been counted yet.")));
   const Fileio::LoadedStatistics cleared = Fileio::LoadStatistics(dialog.FileName);
   EXPECT_EQ(cleared.Status, Fileio::StatisticsStatus::Ok);
   EXPECT_EQ(cleared.Record, Statistics::Record{});
