@@ -392,7 +392,7 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   DecisionTimes times;
   GameState before;
   while (game.GameInProgress) {
-    if (game.Rules.ProbOfSix == 0 && Interface::CannotEnd(game)) {  // only a die without sixes cannot end
+    if (Interface::CannotEnd(game)) {
       result.Result = Outcome::UnableToEnd;
       break;
     }

@@ -65,8 +65,7 @@ std::string ColourName(int16_t colour) {
   return colour >= 0 && colour < 4 ? Colours::Name(static_cast<size_t>(colour)) : std::string();
 }
 
-bool CannotEnd(const GameState& game) {
-  if (game.Rules.ProbOfSix != 0) return false;
+bool CounterInAPlayingYard(const GameState& game) {
   for (int16_t c = 0; c < 4; ++c) {
     if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying && game.Counters.CountAt(YardPosition(c), c) > 0) {
       return true;

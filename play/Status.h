@@ -15,8 +15,10 @@ namespace Interface {
 std::string ColourName(int16_t colour);
 
 // A colour still to place has a counter in its yard and the die never shows
-// the six that would bring it out: the game can never end.
-bool CannotEnd(const GameState& game);
+// the six that would bring it out: the game can never end. Inline, since
+// self-play asks before every step and a die with sixes answers at once.
+bool CounterInAPlayingYard(const GameState& game);
+inline bool CannotEnd(const GameState& game) { return game.Rules.ProbOfSix == 0 && CounterInAPlayingYard(game); }
 
 // What to do next. `automatic`: the automation makes the next step itself.
 std::string StatusText(const GameState& game, bool automatic);
