@@ -130,7 +130,9 @@ int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int3
   const int16_t side = Interface::ScoredColour(game);
   const uint64_t key = PositionKey(game);
   std::array<int16_t, 4> sides{};
-  const int32_t rounds = RacingSides(game, sides) <= 2 ? limits.RoundsTwoSided : limits.RoundsMore;
+  const int32_t rounds = RacingSides(game, sides) > 2 ? limits.RoundsMore
+                         : game.DoubleMode != 0       ? limits.RoundsDouble
+                                                      : limits.RoundsTwoSided;
   std::vector<double> sum(k, 0.0);  // of each candidate's gain over the base
   std::vector<double> squares(k, 0.0);
   int64_t steps = 0;

@@ -27,6 +27,9 @@ struct Limits {
   // and the dice of a few rounds more tell them apart.
   int32_t RoundsTwoSided = 8;
   int32_t RoundsMore = 1;
+  // In double mode a round is four colours' turns, with the costlier hands of
+  // a pair: half the rounds see as many turns as two colours' eight.
+  int32_t RoundsDouble = 4;
   // Larger hands play the base move: every step of their rest scores a long
   // look-ahead, and a handful of samples costs seconds.
   int16_t MostValues = 3;
