@@ -26,7 +26,7 @@ struct Limits {
   // racing and with more: the learned evaluation misjudges close positions,
   // and the dice of a few rounds more tell them apart.
   int32_t RoundsTwoSided = 8;
-  int32_t RoundsMore = 1;
+  int32_t RoundsMore = 3;
   // In double mode a round is four colours' turns, with the costlier hands of
   // a pair: half the rounds see as many turns as two colours' eight.
   int32_t RoundsDouble = 4;
