@@ -38,7 +38,7 @@ struct Limits {
   bool StandardRulesOnly = true;
   int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
   int64_t MillisecondBudget = 80;  // a guard for a slow machine: past it the samples so far decide
-  double Clear = 2.0;           // standard errors a gain must exceed
+  double Clear = 1.0;           // standard errors a gain must exceed
   double MinGain = 0.002;       // and at least this much chance of first place
 };
 
