@@ -10,10 +10,15 @@ Inputs SideInputs(const std::array<Features, 4>& of, int sides, int i) {
   std::copy(own.begin(), own.end(), in.begin());
   if (sides < 2) return in;
   const double share = 1.0 / (sides - 1);
+  int leader = -1;
   for (int j = 0; j < sides; ++j) {
     if (j == i) continue;
-    for (int k = 0; k < FeatureCount; ++k) in[static_cast<size_t>(FeatureCount + k)] += share * of[static_cast<size_t>(j)][static_cast<size_t>(k)];
+    const Features& other = of[static_cast<size_t>(j)];
+    for (int k = 0; k < FeatureCount; ++k) in[static_cast<size_t>(FeatureCount + k)] += share * other[static_cast<size_t>(k)];
+    if (leader < 0 || other[0] < of[static_cast<size_t>(leader)][0]) leader = j;
   }
+  const Features& ahead = of[static_cast<size_t>(leader)];
+  std::copy(ahead.begin(), ahead.end(), in.begin() + 2 * FeatureCount);
   return in;
 }
 
@@ -61,9 +66,15 @@ double FirstPlaceChance(const GameState& game, int16_t side, const Network& netw
 
 const Network& TrainedNetwork(int sides) {
   // Two sides racing, then three or four.
-  static const std::array<Network, 2> trained = {{
+  static constexpr std::array<Network, 2> trained = {{
 #include "expert/Network.inc"
   }};
+  // `{}, {}` is no table yet (every side alike), for a first training.
+  constexpr auto fits = [](const Network& n) {
+    return (n.InputsTrained == InputCount && n.UnitsTrained == HiddenCount) || (n.InputsTrained == 0 && n.UnitsTrained == 0);
+  };
+  static_assert(fits(trained[0]) && fits(trained[1]),
+                "expert/Network.inc is from other sizes: make it `{}, {}` and run scripts/train-expert");
   return trained[sides <= 2 ? 0 : 1];
 }
 

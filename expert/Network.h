@@ -1,18 +1,19 @@
 // The Expert's learned evaluation of a side: the softmax regression on its
 // own features plus a small network that also sees its opponents', so that
-// what a feature is worth can depend on the race around it (a lead counts
-// for more when the others are far behind; a threat less when the attacker
-// is about to leave the track).
+// what a feature is worth can depend on the race around it, which no
+// weighted sum can say.
 #pragma once
 
 #include "expert/Features.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Expert {
 
-// A side's inputs: its own features, then the mean of its opponents'.
-constexpr int InputCount = 2 * FeatureCount;
+// A side's inputs: its own features, the mean of its opponents', then those
+// of the opponent with the least race still to run.
+constexpr int InputCount = 3 * FeatureCount;
 constexpr int HiddenCount = 32;
 using Inputs = std::array<double, InputCount>;
 
@@ -23,6 +24,10 @@ struct Network {
   std::array<Inputs, HiddenCount> Hidden{};
   std::array<double, HiddenCount> Bias{};
   std::array<double, HiddenCount> Out{};  // all zero: the network is the regression
+  // The sizes it was trained with: a table left from other sizes would
+  // otherwise fill up with zeros unnoticed.
+  int32_t InputsTrained = 0;
+  int32_t UnitsTrained = 0;
 };
 
 // The inputs of side `i` of the `sides` whose features are `of`.

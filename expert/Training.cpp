@@ -182,10 +182,75 @@ void Standardise(Network& network, const std::vector<Position>& positions) {
   }
 }
 
+// Adds one position's slopes of the loss to `gradient`.
+void AddSlopes(const Network& network, const Position& p, Network& gradient) {
+  std::array<Inputs, 4> in{};
+  std::array<double, 4> prob{};
+  std::array<std::array<double, HiddenCount>, 4> hidden{};
+  Chances(network, p, in, prob, &hidden);
+  for (int i = 0; i < p.Sides; ++i) {
+    const auto u = static_cast<size_t>(i);
+    // The loss's slope in side i's score: its chance less its share of the win.
+    const double ds = prob[u] - (i == p.First ? 1.0 : 0.0);
+    for (int f = 0; f < FeatureCount; ++f) gradient.Linear[static_cast<size_t>(f)] += ds * p.Of[u][static_cast<size_t>(f)];
+    Inputs z{};
+    for (int f = 0; f < InputCount; ++f) {
+      const auto v = static_cast<size_t>(f);
+      z[v] = (in[u][v] - network.Mean[v]) * network.InvScale[v];
+    }
+    for (int h = 0; h < HiddenCount; ++h) {
+      const auto v = static_cast<size_t>(h);
+      const double t = hidden[u][v];
+      gradient.Out[v] += ds * t;
+      const double da = ds * network.Out[v] * (1 - t * t);
+      gradient.Bias[v] += da;
+      for (int f = 0; f < InputCount; ++f) gradient.Hidden[v][static_cast<size_t>(f)] += da * z[static_cast<size_t>(f)];
+    }
+  }
+}
+
+// Adam's running moments of every trained number.
+class Adam {
+ public:
+  explicit Adam(Network& network) : Params(Trained(network)), Moments(Trained(Moment)), Powers(Trained(Power)) {}
+
+  // One step by the summed `gradient` of `count` positions; the hidden
+  // layer decays by `ridge`.
+  void Step(Network& gradient, double count, double rate, double ridge) {
+    const auto gradients = Trained(gradient);
+    const double scale = 1.0 / count;
+    Decay1 *= Beta1;
+    Decay2 *= Beta2;
+    for (size_t part = 0; part < Params.size(); ++part) {
+      for (size_t k = 0; k < Params[part].second; ++k) {
+        const double g = gradients[part].first[k] * scale + (part == 1 ? ridge * Params[part].first[k] : 0.0);
+        double& m = Moments[part].first[k];
+        double& v = Powers[part].first[k];
+        m = Beta1 * m + (1 - Beta1) * g;
+        v = Beta2 * v + (1 - Beta2) * g * g;
+        Params[part].first[k] -= rate * (m / (1 - Decay1)) / (std::sqrt(v / (1 - Decay2)) + 1e-8);
+      }
+    }
+  }
+
+ private:
+  static constexpr double Beta1 = 0.9;
+  static constexpr double Beta2 = 0.999;
+  Network Moment{};
+  Network Power{};
+  std::array<std::pair<double*, size_t>, 4> Params;
+  std::array<std::pair<double*, size_t>, 4> Moments;
+  std::array<std::pair<double*, size_t>, 4> Powers;
+  double Decay1 = 1;
+  double Decay2 = 1;
+};
+
 }  // namespace
 
 Network FitNetwork(const std::vector<Position>& positions, const NetworkTraining& options) {
   Network network;
+  network.InputsTrained = InputCount;
+  network.UnitsTrained = HiddenCount;
   network.Linear = Fit(positions);
   if (options.Epochs <= 0 || positions.empty()) return network;
   Standardise(network, positions);
@@ -194,64 +259,17 @@ Network FitNetwork(const std::vector<Position>& positions, const NetworkTraining
   for (Inputs& row : network.Hidden) {
     for (double& w : row) w = spread * (2 * draw.Uniform() - 1);
   }
-  Network moment{};
-  Network power{};
-  Network gradient{};
-  const auto params = Trained(network);
-  const auto moments = Trained(moment);
-  const auto powers = Trained(power);
-  const auto gradients = Trained(gradient);
-  constexpr double Beta1 = 0.9;
-  constexpr double Beta2 = 0.999;
-  double decay1 = 1;
-  double decay2 = 1;
+  Adam adam(network);
   std::vector<size_t> order(positions.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = k;
   double rate = options.Rate;
-  std::array<Inputs, 4> in{};
-  std::array<double, 4> prob{};
-  std::array<std::array<double, HiddenCount>, 4> hidden{};
   for (int epoch = 0; epoch < options.Epochs; ++epoch, rate *= options.RateDecay) {
     for (size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[draw.Next() % k]);
     for (size_t start = 0; start < order.size(); start += static_cast<size_t>(options.Batch)) {
       const size_t end = std::min(order.size(), start + static_cast<size_t>(options.Batch));
-      for (const auto& [g, n] : gradients) std::fill(g, g + n, 0.0);
-      for (size_t b = start; b < end; ++b) {
-        const Position& p = positions[order[b]];
-        Chances(network, p, in, prob, &hidden);
-        for (int i = 0; i < p.Sides; ++i) {
-          const auto u = static_cast<size_t>(i);
-          // The loss's slope in side i's score: its chance less its share of the win.
-          const double ds = prob[u] - (i == p.First ? 1.0 : 0.0);
-          for (int f = 0; f < FeatureCount; ++f) gradient.Linear[static_cast<size_t>(f)] += ds * p.Of[u][static_cast<size_t>(f)];
-          Inputs z{};
-          for (int f = 0; f < InputCount; ++f) {
-            const auto v = static_cast<size_t>(f);
-            z[v] = (in[u][v] - network.Mean[v]) * network.InvScale[v];
-          }
-          for (int h = 0; h < HiddenCount; ++h) {
-            const auto v = static_cast<size_t>(h);
-            const double t = hidden[u][v];
-            gradient.Out[v] += ds * t;
-            const double da = ds * network.Out[v] * (1 - t * t);
-            gradient.Bias[v] += da;
-            for (int f = 0; f < InputCount; ++f) gradient.Hidden[v][static_cast<size_t>(f)] += da * z[static_cast<size_t>(f)];
-          }
-        }
-      }
-      const double scale = 1.0 / static_cast<double>(end - start);
-      decay1 *= Beta1;
-      decay2 *= Beta2;
-      for (size_t part = 0; part < params.size(); ++part) {
-        for (size_t k = 0; k < params[part].second; ++k) {
-          const double g = gradients[part].first[k] * scale + (part == 1 ? options.Ridge * params[part].first[k] : 0.0);
-          double& m = moments[part].first[k];
-          double& v = powers[part].first[k];
-          m = Beta1 * m + (1 - Beta1) * g;
-          v = Beta2 * v + (1 - Beta2) * g * g;
-          params[part].first[k] -= rate * (m / (1 - decay1)) / (std::sqrt(v / (1 - decay2)) + 1e-8);
-        }
-      }
+      Network gradient{};
+      for (size_t b = start; b < end; ++b) AddSlopes(network, positions[order[b]], gradient);
+      adam.Step(gradient, static_cast<double>(end - start), rate, options.Ridge);
     }
   }
   return network;

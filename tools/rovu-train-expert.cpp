@@ -145,7 +145,7 @@ int FitFiles(const QStringList& files, const Expert::NetworkTraining& training) 
     std::cout << "  }},\n";
     Table(network.Bias, false);
     Table(network.Out, false);
-    std::cout << "},\n";
+    std::cout << "  " << network.InputsTrained << ", " << network.UnitsTrained << ",  // inputs, hidden units\n},\n";
   }
   return 0;
 }

@@ -11,21 +11,23 @@
 
 namespace {
 
-TEST(ExpertNetwork, ASideSeesItsOwnFeaturesThenItsOpponentsMean) {
+TEST(ExpertNetwork, ASideSeesItselfItsOpponentsMeanAndTheOpponentAhead) {
   std::array<Expert::Features, 4> of{};
-  of[0][0] = 1;
+  of[0][0] = 1;  // feature 0 is the race still to run
   of[1][0] = 2;
   of[2][0] = 6;
   of[2][19] = 3;
   struct Case {
     int Sides, Side;
-    double Own0, Others0, Others19;
+    double Own0, Others0, Others19, Ahead0;
   };
-  for (const Case& c : {Case{3, 0, 1, 4, 1.5}, Case{3, 2, 6, 1.5, 0}, Case{2, 1, 2, 1, 0}, Case{1, 0, 1, 0, 0}}) {
+  constexpr int F = Expert::FeatureCount;
+  for (const Case& c : {Case{3, 0, 1, 4, 1.5, 2}, Case{3, 2, 6, 1.5, 0, 1}, Case{2, 1, 2, 1, 0, 1}, Case{1, 0, 1, 0, 0, 0}}) {
     const Expert::Inputs in = Expert::SideInputs(of, c.Sides, c.Side);
     EXPECT_EQ(in[0], c.Own0) << c.Sides << " sides, side " << c.Side;
-    EXPECT_EQ(in[Expert::FeatureCount], c.Others0) << c.Sides << " sides, side " << c.Side;
-    EXPECT_EQ(in[Expert::FeatureCount + 19], c.Others19) << c.Sides << " sides, side " << c.Side;
+    EXPECT_EQ(in[F], c.Others0) << c.Sides << " sides, side " << c.Side;
+    EXPECT_EQ(in[F + 19], c.Others19) << c.Sides << " sides, side " << c.Side;
+    EXPECT_EQ(in[2 * F], c.Ahead0) << c.Sides << " sides, side " << c.Side;
   }
 }
 
