@@ -25,11 +25,15 @@ namespace Moves {
 
 // What every square's rating on one board reads, worked out once per board.
 struct BoardFacts {
-  std::array<int32_t, 4> SideHome{};      // each colour's side in the home stretch
-  std::array<int32_t, 4> HomeStretch30{};  // 30 * SideHome div Div2, the numerator of the home terms
-  int32_t Div2 = 1;                        // a side's home stretch covers two colours in double mode
+  std::array<int32_t, 4> SideHome{};  // each colour's side in the home stretch
+  // Per colour, the row of the divisors' home-stretch terms for its side's
+  // numerator, 30 * SideHome div Div2 (= 15 * the row's index).
+  std::array<uint8_t, 4> HomeRow{};
+  int32_t Div2 = 1;  // a side's home stretch covers two colours in double mode
   int32_t GameType = 1;
-  uint64_t Stars = 0;  // bit q: track square q is a star
+  bool LastTwo = false;  // two players are still playing
+  bool Crowded = false;  // the aim is 2 and more than two are still playing: dangers weigh more
+  uint64_t Stars = 0;    // bit q: track square q is a star
   const SixDivisors* Divisors = nullptr;
 };
 
