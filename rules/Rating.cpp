@@ -31,10 +31,11 @@ int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 // opponents present comes from their terms.
 class SquareRating {
  public:
-  SquareRating(const GameState& game, const BoardFacts& facts, const OpponentTerms& opponents, uint64_t sideFirst,
-               int16_t p, int16_t col, int16_t num, bool arriving)
-      : g_(game), facts_(facts), opponents_(opponents), divisors_(*facts.Divisors), sideFirst_(sideFirst), p_(p),
-        col_(col), num_(num), arriving_(arriving) {
+  // `opposing` is optional (see OpposingSquares).
+  SquareRating(const GameState& game, const BoardFacts& facts, const OpponentTerms& opponents,
+               const OpposingSquares* opposing, uint64_t sideFirst, int16_t p, int16_t col, int16_t num, bool arriving)
+      : g_(game), facts_(facts), opponents_(opponents), opposing_(opposing), divisors_(*facts.Divisors),
+        sideFirst_(sideFirst), p_(p), col_(col), num_(num), arriving_(arriving) {
     if (p < Pegs::FirstHomeCell) {
       starHere_ = Marked(facts.Stars, p);
       progressHere_ = Progress(p, col);
@@ -184,11 +185,11 @@ class SquareRating {
     return total;
   }
 
-  int32_t ChancesAhead(int16_t q, int i) const {
+  // The chances term before its weights, colour by colour, where the
+  // opponents' terms do not hold it (see OpposingSquare).
+  int32_t Mixed(int16_t q, int i, uint32_t counts, int32_t opp) const {
     const size_t m = SixesAhead[static_cast<size_t>(i)];
     const Reciprocal& by = divisors_.ByAhead[m];
-    const uint32_t counts = OpposingCounts(q);
-    const int32_t opp = CountersIn(counts);
     const int32_t reach = (25 - i) * opp * 15 + 225;  // the numerator's part the same for every colour
     int32_t r = 0;
     for (uint32_t rest = counts; rest != 0;) {
@@ -202,6 +203,22 @@ class SquareRating {
         if (theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
       }
       r += count * (HomeAhead(b)[m] + by.Divide(ByGameType(w) * 15 + reach));
+    }
+    return r;
+  }
+
+  int32_t ChancesAhead(int16_t q, int i) const {
+    const size_t m = SixesAhead[static_cast<size_t>(i)];
+    const Reciprocal& by = divisors_.ByAhead[m];
+    const uint32_t counts = OpposingCounts(q);
+    const int32_t opp = CountersIn(counts);
+    int32_t r = 0;
+    if (const OpposingSquare* at = opposing_ != nullptr ? &(*opposing_)[static_cast<size_t>(q)] : nullptr;
+        at != nullptr && at->Single) {
+      const int32_t numerator = (i > 0 ? at->Numerator : at->Numerator0) - 15 * opp * i;
+      r = opp * (divisors_.HomeAhead[at->HomeRow][m] + by.Divide(numerator));
+    } else {
+      r = Mixed(q, i, counts, opp);
     }
     if (opp == 2 && num_ == 2) {
       r = 2 * r;
@@ -230,6 +247,7 @@ class SquareRating {
   const GameState& g_;
   const BoardFacts& facts_;
   const OpponentTerms& opponents_;
+  const OpposingSquares* opposing_;
   const SixDivisors& divisors_;
   uint64_t sideFirst_;  // bit q: a colour of the side stands first on the lone opponent on q
   int16_t p_;
@@ -280,6 +298,7 @@ void RatingMemo::RememberFor(const GameState& game, int16_t colour) {
   moves_.Clear();
   for_ = colour;
   opponents_ = WorkOutOpponentTerms(game, colour);
+  WorkOutOpposingSquares(game, opponents_, opposing_);
 }
 
 void RatingMemo::Forget() {
@@ -321,24 +340,26 @@ void BoardRatings::WorkOutSide(int16_t colour) {
     opponents_ = &ownOpponents_;
   }
   sideFirst_ = FirstOn(*opponents_, colour);
+  sideFor_ = colour;
+  if (memo_ == nullptr) return;  // the rest is for the memo's keys
   const int16_t partner = Pegs::Partner(game_, colour);
   const int16_t lower = std::min(colour, partner);
   const int16_t higher = std::max(colour, partner);
   // Up to two squares, a byte each (square + 1, and the side's colour first
   // on it in the top bits), in ascending order; 0 for none.
   const uint64_t squares = sideFirst_.Lower | sideFirst_.Higher;
-  shared_ = 0;
-  if (std::popcount(squares) > 2) {
+  const uint64_t beyondOne = squares & (squares - 1);
+  if ((beyondOne & (beyondOne - 1)) != 0) {  // a third square
     shared_ = TooManyShared;
-  } else {
-    int shift = 0;
-    for (uint64_t rest = squares; rest != 0; rest &= rest - 1, shift += 8) {
-      const int q = std::countr_zero(rest);
-      const int16_t first = (sideFirst_.Lower >> q & 1) != 0 ? lower : higher;
-      shared_ |= (static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6) << shift;
-    }
+    return;
   }
-  sideFor_ = colour;
+  shared_ = 0;
+  int shift = 0;
+  for (uint64_t rest = squares; rest != 0; rest &= rest - 1, shift += 8) {
+    const int q = std::countr_zero(rest);
+    const int16_t first = (sideFirst_.Lower >> q & 1) != 0 ? lower : higher;
+    shared_ |= (static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6) << shift;
+  }
 }
 
 BoardRatings::SideFirst BoardRatings::FirstOn(const OpponentTerms& opponents, int16_t colour) const {
@@ -354,15 +375,23 @@ BoardRatings::SideFirst BoardRatings::FirstOn(const OpponentTerms& opponents, in
   return first;
 }
 
+bool BoardRatings::OpposingAsWorkedOut() const {
+  if (memo_ == nullptr) return true;
+  OpposingSquares fresh;
+  WorkOutOpposingSquares(game_, *opponents_, fresh);
+  return SameOpposingSquares(*opponents_, fresh, memo_->opposing_);
+}
+
 bool BoardRatings::StandsAsWorkedOut() const {
-  return opponents_ == nullptr || (*opponents_ == WorkOutOpponentTerms(game_, opponents_->For) &&
+  return opponents_ == nullptr || (*opponents_ == WorkOutOpponentTerms(game_, opponents_->For) && OpposingAsWorkedOut() &&
                                    sideFirst_ == FirstOn(*opponents_, sideFor_));
 }
 
 int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   ForSide(colour);
   const uint64_t first = sideFirst_.Lower | sideFirst_.Higher;
-  return SquareRating(game_, Facts(), *opponents_, first, position, colour, numPegs, arriving).Rate();
+  const OpposingSquares* opposing = memo_ != nullptr ? &memo_->opposing_ : nullptr;
+  return SquareRating(game_, Facts(), *opponents_, opposing, first, position, colour, numPegs, arriving).Rate();
 }
 
 int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {

@@ -79,6 +79,7 @@ class RatingMemo {
   FlatMemo<MoveRatingKey, int32_t, RatingKeyHash> moves_;
   int16_t for_ = -1;  // a colour of the side that moves, -1 when not remembering
   OpponentTerms opponents_;  // of the remembered side: they stand still
+  OpposingSquares opposing_;  // on opponents_.Squares
 };
 
 // Rates moves and squares on one board as it stands (the board must not
@@ -121,6 +122,7 @@ class BoardRatings {
   }
   void WorkOutSide(int16_t colour);
   bool StandsAsWorkedOut() const;
+  bool OpposingAsWorkedOut() const;
   SideFirst FirstOn(const OpponentTerms& opponents, int16_t colour) const;
 
   const GameState& game_;
