@@ -286,6 +286,18 @@ int32_t YardExitBonus(const GameState& game) {
   return bonus;
 }
 
+// In a search over fewer values in hand, three square ratings in four are of
+// a square, colour and counts not met before in that search: remembering them
+// costs more than the fourth saves. Over more values they recur far more often.
+constexpr int SquaresFrom = 4;
+
+int DistinctValues(const MovesList& hand) {
+  unsigned values = 0;
+  const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+  for (int16_t i = 0; i < count; ++i) values |= 1u << (hand.Values[static_cast<size_t>(i)] & 7);
+  return std::popcount(values);
+}
+
 // More squares where the side stands first on a lone opponent than a move's
 // key has room for.
 constexpr uint32_t TooManyShared = 0xFFFFFFFF;
@@ -297,6 +309,7 @@ void RatingMemo::RememberFor(const GameState& game, int16_t colour) {
   squares_.Clear();
   moves_.Clear();
   for_ = colour;
+  squaresToo_ = DistinctValues(game.ThrowsInHand) >= SquaresFrom;
   opponents_ = WorkOutOpponentTerms(game, colour);
   WorkOutOpposingSquares(game, opponents_, opposing_);
 }
@@ -305,10 +318,12 @@ void RatingMemo::Forget() {
   squares_.Clear();
   moves_.Clear();
   for_ = -1;
+  squaresToo_ = false;
 }
 
 BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
-    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr) {}
+    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr),
+      squaresToo_(memo_ != nullptr && memo_->squaresToo_) {}
 
 // Many boards of a search are only looked up in the memo: their facts are
 // never needed.
@@ -396,7 +411,11 @@ int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPe
 
 int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   if (position >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
-  if (memo_ == nullptr) return RateSquare(position, colour, numPegs, arriving);
+  return squaresToo_ ? RateRemembered(position, colour, numPegs, arriving)
+                     : RateSquare(position, colour, numPegs, arriving);
+}
+
+int32_t BoardRatings::RateRemembered(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   assert(Pegs::SameSide(game_, colour, memo_->for_));
   // The opponents stand still: who stands first on their lone counters is
   // known from the side's squares alone.

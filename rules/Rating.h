@@ -78,6 +78,7 @@ class RatingMemo {
   FlatMemo<RatingKey, int32_t, RatingKeyHash> squares_;
   FlatMemo<MoveRatingKey, int32_t, RatingKeyHash> moves_;
   int16_t for_ = -1;  // a colour of the side that moves, -1 when not remembering
+  bool squaresToo_ = false;  // squares' ratings as well as moves'; see RememberFor
   OpponentTerms opponents_;  // of the remembered side: they stand still
   OpposingSquares opposing_;  // on opponents_.Squares
 };
@@ -108,6 +109,8 @@ class BoardRatings {
   };
 
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
+  // Through the memo's squares (a call of its own: most ratings do without).
+  [[gnu::noinline]] int32_t RateRemembered(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
   int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
   const BoardFacts& Facts() {
@@ -127,6 +130,7 @@ class BoardRatings {
 
   const GameState& game_;
   RatingMemo* memo_;
+  bool squaresToo_;  // the memo remembers squares' ratings
   bool factsKnown_ = false;
   BoardFacts facts_;
   int16_t sideFor_ = -1;  // a colour of the side the following are for
