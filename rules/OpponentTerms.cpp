@@ -30,9 +30,10 @@ OpponentTerms WorkOutOpponentTerms(const GameState& game, int16_t colour) {
   return terms;
 }
 
-// With two players left the chances term weighs a colour's progress by how
-// far home each side is, and the side's changes as it moves.
 void WorkOutOpposingSquares(const GameState& game, const OpponentTerms& terms, OpposingSquares& squares) {
+  // With two players left the chances term weighs a colour's progress by how
+  // far home each side is, and the side's changes as it moves: no square's
+  // term is then fixed.
   const bool lastTwo = game.PlayerCount - game.WinnerCount == 2;
   const auto byAim = [&game](int32_t value) { return game.Rules.GameType == 1 ? value : value / 2; };
   for (uint64_t rest = terms.Squares; rest != 0; rest &= rest - 1) {
