@@ -142,7 +142,7 @@ class SquareRating {
       const int d = 26 - std::countr_zero(behind);
       const int16_t q = OnTrack(p_ - d);
       const size_t m = SixesBehind[static_cast<size_t>(d)];
-      const uint32_t counts = OpposingCounts(q);
+      const uint32_t counts = Star ? OpposingCounts(q) : 0;
       const int32_t t = Star ? CountersIn(counts) : atStake;
       // The divisor is negative: each quotient is the one by its magnitude, negated.
       int32_t r = -divisors_.ByBehind[m].Divide(15 * t * (progressHere_ + t * (25 - d) + 15)) - own[m];
@@ -156,7 +156,7 @@ class SquareRating {
       } else if (t >= 2) {
         r = WithDoubles(r, t, Marked(opponents_.Doubles, q));
       }
-      if (d <= 2 && Marked(opponents_.Lone, q)) r += LoneBonus(q, counts);
+      if (d <= 2 && Marked(opponents_.Lone, q)) r += LoneBonus(q, Star ? counts : OpposingCounts(q));
       total += r;
     }
     return total;
