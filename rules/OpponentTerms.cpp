@@ -31,10 +31,6 @@ OpponentTerms WorkOutOpponentTerms(const GameState& game, int16_t colour) {
 }
 
 void WorkOutOpposingSquares(const GameState& game, const OpponentTerms& terms, OpposingSquares& squares) {
-  // With two players left the chances term weighs a colour's progress by how
-  // far home each side is, and the side's changes as it moves: no square's
-  // term is then fixed.
-  const bool lastTwo = game.PlayerCount - game.WinnerCount == 2;
   const auto byAim = [&game](int32_t value) { return game.Rules.GameType == 1 ? value : value / 2; };
   for (uint64_t rest = terms.Squares; rest != 0; rest &= rest - 1) {
     const auto q = static_cast<int16_t>(std::countr_zero(rest));
@@ -43,11 +39,14 @@ void WorkOutOpposingSquares(const GameState& game, const OpponentTerms& terms, O
     const auto b = static_cast<int16_t>(std::countr_zero(counts) / 8);
     OpposingSquare& at = squares[static_cast<size_t>(q)];
     at = {};
-    at.Single = !lastTwo && counts == static_cast<uint32_t>(count) << (8 * b);
+    at.Single = counts == static_cast<uint32_t>(count) << (8 * b);
     if (!at.Single) continue;
-    const int32_t progress = Pegs::Progress(q, b);
+    const int16_t progress = Pegs::Progress(q, b);
     // On its own turn-off square it is about to leave the track, seen from behind.
-    const int32_t leaving = progress == 50 ? 32 : progress;
+    const int16_t leaving = progress == 50 ? int16_t{32} : progress;
+    at.Leaving = leaving;
+    at.Progress = progress;
+    at.Colour = b;
     at.Numerator = 15 * byAim(leaving) + 375 * count + 225;
     at.Numerator0 = 15 * byAim(progress) + 375 * count + 225;
     const int32_t home = Pegs::SideHomeStretch(game, b);

@@ -57,7 +57,7 @@ class SquareRating {
     const uint64_t turned = ((squares >> turn) | (squares << (Pegs::TrackLength - turn))) & Track;
     // On a star the colour's own count does not matter behind, the opponents' does.
     total += starHere_ ? Dangers<true>(turned & Behind) : Dangers<false>(turned & Behind);
-    total += Chances(turned >> 26);
+    total += facts_.LastTwo ? Chances<true>(turned >> 26) : Chances<false>(turned >> 26);
     if (total < 0 && facts_.Crowded) total = (6 * total) / 5;
     total = (12 * total) / 25;
     return total + StackValue();
@@ -175,14 +175,28 @@ class SquareRating {
   }
 
   // Opponents at or ahead (bit i of the mask for i squares ahead): the
-  // chances against them.
+  // chances against them, with two players left or more.
+  template <bool LastTwo>
   int32_t Chances(uint64_t ahead) const {
     int32_t total = 0;
     for (; ahead != 0; ahead &= ahead - 1) {
       const int i = std::countr_zero(ahead);
-      total += ChancesAhead(OnTrack(p_ + i), i);
+      total += ChancesAhead<LastTwo>(OnTrack(p_ + i), i);
     }
     return total;
+  }
+
+  // With two players left a colour's progress weighs more the further home
+  // its side is than the rated colour's.
+  int32_t WeighedByHome(int32_t w, int16_t b) const {
+    const int32_t ownHome = facts_.SideHome[static_cast<size_t>(col_)];
+    const int32_t theirHome = facts_.SideHome[static_cast<size_t>(b)];
+    return theirHome > ownHome ? (w * (theirHome + 5)) / (ownHome + 5) : w;
+  }
+
+  // An OpposingSquare's numerator but for the distance, with two players left.
+  int32_t LastTwoNumerator(const OpposingSquare& at, int i, int32_t opp) const {
+    return 15 * ByGameType(WeighedByHome(i > 0 ? at.Leaving : at.Progress, at.Colour)) + 375 * opp + 225;
   }
 
   // The chances term before its weights, colour by colour, where the
@@ -197,16 +211,13 @@ class SquareRating {
       const int16_t b = TakeColour(rest, count);
       int32_t w = TrackProgress(q, b);
       if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
-      if (facts_.LastTwo) {
-        const int32_t ownHome = facts_.SideHome[static_cast<size_t>(col_)];
-        const int32_t theirHome = facts_.SideHome[static_cast<size_t>(b)];
-        if (theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-      }
+      if (facts_.LastTwo) w = WeighedByHome(w, b);
       r += count * (HomeAhead(b)[m] + by.Divide(ByGameType(w) * 15 + reach));
     }
     return r;
   }
 
+  template <bool LastTwo>
   int32_t ChancesAhead(int16_t q, int i) const {
     const size_t m = SixesAhead[static_cast<size_t>(i)];
     const Reciprocal& by = divisors_.ByAhead[m];
@@ -215,8 +226,9 @@ class SquareRating {
     int32_t r = 0;
     if (const OpposingSquare* at = opposing_ != nullptr ? &(*opposing_)[static_cast<size_t>(q)] : nullptr;
         at != nullptr && at->Single) {
-      const int32_t numerator = (i > 0 ? at->Numerator : at->Numerator0) - 15 * opp * i;
-      r = opp * (divisors_.HomeAhead[at->HomeRow][m] + by.Divide(numerator));
+      const int32_t numerator =
+          LastTwo ? LastTwoNumerator(*at, i, opp) : i > 0 ? at->Numerator : at->Numerator0;
+      r = opp * (divisors_.HomeAhead[at->HomeRow][m] + by.Divide(numerator - 15 * opp * i));
     } else {
       r = Mixed(q, i, counts, opp);
     }

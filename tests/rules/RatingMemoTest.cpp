@@ -44,7 +44,7 @@ TEST_F(RatingMemoTest, RememberedAgainForAnotherBoardRatesThatBoard) {
 // once per square: rated from behind and from the same square, on a green
 // counter on its own turn-off square (about to leave the track from behind
 // only), on two colours sharing a square, under either aim and with two
-// players left, it is what rating afresh gives.
+// players left (green further home than red), it is what rating afresh gives.
 TEST_F(RatingMemoTest, OpponentsAheadRateAsAfresh) {
   Put(R, 0, 15);
   Put(R, 1, 19);
@@ -52,6 +52,7 @@ TEST_F(RatingMemoTest, OpponentsAheadRateAsAfresh) {
   Put(G, 0, 19);  // green's turn-off square
   Put(G, 1, 22);
   Put(Y, 0, 22);
+  Put(G, 2, Pegs::HomeCell(G, 0));  // with two players left, green's progress weighs more than red's
   Put(B, 0, 33);
   Put(B, 1, 33);
   for (const int8_t aim : {1, 2}) {
