@@ -473,20 +473,25 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
   }
   if (memo_ == nullptr) return RateAnew(move, colour);
   ForSide(colour);
-  const uint32_t shared = shared_;
-  if (shared == TooManyShared) return RateAnew(move, colour);
-  const int16_t partner = Pegs::Partner(game_, colour);
+  if (shared_ == TooManyShared) return RateAnew(move, colour);
+  // What the key reads of the board as a whole, once per board: its moves
+  // are rated for one colour.
+  if (keyFor_ != colour) {
+    keyPartner_ = Pegs::Partner(game_, colour);
+    keyBoard_ = static_cast<uint64_t>(colour & 3) << 18 |
+                static_cast<uint64_t>(Pegs::SideHomeStretch(game_, colour)) << 32 |
+                static_cast<uint64_t>(Pegs::SideHomeStretch(game_, keyPartner_)) << 36 |
+                static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, colour)) << 40 |
+                static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, keyPartner_)) << 44 | uint64_t{shared_} << 48;
+    keyFor_ = colour;
+  }
   auto counts = [&](int16_t p) {
-    return static_cast<uint64_t>(game_.Counters.CountAt(p, colour) | game_.Counters.CountAt(p, partner) << 3);
+    return static_cast<uint64_t>(game_.Counters.CountAt(p, colour) | game_.Counters.CountAt(p, keyPartner_) << 3);
   };
   const auto square = [](int16_t p) { return static_cast<uint64_t>(p & 0x7F); };
-  const MoveRatingKey key{square(move.From) | square(move.To) << 7 | static_cast<uint64_t>(move.NumPegs & 3) << 14 |
-                          static_cast<uint64_t>(move.Which & 3) << 16 | static_cast<uint64_t>(colour & 3) << 18 |
-                          counts(move.From) << 20 | counts(move.To) << 26 |
-                          static_cast<uint64_t>(Pegs::SideHomeStretch(game_, colour)) << 32 |
-                          static_cast<uint64_t>(Pegs::SideHomeStretch(game_, partner)) << 36 |
-                          static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, colour)) << 40 |
-                          static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, partner)) << 44 | uint64_t{shared} << 48};
+  const MoveRatingKey key{keyBoard_ | square(move.From) | square(move.To) << 7 |
+                          static_cast<uint64_t>(move.NumPegs & 3) << 14 | static_cast<uint64_t>(move.Which & 3) << 16 |
+                          counts(move.From) << 20 | counts(move.To) << 26};
   if (const int32_t* known = memo_->moves_.Find(key)) {
     assert(*known == RateAnew(move, colour));  // checked builds prove the key holds all it depends on
     return *known;

@@ -138,6 +138,9 @@ class BoardRatings {
   OpponentTerms ownOpponents_;
   SideFirst sideFirst_;
   uint32_t shared_ = 0;  // sideFirst_'s squares packed for a move's key
+  int16_t keyFor_ = -1;  // the colour keyBoard_ is for
+  int16_t keyPartner_ = 0;
+  uint64_t keyBoard_ = 0;  // a move key's fields for the board as a whole
 };
 
 // A move's or a square's rating on the board as it stands, worked out afresh.
