@@ -148,10 +148,15 @@ class SquareRating {
       int32_t r = -divisors_.ByBehind[m].Divide(15 * t * (progressHere_ + t * (25 - d) + 15)) - own[m];
       if constexpr (Star) {
         r = (-2 * r) / 5;
-        for (uint32_t rest = counts; rest != 0;) {
-          int32_t count = 0;
-          const int16_t b = TakeColour(rest, count);
-          r -= count * HomeBehind(b)[m];
+        if (const OpposingSquare* at = opposing_ != nullptr ? &(*opposing_)[static_cast<size_t>(q)] : nullptr;
+            at != nullptr && at->Single) {
+          r -= t * divisors_.HomeBehind[at->HomeRow][m];
+        } else {
+          for (uint32_t rest = counts; rest != 0;) {
+            int32_t count = 0;
+            const int16_t b = TakeColour(rest, count);
+            r -= count * HomeBehind(b)[m];
+          }
         }
       } else if (t >= 2) {
         r = WithDoubles(r, t, Marked(opponents_.Doubles, q));

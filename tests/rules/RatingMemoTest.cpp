@@ -40,16 +40,18 @@ TEST_F(RatingMemoTest, RememberedAgainForAnotherBoardRatesThatBoard) {
   EXPECT_EQ(board.RateMove(move, R), Moves::RateMove(ahead, move, R));
 }
 
-// Through a memo, what the opponents ahead offer comes from terms worked out
+// Through a memo, what an opposing square offers comes from terms worked out
 // once per square: rated from behind and from the same square, on a green
-// counter on its own turn-off square (about to leave the track from behind
-// only), on two colours sharing a square, under either aim and with two
-// players left (green further home than red), it is what rating afresh gives.
-TEST_F(RatingMemoTest, OpponentsAheadRateAsAfresh) {
+// double on its own turn-off square (about to leave the track from behind
+// only), on two colours sharing a square, from stars ahead of them, under
+// either aim and with two players left (green further home than red), it is
+// what rating afresh gives.
+TEST_F(RatingMemoTest, OpposingSquaresRateAsAfresh) {
   Put(R, 0, 15);
   Put(R, 1, 19);
   Put(R, 2, 22);
   Put(G, 0, 19);  // green's turn-off square
+  Put(G, 3, 19);
   Put(G, 1, 22);
   Put(Y, 0, 22);
   Put(G, 2, Pegs::HomeCell(G, 0));  // with two players left, green's progress weighs more than red's
@@ -63,7 +65,7 @@ TEST_F(RatingMemoTest, OpponentsAheadRateAsAfresh) {
       Moves::RatingMemo memo;
       memo.RememberFor(Game, R);
       Moves::BoardRatings board(Game, &memo);
-      for (const int16_t square : {10, 15, 19, 22, 30}) {
+      for (const int16_t square : {10, 15, 19, 21, 22, 30, 34}) {  // 21 and 34 are stars
         for (const bool arriving : {false, true}) {
           EXPECT_EQ(board.RatePosition(square, R, 1, arriving), Moves::RatePosition(Game, square, R, 1, arriving))
               << "aim " << int(aim) << " playing " << playing << " square " << square << (arriving ? " arriving" : "");
