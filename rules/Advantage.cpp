@@ -56,10 +56,8 @@ struct Found {
 int32_t Packed(const Found& found) { return found.Score * 2 + (found.Exact ? 1 : 0); }
 Found Unpacked(int32_t packed) { return {packed >> 1, (packed & 1) != 0}; }
 
-// A colour's four positions in ascending order.
-std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t colour) {
-  std::array<int16_t, 4> p{};
-  for (int16_t k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = counters.Position(colour, k);
+// Four positions in ascending order.
+std::array<int16_t, 4> Sorted(std::array<int16_t, 4> p) {
   auto order = [&p](size_t a, size_t b) {
     if (p[b] < p[a]) std::swap(p[a], p[b]);
   };
@@ -70,6 +68,13 @@ std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t col
   order(1, 3);
   order(1, 2);
   return p;
+}
+
+// A colour's four positions in ascending order.
+std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t colour) {
+  std::array<int16_t, 4> p{};
+  for (int16_t k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = counters.Position(colour, k);
+  return Sorted(p);
 }
 
 // The values a hand offers, bit v for value v.
@@ -142,20 +147,6 @@ struct Evaluator::Search {
     Known.Clear();
     Ratings.Forget();
     for (auto& bound : Bounds) bound.reset();
-  }
-
-  // Results already worked out for this move list: boards reached again in
-  // another order with the same values left are searched once.
-  // `depth` is that of the move made on the board (1 for a scored move).
-  LookAheadKey KeyOfBoard(uint8_t open, int16_t depth, int16_t numPegs) const {
-    const uint64_t colour = LookAheadKey::ColourField(SortedPositions(Work.Counters, Colour));
-    const uint64_t partner =
-        Work.DoubleMode == 1 ? LookAheadKey::ColourField(SortedPositions(Work.Counters, Partner)) : 0;
-    // Each move of a line closes one value, so the depth is the values closed
-    // but for the first move, which leaves a value held twice open.
-    const int beyond = depth - (Distinct - std::popcount(open));
-    assert(beyond == 0 || beyond == 1);
-    return LookAheadKey::Of(colour, partner, open, numPegs == 2, beyond == 1);
   }
 
   // The counters a move carries; the second only for a double.
@@ -302,13 +293,54 @@ struct Evaluator::Search {
     }
   }
 
-  // The memo's key of the board `move` (made at depth - 1) leads to.
-  [[gnu::always_inline]] LookAheadKey KeyAfter(const MoveRecord& move, int16_t depth, uint8_t open) {
-    const std::array<int, 2> carried = CarriedBy(move);
-    PutCarried(carried, move.To);
-    const LookAheadKey key = KeyOfBoard(open, static_cast<int16_t>(depth - 1), move.NumPegs);
-    PutCarried(carried, move.From);
-    return key;
+  // The board's key fields, the colour's and in double mode its partner's,
+  // with the positions they come from. A child's key follows from them by
+  // moving the counters its move carries: cheaper than moving them on the
+  // table and sorting both colours again for every child.
+  struct BoardKey {
+    std::array<std::array<int16_t, 4>, 2> Sorted{};
+    std::array<uint64_t, 2> Field{};
+  };
+
+  BoardKey KeyFields() const {
+    BoardKey board;
+    board.Sorted[0] = SortedPositions(Work.Counters, Colour);
+    board.Field[0] = LookAheadKey::ColourField(board.Sorted[0]);
+    if (Work.DoubleMode == 1) {
+      board.Sorted[1] = SortedPositions(Work.Counters, Partner);
+      board.Field[1] = LookAheadKey::ColourField(board.Sorted[1]);
+    }
+    return board;
+  }
+
+  // The memo's key of the board `move` (made at depth - 1 on `board`) leads to.
+  LookAheadKey ChildKey(const BoardKey& board, const MoveRecord& move, int16_t depth, uint8_t open) const {
+    std::array<uint64_t, 2> field = board.Field;
+    // Which side's counters move: Which 0 the colour's, 1 the partner's, 2
+    // one of each.
+    std::array<int, 2> carried{};
+    if (move.Which == 2) {
+      carried = {1, 1};
+    } else {
+      carried[move.Which == 1 ? 1 : 0] = move.NumPegs == 2 ? 2 : 1;
+    }
+    for (size_t side = 0; side < 2; ++side) {
+      if (carried[side] == 0) continue;
+      std::array<int16_t, 4> moved = board.Sorted[side];
+      int left = carried[side];
+      for (int16_t& position : moved) {
+        if (left > 0 && position == move.From) {
+          position = move.To;
+          --left;
+        }
+      }
+      field[side] = LookAheadKey::ColourField(Sorted(moved));
+    }
+    // Each move of a line closes one value, so the depth is the values closed
+    // but for the first move, which leaves a value held twice open.
+    const int beyond = depth - 1 - (Distinct - std::popcount(open));
+    assert(beyond == 0 || beyond == 1);
+    return LookAheadKey::Of(field[0], Work.DoubleMode == 1 ? field[1] : 0, open, move.NumPegs == 2, beyond == 1);
   }
 
   // The best follow-up after `move` (made at depth - 1 on the board that
@@ -400,10 +432,11 @@ struct Evaluator::Search {
     // Children's memo slots are asked for a few ahead of their reading.
     uint64_t keys[FollowUps::Room];
     const uint16_t ahead = std::min<uint16_t>(count, 4);
+    const BoardKey board = KeyFields();
     auto ask = [&](uint16_t n) {
       const Child& child = children[n];
       if (child.Rest == 0 || child.Most <= beat) return;
-      const LookAheadKey key = KeyAfter(here.Moves[child.Index], static_cast<int16_t>(depth + 1), child.Rest);
+      const LookAheadKey key = ChildKey(board, here.Moves[child.Index], static_cast<int16_t>(depth + 1), child.Rest);
       Known.Prefetch(key);
       keys[n] = key.Packed;
     };
@@ -444,12 +477,13 @@ struct Evaluator::Search {
     // Every child's slot is asked for before the first is read: the memo
     // outgrows the caches, and the loads then overlap instead of each waiting.
     uint64_t keys[FollowUps::Room];  // filled for the children that have values left
+    const BoardKey board = KeyFields();
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
       if (rest == 0) continue;
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
-        const LookAheadKey key = KeyAfter(here.Moves[i], static_cast<int16_t>(depth + 1), rest);
+        const LookAheadKey key = ChildKey(board, here.Moves[i], static_cast<int16_t>(depth + 1), rest);
         Known.Prefetch(key);
         keys[i] = key.Packed;
       }
@@ -515,7 +549,7 @@ struct Evaluator::Search {
     const int32_t result = board.RateMove(move, Colour);
     const FollowUps& root = Root[static_cast<size_t>(move.NumPegs == 2 ? 1 : 0)];
     if (open == 0) return result;
-    const Found best = BestFollowUp(root, move, 2, open, KeyAfter(move, 2, open), Lowest);
+    const Found best = BestFollowUp(root, move, 2, open, ChildKey(KeyFields(), move, 2, open), Lowest);
     assert(best.Exact);
     return best.Score == NoFollowUp ? result : result + best.Score;
   }
