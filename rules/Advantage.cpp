@@ -30,6 +30,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <limits>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -39,6 +40,9 @@ namespace Moves {
 namespace {
 
 constexpr int32_t NoFollowUp = -16777215;
+// A follow-up listed but not rated yet: a skipping search rates a move only
+// when it is about to try it, and orders the others by their bounds.
+constexpr int32_t Unrated = std::numeric_limits<int32_t>::min();
 // Below every score a line can reach, and far enough from the type's limit
 // that scores can be taken from it.
 constexpr int32_t Lowest = -(int32_t{1} << 29);
@@ -217,15 +221,21 @@ struct Evaluator::Search {
     return counters.CountAt(square, Colour) > 0 || (Work.DoubleMode == 1 && counters.CountAt(square, Partner) > 0);
   }
 
-  // Lists and rates the moves with `value` from one square.
+  // Whether the lines of `numPegs` counters skip what cannot win, and so
+  // rate their follow-ups only when about to try them.
+  bool Lazy(int16_t numPegs) const { return Skipping && BoundFor(numPegs) != nullptr; }
+
+  // Lists the moves with `value` from one square, rated unless the search
+  // rates them lazily.
   void ListFrom(FollowUps& out, int16_t from, uint8_t value, int16_t numPegs, BoardRatings& board) {
     std::array<MoveRecord, MaxPegMoves> moves;
     const int16_t listed = Listing->GetPegMoves(from, Colour, value, moves.data(), MaxPegMoves);
+    const bool lazy = Lazy(numPegs);
     for (int16_t m = 0; m < listed; ++m) {
       MoveRecord move = moves[static_cast<size_t>(m)];
       if (move.NumPegs != numPegs) continue;
-      move.Advantage = board.RateMove(move, Colour);
-      assert(BoundFor(numPegs) == nullptr || move.Advantage <= BoundFor(numPegs)->Of(value));
+      move.Advantage = lazy ? Unrated : board.RateMove(move, Colour);
+      assert(BoundFor(numPegs) == nullptr || move.Advantage <= BoundFor(numPegs)->Of(value, move.From));
       out.Add(move);
     }
   }
@@ -272,6 +282,7 @@ struct Evaluator::Search {
     const int16_t left = move.From;
     const int16_t reached = move.To;
     const bool leftHasSide = SideOn(left);
+    const bool lazy = Lazy(numPegs);
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       if ((before.Listed >> value & 1) == 0) {
@@ -283,8 +294,8 @@ struct Evaluator::Search {
       for (const MoveRecord& kept : before.With(value)) {
         if (kept.From == left || kept.From == reached) continue;
         MoveRecord copy = kept;
-        if (kept.To == left || kept.To == reached) copy.Advantage = board.RateMove(kept, Colour);
-        assert(BoundFor(numPegs) == nullptr || copy.Advantage <= BoundFor(numPegs)->Of(value));
+        if (kept.To == left || kept.To == reached) copy.Advantage = lazy ? Unrated : board.RateMove(kept, Colour);
+        assert(BoundFor(numPegs) == nullptr || copy.Advantage <= BoundFor(numPegs)->Of(value, copy.From));
         out.Add(copy);
       }
       if (leftHasSide) ListFrom(out, left, value, numPegs, board);
@@ -372,13 +383,18 @@ struct Evaluator::Search {
     const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
     int32_t ceiling = Lowest;  // of the lines skipped or only bounded
     // A value whose every line stays at or below the score to beat is not
-    // even listed.
+    // even listed: its moves start from the side's squares, and the bound
+    // of each is known.
     uint8_t wanted = open;
     if (skipping) {
+      const FollowUpBound& bound = *BoundFor(numPegs);
+      const Squares squares = SideSquares();
       for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
         const auto value = static_cast<uint8_t>(std::countr_zero(values));
         const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-        const int32_t most = BoundFor(numPegs)->Of(value) - (depth - 1) + ceilings[rest >> 1];
+        int32_t from = bound.Of(value, squares.From[0]);
+        for (size_t n = 1; n < squares.Count; ++n) from = std::max(from, bound.Of(value, squares.From[n]));
+        const int32_t most = from - (depth - 1) + ceilings[rest >> 1];
         if (most > beat) continue;
         wanted = static_cast<uint8_t>(wanted & ~(1u << value));
         ceiling = std::max(ceiling, most);
@@ -400,64 +416,73 @@ struct Evaluator::Search {
     }
     if (here.Count == 0) return {NoFollowUp, true};
     if (!skipping) return {Every(here, depth, open), true};
-    return Hopeful(here, numPegs, depth, open, beat, ceiling);
+    return Hopeful(here, board, numPegs, depth, open, beat, ceiling);
   }
 
   // The best of the children of a board that offered `here` that can beat
   // `beat`, or a ceiling no higher than it; `ceiling` bounds the values not
-  // listed. Apart from the search above so that its arrays are not on the
-  // stack of every board of an ordinary search.
-  [[gnu::noinline]] Found Hopeful(const FollowUps& here, int16_t numPegs, int16_t depth, uint8_t open, int32_t beat,
-                                  int32_t ceiling) {
+  // listed. A child is rated when it comes to the front, so a board's
+  // follow-ups that cannot beat the bar are never rated; the rating stays in
+  // `here` for the boards after it. Apart from the search above so that its
+  // arrays are not on the stack of every board of an ordinary search.
+  [[gnu::noinline]] Found Hopeful(FollowUps& here, BoardRatings& board, int16_t numPegs, int16_t depth, uint8_t open,
+                                  int32_t beat, int32_t ceiling) {
     const std::array<int32_t, 64>& ceilings = Ceilings[static_cast<size_t>(numPegs - 1)];
-    // Each child with the most its line can reach.
+    const FollowUpBound& bound = *BoundFor(numPegs);
+    // Each child with the most its line can reach: from its rating, or until
+    // it is rated from the bound of its value and square.
     struct Child {
       int32_t Most;
       uint16_t Index;
       uint8_t Rest;
     };
+    // Only a child that may beat the score to beat is kept: a board tries
+    // few, and the front is found by a look over them.
     Child children[FollowUps::Room];
     uint16_t count = 0;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
       for (uint16_t i = here.Begin[value - 1u]; i < here.End[value - 1u]; ++i) {
-        const int32_t rated = here.Moves[i].Advantage - (depth - 1);
-        children[count++] = {rated + ceilings[rest >> 1], i, rest};
+        const MoveRecord& move = here.Moves[i];
+        const int32_t most = (move.Advantage == Unrated ? bound.Of(value, move.From) : move.Advantage) - (depth - 1) +
+                             ceilings[rest >> 1];
+        if (most > beat) {
+          children[count++] = {most, i, rest};
+        } else {
+          ceiling = std::max(ceiling, most);
+        }
       }
     }
-    // The most promising first: the bar rises early, and once a child's most
-    // is at or below it, so is every later one's.
-    std::sort(children, children + count, [](const Child& a, const Child& b) { return a.Most > b.Most; });
-    // Children's memo slots are asked for a few ahead of their reading.
-    uint64_t keys[FollowUps::Room];
-    const uint16_t ahead = std::min<uint16_t>(count, 4);
-    const BoardKey board = KeyFields();
-    auto ask = [&](uint16_t n) {
-      const Child& child = children[n];
-      if (child.Rest == 0 || child.Most <= beat) return;
-      const LookAheadKey key = ChildKey(board, here.Moves[child.Index], static_cast<int16_t>(depth + 1), child.Rest);
-      Known.Prefetch(key);
-      keys[n] = key.Packed;
-    };
-    for (uint16_t n = 0; n < ahead; ++n) ask(n);
+    const BoardKey key = KeyFields();
     int32_t best = Lowest;
-    for (uint16_t n = 0; n < count; ++n) {
-      const Child& child = children[n];
-      const MoveRecord& next = here.Moves[child.Index];
-      const int32_t rated = next.Advantage - (depth - 1);
+    while (count > 0) {
+      uint16_t front = 0;
+      for (uint16_t n = 1; n < count; ++n) {
+        if (children[n].Most > children[front].Most) front = n;
+      }
+      const Child child = children[front];
       const int32_t bar = std::max(best, beat);
       if (child.Most <= bar) {
         ceiling = std::max(ceiling, child.Most);
         break;
       }
-      if (n + ahead < count) ask(static_cast<uint16_t>(n + ahead));
+      MoveRecord& next = here.Moves[child.Index];
+      if (next.Advantage == Unrated) {
+        next.Advantage = board.RateMove(next, Colour);
+        assert(next.Advantage <= bound.Of(static_cast<uint8_t>(std::countr_zero(static_cast<uint8_t>(open & ~child.Rest))),
+                                          next.From));
+        children[front].Most = next.Advantage - (depth - 1) + ceilings[child.Rest >> 1];
+        continue;
+      }
+      children[front] = children[--count];
+      const int32_t rated = next.Advantage - (depth - 1);
       if (child.Rest == 0) {
         best = std::max(best, rated);
         continue;
       }
-      const Found following =
-          BestFollowUp(here, next, static_cast<int16_t>(depth + 1), child.Rest, {keys[n]}, bar - rated);
+      const LookAheadKey childKey = ChildKey(key, next, static_cast<int16_t>(depth + 1), child.Rest);
+      const Found following = BestFollowUp(here, next, static_cast<int16_t>(depth + 1), child.Rest, childKey, bar - rated);
       const int32_t score = rated + (following.Score == NoFollowUp ? 0 : following.Score);
       if (following.Exact) {
         best = std::max(best, score);
@@ -504,7 +529,8 @@ struct Evaluator::Search {
     return best;
   }
 
-  // Checked builds prove a derived list holds what listing afresh gives.
+  // Checked builds prove a derived list holds what listing afresh gives, and
+  // each rating it holds is the one the board gives.
   [[maybe_unused]] bool SameFollowUps(const FollowUps& derived, uint8_t open, int16_t numPegs,
                                       BoardRatings& board) {
     FollowUps fresh;
@@ -512,14 +538,22 @@ struct Evaluator::Search {
     auto sorted = [](std::span<const MoveRecord> moves) {
       std::vector<MoveRecord> list(moves.begin(), moves.end());
       std::sort(list.begin(), list.end(), [](const MoveRecord& a, const MoveRecord& b) {
-        return std::tie(a.From, a.To, a.NumPegs, a.Which, a.Advantage) <
-               std::tie(b.From, b.To, b.NumPegs, b.Which, b.Advantage);
+        return std::tie(a.From, a.To, a.NumPegs, a.Which) < std::tie(b.From, b.To, b.NumPegs, b.Which);
       });
       return list;
     };
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
-      if (sorted(derived.With(value)) != sorted(fresh.With(value))) return false;
+      const std::vector<MoveRecord> a = sorted(derived.With(value));
+      const std::vector<MoveRecord> b = sorted(fresh.With(value));
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tie(a[i].From, a[i].To, a[i].NumPegs, a[i].Which) !=
+            std::tie(b[i].From, b[i].To, b[i].NumPegs, b[i].Which)) {
+          return false;
+        }
+        if (a[i].Advantage != Unrated && a[i].Advantage != board.RateMove(b[i], Colour)) return false;
+      }
     }
     return true;
   }
