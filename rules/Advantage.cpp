@@ -436,8 +436,7 @@ struct Evaluator::Search {
       uint16_t Index;
       uint8_t Rest;
     };
-    // Only a child that may beat the score to beat is kept: a board tries
-    // few, and the front is found by a look over them.
+    // Only a child that may beat the score to beat is kept.
     Child children[FollowUps::Room];
     uint16_t count = 0;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
@@ -454,28 +453,32 @@ struct Evaluator::Search {
         }
       }
     }
+    // The most promising first: the bar rises early, and once the front's
+    // most is at or below it, so is every later one's. A rating is never
+    // above its bound, so a child rated at the front only moves back.
+    auto higher = [](const Child& a, const Child& b) { return a.Most > b.Most; };
+    std::sort(children, children + count, higher);
     const BoardKey key = KeyFields();
     int32_t best = Lowest;
-    while (count > 0) {
-      uint16_t front = 0;
-      for (uint16_t n = 1; n < count; ++n) {
-        if (children[n].Most > children[front].Most) front = n;
-      }
-      const Child child = children[front];
+    for (uint16_t n = 0; n < count;) {
       const int32_t bar = std::max(best, beat);
-      if (child.Most <= bar) {
-        ceiling = std::max(ceiling, child.Most);
+      if (children[n].Most <= bar) {
+        ceiling = std::max(ceiling, children[n].Most);
         break;
       }
-      MoveRecord& next = here.Moves[child.Index];
+      MoveRecord& next = here.Moves[children[n].Index];
       if (next.Advantage == Unrated) {
         next.Advantage = board.RateMove(next, Colour);
-        assert(next.Advantage <= bound.Of(static_cast<uint8_t>(std::countr_zero(static_cast<uint8_t>(open & ~child.Rest))),
-                                          next.From));
-        children[front].Most = next.Advantage - (depth - 1) + ceilings[child.Rest >> 1];
+        assert(next.Advantage <=
+               bound.Of(static_cast<uint8_t>(std::countr_zero(static_cast<uint8_t>(open & ~children[n].Rest))), next.From));
+        Child rated = children[n];
+        rated.Most = next.Advantage - (depth - 1) + ceilings[rated.Rest >> 1];
+        uint16_t k = n;
+        for (; k + 1 < count && higher(children[k + 1], rated); ++k) children[k] = children[k + 1];
+        children[k] = rated;
         continue;
       }
-      children[front] = children[--count];
+      const Child child = children[n++];
       const int32_t rated = next.Advantage - (depth - 1);
       if (child.Rest == 0) {
         best = std::max(best, rated);
