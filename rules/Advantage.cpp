@@ -324,6 +324,22 @@ struct Evaluator::Search {
     return board;
   }
 
+  // The most a move with `value` can rate on the board a local `move` led
+  // to, from the list before it: Derive's list, without listing it.
+  int32_t MostDerived(const FollowUps& before, const MoveRecord& move, uint8_t value, bool leftHasSide,
+                      const FollowUpBound& bound) const {
+    const int16_t left = move.From;
+    const int16_t reached = move.To;
+    int32_t most = bound.Of(value, reached);
+    if (leftHasSide) most = std::max(most, bound.Of(value, left));
+    for (const MoveRecord& kept : before.With(value)) {
+      if (kept.From == left || kept.From == reached) continue;
+      const bool rerated = kept.Advantage == Unrated || kept.To == left || kept.To == reached;
+      most = std::max(most, rerated ? bound.Of(value, kept.From) : kept.Advantage);
+    }
+    return most;
+  }
+
   // The memo's key of the board `move` (made at depth - 1 on `board`) leads to.
   LookAheadKey ChildKey(const BoardKey& board, const MoveRecord& move, int16_t depth, uint8_t open) const {
     std::array<uint64_t, 2> field = board.Field;
@@ -384,16 +400,23 @@ struct Evaluator::Search {
     int32_t ceiling = Lowest;  // of the lines skipped or only bounded
     // A value whose every line stays at or below the score to beat is not
     // even listed: its moves start from the side's squares, and the bound
-    // of each is known.
+    // of each is known; after a local move, so are the ratings of the moves
+    // it does not touch.
     uint8_t wanted = open;
     if (skipping) {
       const FollowUpBound& bound = *BoundFor(numPegs);
       const Squares squares = SideSquares();
+      const bool derived = before != nullptr;
+      const bool leftHasSide = derived && SideOn(move.From);
       for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
         const auto value = static_cast<uint8_t>(std::countr_zero(values));
         const auto rest = static_cast<uint8_t>(open & ~(1u << value));
-        int32_t from = bound.Of(value, squares.From[0]);
-        for (size_t n = 1; n < squares.Count; ++n) from = std::max(from, bound.Of(value, squares.From[n]));
+        int32_t from = FollowUpBound::NoMove;
+        if (derived && (before->Listed >> value & 1) != 0) {
+          from = MostDerived(*before, move, value, leftHasSide, bound);
+        } else {
+          for (size_t n = 0; n < squares.Count; ++n) from = std::max(from, bound.Of(value, squares.From[n]));
+        }
         const int32_t most = from - (depth - 1) + ceilings[rest >> 1];
         if (most > beat) continue;
         wanted = static_cast<uint8_t>(wanted & ~(1u << value));
