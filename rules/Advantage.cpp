@@ -81,6 +81,14 @@ std::array<int16_t, 4> SortedPositions(const CounterTable& counters, int16_t col
   return Sorted(p);
 }
 
+// How many values a set holds: the processor the build targets may have no
+// instruction for it, and the key of every child asks.
+constexpr std::array<uint8_t, 128> ValueCounts = [] {
+  std::array<uint8_t, 128> counts{};
+  for (size_t set = 0; set < counts.size(); ++set) counts[set] = static_cast<uint8_t>(std::popcount(set));
+  return counts;
+}();
+
 // The values a hand offers, bit v for value v.
 uint8_t ValuesOf(const MovesList& hand) {
   uint8_t values = 0;
@@ -183,11 +191,13 @@ struct Evaluator::Search {
 
   Squares SideSquares() const {
     Squares squares;
-    auto add = [&squares](int16_t from) {
-      if (std::find(squares.From.begin(), squares.From.begin() + squares.Count, from) ==
-          squares.From.begin() + squares.Count) {
-        squares.From[squares.Count++] = from;
-      }
+    std::array<uint64_t, 4> seen{};  // bit p of the 256 positions
+    auto add = [&squares, &seen](int16_t from) {
+      const auto p = static_cast<uint8_t>(from);
+      const uint64_t bit = uint64_t{1} << (p & 63);
+      if ((seen[p >> 6] & bit) != 0) return;
+      seen[p >> 6] |= bit;
+      squares.From[squares.Count++] = from;
     };
     for (int16_t k = 0; k < 4; ++k) add(Work.Counters.Position(Colour, k));
     if (Work.DoubleMode == 1) {
@@ -241,8 +251,7 @@ struct Evaluator::Search {
   }
 
   // Every follow-up of the board as it stands with the values of `open`.
-  void ListAll(FollowUps& out, uint8_t open, int16_t numPegs, BoardRatings& board) {
-    const Squares squares = SideSquares();
+  void ListAll(FollowUps& out, const Squares& squares, uint8_t open, int16_t numPegs, BoardRatings& board) {
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       ListValue(out, squares, value, numPegs, board);
@@ -277,8 +286,8 @@ struct Evaluator::Search {
   // other squares keep their place in the lists and, unless they land on one
   // of the move's squares, their ratings; the move's two squares are listed
   // afresh. A value the list before did not hold is listed afresh.
-  void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, uint8_t open, int16_t numPegs,
-              BoardRatings& board) {
+  void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, const Squares& squares, uint8_t open,
+              int16_t numPegs, BoardRatings& board) {
     const int16_t left = move.From;
     const int16_t reached = move.To;
     const bool leftHasSide = SideOn(left);
@@ -286,7 +295,7 @@ struct Evaluator::Search {
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       if ((before.Listed >> value & 1) == 0) {
-        ListValue(out, SideSquares(), value, numPegs, board);
+        ListValue(out, squares, value, numPegs, board);
         continue;
       }
       out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
@@ -365,7 +374,7 @@ struct Evaluator::Search {
     }
     // Each move of a line closes one value, so the depth is the values closed
     // but for the first move, which leaves a value held twice open.
-    const int beyond = depth - 1 - (Distinct - std::popcount(open));
+    const int beyond = depth - 1 - (Distinct - ValueCounts[open & 127]);
     assert(beyond == 0 || beyond == 1);
     return LookAheadKey::Of(field[0], Work.DoubleMode == 1 ? field[1] : 0, open, move.NumPegs == 2, beyond == 1);
   }
@@ -403,9 +412,9 @@ struct Evaluator::Search {
     // of each is known; after a local move, so are the ratings of the moves
     // it does not touch.
     uint8_t wanted = open;
+    const Squares squares = SideSquares();
     if (skipping) {
       const FollowUpBound& bound = *BoundFor(numPegs);
-      const Squares squares = SideSquares();
       const bool derived = before != nullptr;
       const bool leftHasSide = derived && SideOn(move.From);
       for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
@@ -426,16 +435,16 @@ struct Evaluator::Search {
     BoardRatings board(Work, &Ratings);
     FollowUps here;
     if (before != nullptr) {
-      Derive(here, *before, move, wanted, numPegs, board);
+      Derive(here, *before, move, squares, wanted, numPegs, board);
       assert(SameFollowUps(here, wanted, numPegs, board));
     } else {
-      ListAll(here, wanted, numPegs, board);
+      ListAll(here, squares, wanted, numPegs, board);
     }
     // With no move listed, there may be none at all: no follow-up, which adds
     // nothing, more than the score to beat when that is below zero.
     if (here.Count == 0 && wanted != open) {
       if (beat >= 0) return {std::max(0, ceiling), false};
-      ListAll(here, static_cast<uint8_t>(open & ~wanted), numPegs, board);
+      ListAll(here, squares, static_cast<uint8_t>(open & ~wanted), numPegs, board);
     }
     if (here.Count == 0) return {NoFollowUp, true};
     if (!skipping) return {Every(here, depth, open), true};
@@ -560,7 +569,7 @@ struct Evaluator::Search {
   [[maybe_unused]] bool SameFollowUps(const FollowUps& derived, uint8_t open, int16_t numPegs,
                                       BoardRatings& board) {
     FollowUps fresh;
-    ListAll(fresh, open, numPegs, board);
+    ListAll(fresh, SideSquares(), open, numPegs, board);
     auto sorted = [](std::span<const MoveRecord> moves) {
       std::vector<MoveRecord> list(moves.begin(), moves.end());
       std::sort(list.begin(), list.end(), [](const MoveRecord& a, const MoveRecord& b) {
@@ -599,7 +608,7 @@ struct Evaluator::Search {
       FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
       root.Count = 0;
       root.Listed = 0;
-      ListAll(root, values, numPegs, board);
+      ListAll(root, SideSquares(), values, numPegs, board);
     }
   }
 
