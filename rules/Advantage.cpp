@@ -604,7 +604,10 @@ struct Evaluator::Search {
       const bool needed = std::any_of(scored.begin(), scored.end(),
                                       [numPegs](const MoveRecord& move) { return move.NumPegs == numPegs; });
       if (!needed) continue;
-      if (Distinct >= BoundFrom) Bind(numPegs);
+      // A double goes half an even value: its lines spend at most the three
+      // even ones.
+      const uint8_t usable = numPegs == 2 ? static_cast<uint8_t>(values & 0b1010100) : values;
+      if (ValueCounts[usable & 127] >= BoundFrom) Bind(numPegs);
       FollowUps& root = Root[static_cast<size_t>(numPegs - 1)];
       root.Count = 0;
       root.Listed = 0;
