@@ -100,14 +100,29 @@ uint8_t ValuesOf(const MovesList& hand) {
   return values;
 }
 
-// The values open after a move that spends `spent`: it stays open only when
-// the hand holds it again.
-uint8_t OpenAfter(const MovesList& hand, uint8_t spent) {
-  const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
-  const auto copies = std::count(hand.Values.begin(), hand.Values.begin() + count, spent);
-  const uint8_t values = ValuesOf(hand);
-  return copies == 1 ? static_cast<uint8_t>(values & ~(1u << spent)) : values;
-}
+// The values open after a move that spends a value: it stays open only when
+// the hand holds it again. Worked out once per hand for every value.
+class OpenAfter {
+ public:
+  explicit OpenAfter(const MovesList& hand) {
+    const uint8_t values = ValuesOf(hand);
+    std::array<int, 7> copies{};
+    const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+    for (int16_t i = 0; i < count; ++i) {
+      const uint8_t value = hand.Values[static_cast<size_t>(i)];
+      if (value >= 1 && value <= 6) ++copies[value];
+    }
+    open_.fill(values);
+    for (uint8_t value = 1; value <= 6; ++value) {
+      if (copies[value] == 1) open_[value] = static_cast<uint8_t>(values & ~(1u << value));
+    }
+  }
+  // A value the hand does not hold closes nothing.
+  uint8_t operator()(uint8_t spent) const { return spent <= 6 ? open_[spent] : open_[0]; }
+
+ private:
+  std::array<uint8_t, 7> open_{};
+};
 
 }  // namespace
 
@@ -534,6 +549,12 @@ struct Evaluator::Search {
   // The best of every child of a board that offered `here`, each searched to
   // the end.
   int32_t Every(const FollowUps& here, int16_t depth, uint8_t open) {
+    int32_t best = NoFollowUp;
+    // With one value open, the last move of the line: the best rating.
+    if ((open & (open - 1)) == 0) {
+      for (uint16_t i = 0; i < here.Count; ++i) best = std::max(best, here.Moves[i].Advantage - (depth - 1));
+      return best;
+    }
     // Every child's slot is asked for before the first is read: the memo
     // outgrows the caches, and the loads then overlap instead of each waiting.
     uint64_t keys[FollowUps::Room];  // filled for the children that have values left
@@ -548,7 +569,6 @@ struct Evaluator::Search {
         keys[i] = key.Packed;
       }
     }
-    int32_t best = NoFollowUp;
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       const auto rest = static_cast<uint8_t>(open & ~(1u << value));
@@ -636,8 +656,8 @@ void Evaluator::ScoreList(const GameState& game, int16_t colour, std::span<MoveR
   if (moves.empty()) return;
   // With one value in hand there is no follow-up: each move is rated once, on
   // the board as it stands, and nothing is worth remembering.
-  const bool followUps = std::any_of(spent.begin(), spent.end(),
-                                     [&](uint8_t value) { return OpenAfter(game.ThrowsInHand, value) != 0; });
+  const OpenAfter openAfter(game.ThrowsInHand);
+  const bool followUps = std::any_of(spent.begin(), spent.end(), [&](uint8_t value) { return openAfter(value) != 0; });
   if (!followUps) {
     BoardRatings board(game);
     for (MoveRecord& move : moves) move.Advantage = board.RateMove(move, colour);
@@ -648,7 +668,7 @@ void Evaluator::ScoreList(const GameState& game, int16_t colour, std::span<MoveR
   search.ListRoot(ValuesOf(game.ThrowsInHand), moves);
   BoardRatings board(search.Work, &search.Ratings);
   for (size_t i = 0; i < moves.size(); ++i) {
-    moves[i].Advantage = search.Score(moves[i], OpenAfter(game.ThrowsInHand, spent[i]), board);
+    moves[i].Advantage = search.Score(moves[i], openAfter(spent[i]), board);
   }
   search.End();
 }
