@@ -260,24 +260,53 @@ struct Evaluator::Search {
       MoveRecord move = moves[static_cast<size_t>(m)];
       if (move.NumPegs != numPegs) continue;
       move.Advantage = lazy ? Unrated : board.RateMove(move, Colour);
-      assert(BoundFor(numPegs) == nullptr || move.Advantage <= BoundFor(numPegs)->Of(value, move.From));
+      // Checked builds hold every move listed to its bound, rated or not.
+      assert(BoundFor(numPegs) == nullptr || board.RateMove(move, Colour) <= BoundFor(numPegs)->Of(value, move.From));
       out.Add(move);
     }
   }
 
   // Every follow-up of the board as it stands with the values of `open`.
-  void ListAll(FollowUps& out, const Squares& squares, uint8_t open, int16_t numPegs, BoardRatings& board) {
+  // A board's moves with a value from a square are left unlisted when even
+  // their bound cannot beat the score needed; the value's list is then
+  // incomplete (not Listed), and what was left out is bounded by Ceiling.
+  struct Cut {
+    const FollowUpBound& Bound;
+    const std::array<int32_t, 64>& Ceilings;
+    uint8_t Open;
+    int16_t Depth;
+    int32_t Beat;
+    int32_t Ceiling = Lowest;
+
+    bool Skips(uint8_t value, int16_t from) {
+      const int32_t most = Bound.Of(value, from) - (Depth - 1) + Ceilings[(Open & ~(1u << value)) >> 1];
+      if (most > Beat) return false;
+      Ceiling = std::max(Ceiling, most);
+      return true;
+    }
+  };
+
+  void ListAll(FollowUps& out, const Squares& squares, uint8_t open, int16_t numPegs, BoardRatings& board,
+               Cut* cut = nullptr) {
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
-      ListValue(out, squares, value, numPegs, board);
+      ListValue(out, squares, value, numPegs, board, cut);
     }
   }
 
-  void ListValue(FollowUps& out, const Squares& squares, uint8_t value, int16_t numPegs, BoardRatings& board) {
+  void ListValue(FollowUps& out, const Squares& squares, uint8_t value, int16_t numPegs, BoardRatings& board,
+                 Cut* cut) {
     out.Begin[value - 1u] = out.Count;
-    for (size_t n = 0; n < squares.Count; ++n) ListFrom(out, squares.From[n], value, numPegs, board);
+    bool complete = true;
+    for (size_t n = 0; n < squares.Count; ++n) {
+      if (cut != nullptr && cut->Skips(value, squares.From[n])) {
+        complete = false;
+      } else {
+        ListFrom(out, squares.From[n], value, numPegs, board);
+      }
+    }
     out.End[value - 1u] = out.Count;
-    out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
+    if (complete) out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
   }
 
   // A move changes nothing the other follow-ups depend on but the counts on
@@ -302,7 +331,7 @@ struct Evaluator::Search {
   // of the move's squares, their ratings; the move's two squares are listed
   // afresh. A value the list before did not hold is listed afresh.
   void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, const Squares& squares, uint8_t open,
-              int16_t numPegs, BoardRatings& board) {
+              int16_t numPegs, BoardRatings& board, Cut* cut) {
     const int16_t left = move.From;
     const int16_t reached = move.To;
     const bool leftHasSide = SideOn(left);
@@ -310,10 +339,9 @@ struct Evaluator::Search {
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
       if ((before.Listed >> value & 1) == 0) {
-        ListValue(out, squares, value, numPegs, board);
+        ListValue(out, squares, value, numPegs, board, cut);
         continue;
       }
-      out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
       out.Begin[value - 1u] = out.Count;
       for (const MoveRecord& kept : before.With(value)) {
         if (kept.From == left || kept.From == reached) continue;
@@ -322,9 +350,17 @@ struct Evaluator::Search {
         assert(BoundFor(numPegs) == nullptr || copy.Advantage <= BoundFor(numPegs)->Of(value, copy.From));
         out.Add(copy);
       }
-      if (leftHasSide) ListFrom(out, left, value, numPegs, board);
-      ListFrom(out, reached, value, numPegs, board);
+      bool complete = true;
+      for (const int16_t from : {left, reached}) {
+        if (from == left && !leftHasSide) continue;
+        if (cut != nullptr && cut->Skips(value, from)) {
+          complete = false;
+        } else {
+          ListFrom(out, from, value, numPegs, board);
+        }
+      }
       out.End[value - 1u] = out.Count;
+      if (complete) out.Listed = static_cast<uint8_t>(out.Listed | 1u << value);
     }
   }
 
@@ -449,17 +485,23 @@ struct Evaluator::Search {
     }
     BoardRatings board(Work, &Ratings);
     FollowUps here;
+    std::optional<Cut> cut;
+    if (skipping) cut.emplace(Cut{*BoundFor(numPegs), ceilings, open, depth, beat});
+    Cut* cutting = cut ? &*cut : nullptr;
     if (before != nullptr) {
-      Derive(here, *before, move, squares, wanted, numPegs, board);
+      Derive(here, *before, move, squares, wanted, numPegs, board, cutting);
       assert(SameFollowUps(here, wanted, numPegs, board));
     } else {
-      ListAll(here, squares, wanted, numPegs, board);
+      ListAll(here, squares, wanted, numPegs, board, cutting);
     }
+    if (cut) ceiling = std::max(ceiling, cut->Ceiling);
     // With no move listed, there may be none at all: no follow-up, which adds
     // nothing, more than the score to beat when that is below zero.
-    if (here.Count == 0 && wanted != open) {
+    if (here.Count == 0 && ceiling != Lowest) {
       if (beat >= 0) return {std::max(0, ceiling), false};
-      ListAll(here, squares, static_cast<uint8_t>(open & ~wanted), numPegs, board);
+      here.Count = 0;
+      here.Listed = 0;
+      ListAll(here, squares, open, numPegs, board);
     }
     if (here.Count == 0) return {NoFollowUp, true};
     if (!skipping) return {Every(here, depth, open), true};
@@ -599,15 +641,23 @@ struct Evaluator::Search {
     };
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
       const auto value = static_cast<uint8_t>(std::countr_zero(values));
+      // A value's list left incomplete holds some of the fresh moves.
       const std::vector<MoveRecord> a = sorted(derived.With(value));
       const std::vector<MoveRecord> b = sorted(fresh.With(value));
-      if (a.size() != b.size()) return false;
-      for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tie(a[i].From, a[i].To, a[i].NumPegs, a[i].Which) !=
-            std::tie(b[i].From, b[i].To, b[i].NumPegs, b[i].Which)) {
-          return false;
+      const bool complete = (derived.Listed >> value & 1) != 0;
+      if (complete ? a.size() != b.size() : a.size() > b.size()) return false;
+      size_t j = 0;
+      for (const MoveRecord& m : a) {
+        auto same = [&m](const MoveRecord& f) {
+          return std::tie(m.From, m.To, m.NumPegs, m.Which) == std::tie(f.From, f.To, f.NumPegs, f.Which);
+        };
+        while (j < b.size() && !same(b[j])) {
+          if (complete) return false;
+          ++j;
         }
-        if (a[i].Advantage != Unrated && a[i].Advantage != board.RateMove(b[i], Colour)) return false;
+        if (j == b.size()) return false;
+        if (m.Advantage != Unrated && m.Advantage != board.RateMove(b[j], Colour)) return false;
+        ++j;
       }
     }
     return true;
