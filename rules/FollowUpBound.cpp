@@ -335,14 +335,12 @@ FollowUpBound::FollowUpBound(const GameState& game, int16_t colour, int16_t numP
   for (auto& from : bestFrom_) from.fill(NoMove);
   const MovesList& hand = game.ThrowsInHand;
   const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+  // The counters stand where the hand's values take them: for a move with one
+  // value, the others take them no farther. Once for every value, so that
+  // the squares' ranges are worked out once.
+  Reach(game, hand);
   for (uint8_t value = 1; value <= 6; ++value) {
-    // The counters stand where the values other than this move's take them.
-    const auto* spent = std::find(hand.Values.begin(), hand.Values.begin() + count, value);
-    if (spent == hand.Values.begin() + count) continue;
-    MovesList others = hand;
-    std::copy(spent + 1, hand.Values.begin() + count, others.Values.begin() + (spent - hand.Values.begin()));
-    --others.Count;
-    Reach(game, others);
+    if (std::find(hand.Values.begin(), hand.Values.begin() + count, value) == hand.Values.begin() + count) continue;
     for (int s = 0; s < sides_; ++s) {
       const int16_t c = sideColours_[static_cast<size_t>(s)];
       const auto& reach = reach_[static_cast<size_t>(c)];
