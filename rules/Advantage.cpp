@@ -266,7 +266,6 @@ struct Evaluator::Search {
     }
   }
 
-  // Every follow-up of the board as it stands with the values of `open`.
   // A board's moves with a value from a square are left unlisted when even
   // their bound cannot beat the score needed; the value's list is then
   // incomplete (not Listed), and what was left out is bounded by Ceiling.
@@ -286,6 +285,8 @@ struct Evaluator::Search {
     }
   };
 
+  // Every follow-up of the board as it stands with the values of `open`, but
+  // for what `cut` leaves out.
   void ListAll(FollowUps& out, const Squares& squares, uint8_t open, int16_t numPegs, BoardRatings& board,
                Cut* cut = nullptr) {
     for (uint8_t values = open; values != 0; values &= static_cast<uint8_t>(values - 1)) {
@@ -329,7 +330,8 @@ struct Evaluator::Search {
   // The follow-ups after a local move, from those before it: moves from
   // other squares keep their place in the lists and, unless they land on one
   // of the move's squares, their ratings; the move's two squares are listed
-  // afresh. A value the list before did not hold is listed afresh.
+  // afresh, but for what `cut` leaves out. A value the list before did not
+  // hold in full is listed afresh.
   void Derive(FollowUps& out, const FollowUps& before, const MoveRecord& move, const Squares& squares, uint8_t open,
               int16_t numPegs, BoardRatings& board, Cut* cut) {
     const int16_t left = move.From;
@@ -499,7 +501,6 @@ struct Evaluator::Search {
     // nothing, more than the score to beat when that is below zero.
     if (here.Count == 0 && ceiling != Lowest) {
       if (beat >= 0) return {std::max(0, ceiling), false};
-      here.Count = 0;
       here.Listed = 0;
       ListAll(here, squares, open, numPegs, board);
     }

@@ -1,6 +1,7 @@
-// The most any follow-up move with a given value can be rated while one move
-// list is scored: the look-ahead skips a line that cannot beat the best found
-// once even these maxima for all its open values would not lift it.
+// The most any follow-up move with a given value, and with it from a given
+// square, can be rated while one move list is scored: the look-ahead skips a
+// line that cannot beat the best found once even these maxima for all its
+// open values would not lift it.
 //
 // Only the side's counters move in the look-ahead, and only as far as the
 // values in hand take them, so a square's rating can meet only a few counts
@@ -65,7 +66,6 @@ class FollowUpBound {
   Range RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving, int most);
   int32_t MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving);
   int32_t BonusBound(int16_t from, int16_t to, int16_t col, int16_t num) const;
-  void Consider(uint8_t value, int16_t from, int16_t to, int16_t num);
   // Raises the bounds of `value`, from `from` and from anywhere, to `bound`.
   void Note(uint8_t value, int16_t from, int32_t bound);
 
