@@ -253,11 +253,14 @@ struct Evaluator::Search {
   // Lists the moves with `value` from one square, rated unless the search
   // rates them lazily.
   void ListFrom(FollowUps& out, int16_t from, uint8_t value, int16_t numPegs, BoardRatings& board) {
-    std::array<MoveRecord, MaxPegMoves> moves;
-    const int16_t listed = Listing->GetPegMoves(from, Colour, value, moves.data(), MaxPegMoves);
+    union Listed {
+      Listed() {}  // the lister fills what is read: no need to clear it first
+      MoveRecord Moves[MaxPegMoves];
+    } moves;
+    const int16_t listed = Listing->GetPegMoves(from, Colour, value, moves.Moves, MaxPegMoves);
     const bool lazy = Lazy(numPegs);
     for (int16_t m = 0; m < listed; ++m) {
-      MoveRecord move = moves[static_cast<size_t>(m)];
+      MoveRecord move = moves.Moves[m];
       if (move.NumPegs != numPegs) continue;
       move.Advantage = lazy ? Unrated : board.RateMove(move, Colour);
       // Checked builds hold every move listed to its bound, rated or not.
