@@ -27,20 +27,31 @@ inline int32_t RandomBelow(uint64_t& state, int32_t n) {
 }
 inline int32_t RandomBelow(GameState& game, int32_t n) { return RandomBelow(game.Die.Random, n); }
 // One face of the biased die: a six with chance probOfSix / 120, else 1..5.
-uint8_t ChooseFace(uint64_t& state, int16_t probOfSix);
+// A signed comparison, so any ProbOfSix gives a defined die: <= 0 never a
+// six, >= 120 always. The divisors are constants: no division is made.
+inline uint8_t ChooseFace(uint64_t& state, int16_t probOfSix) {
+  if (static_cast<int16_t>(NextRandom(state) % 120) < probOfSix) return 6;
+  return static_cast<uint8_t>(NextRandom(state) % 5 + 1);
+}
 
 // A throw can be made: a game runs and a throw is due.
 inline bool DieEnabled(const GameState& game) { return game.GameInProgress && game.Die.ThrowsPending != 0; }
-void GrantThrow(GameState& game);
-void CancelThrows(GameState& game);
+inline void GrantThrow(GameState& game) { game.Die.ThrowsPending = 1; }
+inline void CancelThrows(GameState& game) { game.Die.ThrowsPending = 0; }
 
 // One frame of a rolling die: a new face from the generator. A roll shows
 // frames until it is stopped (in the window by the player or its time-out,
 // without one after its first frame); EndRoll then adds the face shown.
-uint8_t RollFrame(GameState& game);
+inline uint8_t RollFrame(GameState& game) {
+  game.Die.Face = ChooseFace(game.Die.Random, game.Rules.ProbOfSix);
+  return game.Die.Face;
+}
 ThrowResult EndRoll(GameState& game);
 // A whole throw as a game without a screen makes it: one frame, then the
 // face joins the hand.
-ThrowResult Throw(GameState& game);
+inline ThrowResult Throw(GameState& game) {
+  RollFrame(game);
+  return EndRoll(game);
+}
 
 }  // namespace Dice

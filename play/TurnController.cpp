@@ -99,12 +99,16 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
   return AfterStep(game, done, options, report);
 }
 
-StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps) {
-  steps = 1;
-  const bool computerChooses = game.GameInProgress && game.Die.ThrowsPending == 0 && game.ThrowsInHand.Count != 0 &&
-                               !IsHuman(game, game.CurrentColor) && game.HighlightPos == NoPosition;
-  if (!computerChooses) return AdvanceGame(game, NoPosition, options);
-  StepReport report;
+namespace {
+
+bool ComputerChooses(const GameState& game) {
+  return game.GameInProgress && game.Die.ThrowsPending == 0 && game.ThrowsInHand.Count != 0 &&
+         !IsHuman(game, game.CurrentColor) && game.HighlightPos == NoPosition;
+}
+
+// A computer's choice and the move chosen, as two steps of AdvanceGame make
+// them, with the step that follows the move.
+void ChooseAndMove(GameState& game, const StepOptions& options, StepReport& report, uint64_t& steps) {
   bool done = ComputerStep(game, NoPosition, options, report);
   // Where the choosing step would end with the same player to go on, the
   // move is made at once, as the next step would make it.
@@ -113,7 +117,28 @@ StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t
     steps = 2;
     done = ComputerStep(game, game.HighlightPos, options, report);
   }
-  return AfterStep(game, done, options, report);
+  AfterStep(game, done, options, report);
+}
+
+}  // namespace
+
+StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps) {
+  steps = 1;
+  if (!ComputerChooses(game)) return AdvanceGame(game, NoPosition, options);
+  StepReport report;
+  ChooseAndMove(game, options, report, steps);
+  return report;
+}
+
+HeadlessStep StepHeadless(GameState& game, const StepOptions& options) {
+  uint64_t steps = 1;
+  StepReport report;
+  if (ComputerChooses(game)) {
+    ChooseAndMove(game, options, report, steps);
+  } else {
+    report = Step(game, NoPosition, options);
+  }
+  return {static_cast<uint8_t>(steps), report.MovedAny(), report.TurnHanded};
 }
 
 bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman) {
