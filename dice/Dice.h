@@ -29,9 +29,15 @@ inline int32_t RandomBelow(GameState& game, int32_t n) { return RandomBelow(game
 // One face of the biased die: a six with chance probOfSix / 120, else 1..5.
 // A signed comparison, so any ProbOfSix gives a defined die: <= 0 never a
 // six, >= 120 always. The divisors are constants: no division is made.
+// Both draws are made and the second kept only without a six: the chance of
+// a six is no pattern a branch could learn.
 inline uint8_t ChooseFace(uint64_t& state, int16_t probOfSix) {
-  if (static_cast<int16_t>(NextRandom(state) % 120) < probOfSix) return 6;
-  return static_cast<uint8_t>(NextRandom(state) % 5 + 1);
+  uint64_t afterFirst = state;
+  const bool six = static_cast<int16_t>(NextRandom(afterFirst) % 120) < probOfSix;
+  uint64_t afterSecond = afterFirst;
+  const auto other = static_cast<uint8_t>(NextRandom(afterSecond) % 5 + 1);
+  state = six ? afterFirst : afterSecond;
+  return six ? uint8_t{6} : other;
 }
 
 // A throw can be made: a game runs and a throw is due.

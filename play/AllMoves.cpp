@@ -5,6 +5,7 @@
 #include "rules/PegMoves.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -32,7 +33,7 @@ struct HandValues {
       word |= bit;
       At[Count] = static_cast<uint8_t>(s);
       Value[Count++] = value;
-      if (value == 6) SixAt = static_cast<uint8_t>(s);
+      SixAt = static_cast<uint8_t>(SixAt | (value == 6 ? s : 0));  // one six gets this far
     }
     Six = (seen[0] & (uint64_t{1} << 6)) != 0;
   }
@@ -100,13 +101,23 @@ struct HandValues {
     if (killNeeded < 0) killNeeded = KillNeededForHome(game, colour) ? 1 : 0;
     return killNeeded != 0;
   };
-  Moves::MoveList list{out.Moves.data(), static_cast<int16_t>(MaxMoves)};
+  // Bit k: counter k's square is asked, worked out without branches (where
+  // the counters stand follows no pattern a predictor could learn).
+  unsigned asked = 0;
   for (size_t k = 0; k < 4; ++k) {
     const int16_t square = from[k];
-    if (square >= Pegs::HomePosition || square < 0) continue;  // the centre and off the board give no move
-    if ((k > 0 && from[0] == square) || (k > 1 && from[1] == square) || (k > 2 && from[2] == square)) continue;
+    // The centre and off the board give no move, a yard only a six.
+    const unsigned movable = static_cast<unsigned>(square >= 0) & static_cast<unsigned>(square < Pegs::HomePosition) &
+                             (static_cast<unsigned>(square < Pegs::FirstYard) | static_cast<unsigned>(values.Six));
+    const unsigned first = static_cast<unsigned>(k < 1 || from[0] != square) &
+                           static_cast<unsigned>(k < 2 || from[1] != square) &
+                           static_cast<unsigned>(k < 3 || from[2] != square);
+    asked |= (movable & first) << k;
+  }
+  Moves::MoveList list{out.Moves.data(), static_cast<int16_t>(MaxMoves)};
+  for (; asked != 0; asked &= asked - 1) {
+    const int16_t square = from[static_cast<size_t>(std::countr_zero(asked))];
     if (square >= Pegs::FirstYard) {
-      if (!values.Six) continue;
       // Only the six leaves the yard; one value, one move.
       out.MoveThrow[static_cast<size_t>(list.Count)] = values.SixAt;
       Append(list, square, Pegs::StartSquare(colour), 1, 0);

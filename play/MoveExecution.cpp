@@ -37,8 +37,9 @@ void PutCounter(GameState& game, int counter, int16_t to, std::array<CounterMove
 // Only a lone counter, or a double met by a double, is taken; never on a
 // star, at the centre or where the mover's side already stands.
 bool Captures(const GameState& game, int16_t target, int16_t arriving) {
-  return !IsStar(target, game.Rules.IgnoreStars) && target != HomePosition &&
-         CountSideAt(game, target, game.CurrentColor) == 0 && game.Counters.CountAllAt(target) == arriving;
+  // Worked out whole, without a branch per term: a capture follows no pattern.
+  return !IsStar(target, game.Rules.IgnoreStars) & (target != HomePosition) &
+         (CountSideAt(game, target, game.CurrentColor) == 0) & (game.Counters.CountAllAt(target) == arriving);
 }
 
 void SendVictimsToYard(GameState& game, int16_t target, int16_t arriving, StepReport& report) {
