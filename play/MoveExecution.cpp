@@ -35,11 +35,13 @@ void PutCounter(GameState& game, int counter, int16_t to, std::array<CounterMove
 }
 
 // Only a lone counter, or a double met by a double, is taken; never on a
-// star, at the centre or where the mover's side already stands.
+// star, at the centre or where the mover's side already stands (a home
+// column holds only its own colour, so a capture is only ever on the track).
 bool Captures(const GameState& game, int16_t target, int16_t arriving) {
   // Worked out whole, without a branch per term: a capture follows no pattern.
-  return !IsStar(target, game.Rules.IgnoreStars) & (target != HomePosition) &
-         (CountSideAt(game, target, game.CurrentColor) == 0) & (game.Counters.CountAllAt(target) == arriving);
+  const bool star = ((StarSquares(game.Rules.IgnoreStars) >> (target & 63)) & 1) != 0;
+  return (target < TrackLength) & !star & (CountSideAt(game, target, game.CurrentColor) == 0) &
+         (game.Counters.CountAllAt(target) == arriving);
 }
 
 void SendVictimsToYard(GameState& game, int16_t target, int16_t arriving, StepReport& report) {
