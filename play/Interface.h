@@ -93,8 +93,9 @@ struct HeadlessStep {
   bool Moved = false;
   bool TurnHanded = false;
 };
-// AdvanceHeadless when no throw is due (a loop that makes the throws itself
-// with Dice::Throw), reporting only what the counts need.
+// AdvanceHeadless reporting only what the counts need; a loop that makes the
+// throws itself (Dice::Throw, as AdvanceGame makes them) calls it for the
+// other steps.
 HeadlessStep StepHeadless(GameState& game, const StepOptions& options);
 
 // Whether the step that follows runs by itself (the automation timer makes

@@ -392,6 +392,10 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   DecisionTimes times;
   GameState before;
   const bool watched = setup.Check || record;
+  const auto broken = [&result](const std::string& fault) {
+    result.Result = Outcome::BrokenInvariant;
+    result.Fault = "move " + std::to_string(result.Moves) + " (step " + std::to_string(result.Steps) + "): " + fault;
+  };
   while (game.GameInProgress) {
     if (Interface::CannotEnd(game)) {
       result.Result = Outcome::UnableToEnd;
@@ -402,10 +406,6 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
-    const auto broken = [&result](const std::string& fault) {
-      result.Result = Outcome::BrokenInvariant;
-      result.Fault = "move " + std::to_string(result.Moves) + " (step " + std::to_string(result.Steps) + "): " + fault;
-    };
     const bool throwDue = game.Die.ThrowsPending != 0;
     // A decision: a computer chooses a move, or finds none and passes.
     const bool decides = !throwDue && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;

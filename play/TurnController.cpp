@@ -137,7 +137,7 @@ HeadlessStep StepHeadless(GameState& game, const StepOptions& options) {
   if (ComputerChooses(game)) {
     ChooseAndMove(game, options, report, steps);
   } else {
-    report = Step(game, NoPosition, options);
+    report = AdvanceGame(game, NoPosition, options);
   }
   return {static_cast<uint8_t>(steps), report.MovedAny(), report.TurnHanded};
 }
