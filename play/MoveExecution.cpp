@@ -39,9 +39,11 @@ void PutCounter(GameState& game, int counter, int16_t to, std::array<CounterMove
 // column holds only its own colour, so a capture is only ever on the track).
 bool Captures(const GameState& game, int16_t target, int16_t arriving) {
   // Worked out whole, without a branch per term: a capture follows no pattern.
+  const bool track = target < TrackLength;
   const bool star = ((StarSquares(game.Rules.IgnoreStars) >> (target & 63)) & 1) != 0;
-  return (target < TrackLength) & !star & (CountSideAt(game, target, game.CurrentColor) == 0) &
-         (game.Counters.CountAllAt(target) == arriving);
+  const bool sideAbsent = CountSideAt(game, target, game.CurrentColor) == 0;
+  const bool takenWhole = game.Counters.CountAllAt(target) == arriving;
+  return track & !star & sideAbsent & takenWhole;
 }
 
 void SendVictimsToYard(GameState& game, int16_t target, int16_t arriving, StepReport& report) {
