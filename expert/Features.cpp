@@ -1,6 +1,7 @@
 #include "expert/Features.h"
 
 #include "board/Teams.h"
+#include "expert/Network.h"
 
 #include <cmath>
 
@@ -130,38 +131,9 @@ Features SideFeatures(const GameState& game, int16_t side) {
   return f;
 }
 
-double FirstPlaceChance(const GameState& game, int16_t side, const Weights& weights) {
-  if (game.WinnerCount > 0) return game.Winners[0] == side ? 1 : 0;
-  std::array<int16_t, 4> sides{};
-  const int n = RacingSides(game, sides);
-  std::array<double, 4> scores{};
-  double top = -1e300;
-  int own = -1;
-  for (int i = 0; i < n; ++i) {
-    const Features f = SideFeatures(game, sides[static_cast<size_t>(i)]);
-    double s = 0;
-    for (int k = 0; k < FeatureCount; ++k) s += weights[static_cast<size_t>(k)] * f[static_cast<size_t>(k)];
-    scores[static_cast<size_t>(i)] = s;
-    top = std::max(top, s);
-    if (sides[static_cast<size_t>(i)] == side) own = i;
-  }
-  if (own < 0) return 0;
-  double total = 0;
-  for (int i = 0; i < n; ++i) total += std::exp(scores[static_cast<size_t>(i)] - top);
-  return std::exp(scores[static_cast<size_t>(own)] - top) / total;
-}
-
 double FirstPlaceChance(const GameState& game, int16_t side) {
   std::array<int16_t, 4> sides{};
-  return FirstPlaceChance(game, side, TrainedWeights(RacingSides(game, sides)));
-}
-
-const Weights& TrainedWeights(int sides) {
-  // Two sides racing, then three or four.
-  static constexpr std::array<Weights, 2> trained = {{
-#include "expert/Weights.inc"
-  }};
-  return trained[sides <= 2 ? 0 : 1];
+  return FirstPlaceChance(game, side, TrainedNetwork(RacingSides(game, sides)));
 }
 
 }  // namespace Expert

@@ -1,6 +1,6 @@
 // What the Expert's evaluation sees of a position: a few numbers per side
 // still in the race (a colour, or a pair in double mode), and the chance of
-// each side taking first place that the learned weights give them.
+// each side taking first place that the learned evaluation gives them.
 #pragma once
 
 #include "board/GameState.h"
@@ -22,14 +22,12 @@ int RacingSides(const GameState& game, std::array<int16_t, 4>& sides);
 // The features of one side (one of RacingSides).
 Features SideFeatures(const GameState& game, int16_t side);
 
+// Weights of the features in a side's score (the regression part of the
+// evaluation, expert/Network.h).
 using Weights = std::array<double, FeatureCount>;
-// The weights from the training (expert/Weights.inc) for a race of this many
-// sides: two sides racing weigh the same features otherwise than three or four.
-const Weights& TrainedWeights(int sides);
 
-// The chance that `side` takes first place, by the softmax of the racing
-// sides' weighted features; 1 or 0 once first place is taken.
+// The chance that `side` takes first place at the start of its turn, by the
+// trained evaluation (expert/Network.h); 1 or 0 once first place is taken.
 double FirstPlaceChance(const GameState& game, int16_t side);
-double FirstPlaceChance(const GameState& game, int16_t side, const Weights& weights);
 
 }  // namespace Expert

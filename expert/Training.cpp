@@ -1,6 +1,8 @@
 #include "expert/Training.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Expert {
 
@@ -116,6 +118,172 @@ Weights Fit(const std::vector<Position>& positions, double ridge, int iterations
     for (int k = 0; k < F; ++k) w[static_cast<size_t>(k)] += step[static_cast<size_t>(k)];
   }
   return w;
+}
+
+namespace {
+
+// splitmix64: a small generator whose sequence is the same on every platform,
+// unlike the standard library's distributions and shuffles.
+struct Draw {
+  uint64_t State;
+  uint64_t Next() {
+    uint64_t z = (State += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  double Uniform() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
+};
+
+// The trained parts of a network, as runs of numbers Adam steps alike.
+std::array<std::pair<double*, size_t>, 4> Trained(Network& n) {
+  return {{{n.Linear.data(), n.Linear.size()},
+           {n.Hidden.front().data(), n.Hidden.size() * n.Hidden.front().size()},
+           {n.Bias.data(), n.Bias.size()},
+           {n.Out.data(), n.Out.size()}}};
+}
+
+// The chances of the position's sides, and their inputs.
+void Chances(const Network& network, const Position& p, std::array<Inputs, 4>& in, std::array<double, 4>& prob,
+             std::array<std::array<double, HiddenCount>, 4>* hidden = nullptr) {
+  double top = -1e300;
+  for (int i = 0; i < p.Sides; ++i) {
+    const auto u = static_cast<size_t>(i);
+    in[u] = SideInputs(p.Of, p.Sides, i);
+    prob[u] = Score(network, p.Of[u], in[u], hidden != nullptr ? &(*hidden)[u] : nullptr);
+    top = std::max(top, prob[u]);
+  }
+  double total = 0;
+  for (int i = 0; i < p.Sides; ++i) total += (prob[static_cast<size_t>(i)] = std::exp(prob[static_cast<size_t>(i)] - top));
+  for (int i = 0; i < p.Sides; ++i) prob[static_cast<size_t>(i)] /= total;
+}
+
+// Centre and scale every input by its spread over all sides of all positions.
+void Standardise(Network& network, const std::vector<Position>& positions) {
+  Inputs sum{};
+  Inputs squares{};
+  double count = 0;
+  for (const Position& p : positions) {
+    for (int i = 0; i < p.Sides; ++i) {
+      const Inputs in = SideInputs(p.Of, p.Sides, i);
+      for (int k = 0; k < InputCount; ++k) {
+        sum[static_cast<size_t>(k)] += in[static_cast<size_t>(k)];
+        squares[static_cast<size_t>(k)] += in[static_cast<size_t>(k)] * in[static_cast<size_t>(k)];
+      }
+      count += 1;
+    }
+  }
+  for (int k = 0; k < InputCount; ++k) {
+    const auto u = static_cast<size_t>(k);
+    const double mean = count > 0 ? sum[u] / count : 0;
+    const double variance = count > 0 ? squares[u] / count - mean * mean : 0;
+    network.Mean[u] = mean;
+    network.InvScale[u] = variance > 1e-12 ? 1 / std::sqrt(variance) : 0;  // a constant input says nothing
+  }
+}
+
+// Adds one position's slopes of the loss to `gradient`.
+void AddSlopes(const Network& network, const Position& p, Network& gradient) {
+  std::array<Inputs, 4> in{};
+  std::array<double, 4> prob{};
+  std::array<std::array<double, HiddenCount>, 4> hidden{};
+  Chances(network, p, in, prob, &hidden);
+  for (int i = 0; i < p.Sides; ++i) {
+    const auto u = static_cast<size_t>(i);
+    // The loss's slope in side i's score: its chance less its share of the win.
+    const double ds = prob[u] - (i == p.First ? 1.0 : 0.0);
+    for (int f = 0; f < FeatureCount; ++f) gradient.Linear[static_cast<size_t>(f)] += ds * p.Of[u][static_cast<size_t>(f)];
+    Inputs z{};
+    for (int f = 0; f < InputCount; ++f) {
+      const auto v = static_cast<size_t>(f);
+      z[v] = (in[u][v] - network.Mean[v]) * network.InvScale[v];
+    }
+    for (int h = 0; h < HiddenCount; ++h) {
+      const auto v = static_cast<size_t>(h);
+      const double t = hidden[u][v];
+      gradient.Out[v] += ds * t;
+      const double da = ds * network.Out[v] * (1 - t * t);
+      gradient.Bias[v] += da;
+      for (int f = 0; f < InputCount; ++f) gradient.Hidden[v][static_cast<size_t>(f)] += da * z[static_cast<size_t>(f)];
+    }
+  }
+}
+
+// Adam's running moments of every trained number.
+class Adam {
+ public:
+  explicit Adam(Network& network) : Params(Trained(network)), Moments(Trained(Moment)), Powers(Trained(Power)) {}
+
+  // One step by the summed `gradient` of `count` positions; the hidden
+  // layer decays by `ridge`.
+  void Step(Network& gradient, double count, double rate, double ridge) {
+    const auto gradients = Trained(gradient);
+    const double scale = 1.0 / count;
+    Decay1 *= Beta1;
+    Decay2 *= Beta2;
+    for (size_t part = 0; part < Params.size(); ++part) {
+      for (size_t k = 0; k < Params[part].second; ++k) {
+        const double g = gradients[part].first[k] * scale + (part == 1 ? ridge * Params[part].first[k] : 0.0);
+        double& m = Moments[part].first[k];
+        double& v = Powers[part].first[k];
+        m = Beta1 * m + (1 - Beta1) * g;
+        v = Beta2 * v + (1 - Beta2) * g * g;
+        Params[part].first[k] -= rate * (m / (1 - Decay1)) / (std::sqrt(v / (1 - Decay2)) + 1e-8);
+      }
+    }
+  }
+
+ private:
+  static constexpr double Beta1 = 0.9;
+  static constexpr double Beta2 = 0.999;
+  Network Moment{};
+  Network Power{};
+  std::array<std::pair<double*, size_t>, 4> Params;
+  std::array<std::pair<double*, size_t>, 4> Moments;
+  std::array<std::pair<double*, size_t>, 4> Powers;
+  double Decay1 = 1;
+  double Decay2 = 1;
+};
+
+}  // namespace
+
+Network FitNetwork(const std::vector<Position>& positions, const NetworkTraining& options) {
+  Network network;
+  network.InputsTrained = InputCount;
+  network.UnitsTrained = HiddenCount;
+  network.Linear = Fit(positions);
+  if (options.Epochs <= 0 || positions.empty()) return network;
+  Standardise(network, positions);
+  Draw draw{options.Seed};
+  const double spread = std::sqrt(3.0 / InputCount);  // unit variance of a first hidden sum
+  for (Inputs& row : network.Hidden) {
+    for (double& w : row) w = spread * (2 * draw.Uniform() - 1);
+  }
+  Adam adam(network);
+  std::vector<size_t> order(positions.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  double rate = options.Rate;
+  for (int epoch = 0; epoch < options.Epochs; ++epoch, rate *= options.RateDecay) {
+    for (size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[draw.Next() % k]);
+    for (size_t start = 0; start < order.size(); start += static_cast<size_t>(options.Batch)) {
+      const size_t end = std::min(order.size(), start + static_cast<size_t>(options.Batch));
+      Network gradient{};
+      for (size_t b = start; b < end; ++b) AddSlopes(network, positions[order[b]], gradient);
+      adam.Step(gradient, static_cast<double>(end - start), rate, options.Ridge);
+    }
+  }
+  return network;
+}
+
+double LogLoss(const Network& network, const std::vector<Position>& positions) {
+  double loss = 0;
+  std::array<Inputs, 4> in{};
+  std::array<double, 4> prob{};
+  for (const Position& p : positions) {
+    Chances(network, p, in, prob);
+    loss -= std::log(std::max(prob[static_cast<size_t>(p.First)], 1e-300));
+  }
+  return positions.empty() ? 0 : loss / static_cast<double>(positions.size());
 }
 
 }  // namespace Expert

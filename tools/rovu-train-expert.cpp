@@ -6,8 +6,8 @@
 // shards run on any number of machines) and prints one line per position:
 // the index of the side that took first place, the number of sides, then
 // every side's features. With --fit it reads such lines from the named files,
-// in the order given, and prints the weights as the table expert/Weights.inc
-// holds.
+// in the order given, fits the regression and trains the network on top of
+// it, and prints them as the table expert/Network.inc holds.
 #include "expert/Training.h"
 #include "play/SelfPlay.h"
 
@@ -79,7 +79,23 @@ int Play(uint64_t games, uint64_t seed, uint64_t shard, uint64_t shards, uint64_
   return 0;
 }
 
-int FitFiles(const QStringList& files) {
+// One array of the table; named numbers go a line each.
+template <size_t N>
+void Table(const std::array<double, N>& values, bool named) {
+  char number[40];
+  std::cout << "  {{";
+  for (size_t k = 0; k < N; ++k) {
+    std::snprintf(number, sizeof number, "%.17g,", values[k]);
+    if (named) {
+      std::cout << "\n    " << number << "  // " << Expert::FeatureNames[k];
+    } else {
+      std::cout << (k == 0 ? "" : " ") << number;
+    }
+  }
+  std::cout << (named ? "\n  }},\n" : "}},\n");
+}
+
+int FitFiles(const QStringList& files, const Expert::NetworkTraining& training) {
   std::vector<Expert::Position> positions;
   for (const QString& name : files) {
     QFile file(name);
@@ -106,21 +122,30 @@ int FitFiles(const QStringList& files) {
       positions.push_back(p);
     }
   }
-  // One table for two sides racing, one for three or four, each fitted to
-  // its own positions in the order read.
+  // One network for two sides racing, one for three or four, each trained
+  // on its own positions in the order read.
   std::array<std::vector<Expert::Position>, 2> races;
   for (const Expert::Position& p : positions) races[p.Sides <= 2 ? 0 : 1].push_back(p);
   std::cout << "// Written by scripts/train-expert from " << positions.size() << " positions; do not edit by hand.\n";
   const char* titles[] = {"two sides racing", "three or four sides racing"};
-  char line[96];
   for (size_t r = 0; r < races.size(); ++r) {
-    const Expert::Weights w = Expert::Fit(races[r]);
+    const Expert::Network network = Expert::FitNetwork(races[r], training);
+    Expert::Network regression;
+    regression.Linear = network.Linear;
+    std::cerr << titles[r] << ": log loss " << Expert::LogLoss(regression, races[r]) << " regression, "
+              << Expert::LogLoss(network, races[r]) << " network\n";
     std::cout << "{  // " << titles[r] << ", " << races[r].size() << " positions\n";
-    for (int k = 0; k < Expert::FeatureCount; ++k) {
-      std::snprintf(line, sizeof line, "%.17g,  // %s\n", w[static_cast<size_t>(k)], Expert::FeatureNames[static_cast<size_t>(k)]);
-      std::cout << line;
-    }
-    std::cout << "},\n";
+    std::cout << "  // the regression's weights on the side's own features\n";
+    Table(network.Linear, true);
+    std::cout << "  // the inputs' means and inverse spreads\n";
+    Table(network.Mean, false);
+    Table(network.InvScale, false);
+    std::cout << "  // the hidden layer, a unit a line\n  {{\n";
+    for (const Expert::Inputs& row : network.Hidden) Table(row, false);
+    std::cout << "  }},\n";
+    Table(network.Bias, false);
+    Table(network.Out, false);
+    std::cout << "  " << network.InputsTrained << ", " << network.UnitsTrained << ",  // inputs, hidden units\n},\n";
   }
   return 0;
 }
@@ -138,9 +163,14 @@ int main(int argc, char** argv) {
   const QCommandLineOption every("every", "Keep one turn start in K (default 8).", "K");
   const QCommandLineOption jobs("jobs", "Threads (default 1).", "N");
   const QCommandLineOption fit("fit", "Fit the weights to the positions in the files named after the options.");
-  parser.addOptions({games, seed, shard, every, jobs, fit});
+  const QCommandLineOption epochs("epochs", "Passes of the network's training over the positions (default 8; 0: the regression alone).", "N");
+  parser.addOptions({games, seed, shard, every, jobs, fit, epochs});
   parser.process(application);
-  if (parser.isSet(fit)) return FitFiles(parser.positionalArguments());
+  if (parser.isSet(fit)) {
+    Expert::NetworkTraining training;
+    if (parser.isSet(epochs)) training.Epochs = std::max(parser.value(epochs).toInt(), 0);
+    return FitFiles(parser.positionalArguments(), training);
+  }
   const uint64_t n = parser.isSet(games) ? parser.value(games).toULongLong() : 1000;
   const uint64_t s = parser.isSet(seed) ? parser.value(seed).toULongLong() : 1;
   const uint64_t k = parser.isSet(every) ? std::max<qulonglong>(parser.value(every).toULongLong(), 1) : 8;
