@@ -94,10 +94,12 @@ class CounterTable {
 
   // The k-th counter (from 0) of a colour on a position in table order, or -1.
   int Find(int16_t position, int16_t colour, int16_t k) const {
-    for (int i = 4 * colour; i < 4 * colour + 4; ++i) {
-      if (position_[static_cast<std::size_t>(i)] == position && k-- == 0) return i;
+    unsigned here = 0;  // bit i: the colour's counter i stands there, gathered without branches
+    for (int i = 0; i < 4; ++i) {
+      here |= static_cast<unsigned>(position_[static_cast<std::size_t>(4 * colour + i)] == position) << i;
     }
-    return -1;
+    for (; k > 0 && here != 0; --k) here &= here - 1;
+    return here != 0 && k == 0 ? 4 * colour + std::countr_zero(here) : -1;
   }
   // The k-th counter of any colour on a position in table order, or -1.
   int FindAny(int16_t position, int16_t k) const {
@@ -131,15 +133,21 @@ class CounterTable {
       inPlay_[c] = static_cast<int16_t>(inPlay_[c] - delta);  // leaving NoPosition brings it into play
       return;
     }
+    // The square's four counts change as one word: a byte stored and the
+    // word read back at once stalls the processor's store forwarding. A
+    // count is never below 0 nor above 4, so no byte borrows or carries.
     auto& here = count_[static_cast<std::size_t>(position)];
-    here[c] = static_cast<int8_t>(here[c] + delta);
+    const uint32_t counts = std::bit_cast<uint32_t>(here) + static_cast<uint32_t>(delta) * (uint32_t{1} << (8 * c));
+    here = std::bit_cast<std::array<int8_t, 4>>(counts);
     if (position < Pegs::TrackLength) {
       onTrack_[c] = static_cast<int16_t>(onTrack_[c] + delta);
       const uint64_t bit = uint64_t{1} << position;
-      const int now = here[c];
-      occupied_ = (occupied_ & ~bit) | (std::bit_cast<uint32_t>(here) != 0 ? bit : 0);  // counts are never negative
-      ones_[c] = (ones_[c] & ~bit) | (now >= 1 ? bit : 0);
-      twos_[c] = (twos_[c] & ~bit) | (now >= 2 ? bit : 0);
+      const auto now = static_cast<int8_t>(counts >> (8 * c));
+      // Shifted truth values, not selects: the compiler would branch on them, and moves follow no pattern.
+      const auto set = [position](bool on) { return static_cast<uint64_t>(on) << position; };
+      occupied_ = (occupied_ & ~bit) | set(counts != 0);
+      ones_[c] = (ones_[c] & ~bit) | set(now >= 1);
+      twos_[c] = (twos_[c] & ~bit) | set(now >= 2);
     } else if (position < Pegs::FirstYard || position == Pegs::HomePosition) {
       homeStretch_[c] = static_cast<int16_t>(homeStretch_[c] + delta);
     }

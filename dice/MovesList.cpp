@@ -37,7 +37,7 @@ ThrowResult Add(GameState& game, uint8_t value, bool mayDiscard) {
   }
   hand.Values[static_cast<size_t>(hand.Count)] = value;
   ++hand.Count;
-  if (hand.Selected == -1) hand.Selected = 0;
+  hand.Selected = hand.Selected == -1 ? int16_t{0} : hand.Selected;
 
   if (value == 6 && SixEarnsThrow(game)) {
     ++hand.SixCount;
@@ -57,11 +57,8 @@ void Remove(MovesList& hand, int16_t index) {
   if (index < 0 || index >= hand.Count) return;
   --hand.Count;
   // A removal below the selection keeps its index, but never past the end.
-  if (hand.Count == 0) {
-    hand.Selected = -1;
-  } else if (index == hand.Selected || hand.Selected >= hand.Count) {
-    hand.Selected = 0;
-  }
+  const bool reset = index == hand.Selected || hand.Selected >= hand.Count;
+  hand.Selected = hand.Count == 0 ? int16_t{-1} : reset ? int16_t{0} : hand.Selected;
   for (int16_t i = index; i < hand.Count; ++i) {
     hand.Values[static_cast<size_t>(i)] = hand.Values[static_cast<size_t>(i + 1)];
   }

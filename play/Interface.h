@@ -87,6 +87,16 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options);
 // the same game after it; any other step as AdvanceGame makes it. `steps` is
 // set to the number of AdvanceGame steps it made.
 StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps);
+// What a headless step did, as far as a count of moves and turns needs it.
+struct HeadlessStep {
+  uint8_t Steps = 1;  // the AdvanceGame steps it stands for
+  bool Moved = false;
+  bool TurnHanded = false;
+};
+// AdvanceHeadless reporting only what the counts need; a loop that makes the
+// throws itself (Dice::Throw, as AdvanceGame makes them) calls it for the
+// other steps.
+HeadlessStep StepHeadless(GameState& game, const StepOptions& options);
 
 // Whether the step that follows runs by itself (the automation timer makes
 // it): a throw for a colour whose die is thrown automatically, a computer's

@@ -35,10 +35,15 @@ void PutCounter(GameState& game, int counter, int16_t to, std::array<CounterMove
 }
 
 // Only a lone counter, or a double met by a double, is taken; never on a
-// star, at the centre or where the mover's side already stands.
+// star, at the centre or where the mover's side already stands (a home
+// column holds only its own colour, so a capture is only ever on the track).
 bool Captures(const GameState& game, int16_t target, int16_t arriving) {
-  return !IsStar(target, game.Rules.IgnoreStars) && target != HomePosition &&
-         CountSideAt(game, target, game.CurrentColor) == 0 && game.Counters.CountAllAt(target) == arriving;
+  // Worked out whole, without a branch per term: a capture follows no pattern.
+  const bool track = target < TrackLength;
+  const bool star = ((StarSquares(game.Rules.IgnoreStars) >> (target & 63)) & 1) != 0;
+  const bool sideAbsent = CountSideAt(game, target, game.CurrentColor) == 0;
+  const bool takenWhole = game.Counters.CountAllAt(target) == arriving;
+  return track & !star & sideAbsent & takenWhole;
 }
 
 void SendVictimsToYard(GameState& game, int16_t target, int16_t arriving, StepReport& report) {
@@ -157,9 +162,7 @@ void ChooseAndShowMove(GameState& game, AllMoves& moves, int32_t n, const StepOp
     const AllMoves candidates = moves;  // the chooser's own play reuses the thread's list
     return ShowMove(game, candidates, options.Expert(game, candidates, n, base));
   }
-  const int32_t chosen = policy == Policy::UniformRandom ? Dice::RandomBelow(game, n)
-                                                         : ChooseComputerMove(game, moves, n, options.Skills[current]);
-  ShowMove(game, moves, chosen);
+  ShowMove(game, moves, ChooseComputerMove(game, moves, n, options.Skills[current]));
 }
 
 // Which of the framed square's counters the chosen move carries.
@@ -172,19 +175,6 @@ int ChosenCounter(const GameState& game, int16_t framed, bool second) {
     case 1: return counters.Find(framed, pt, second ? 1 : 0);
     default: return second ? counters.Find(framed, pt, 0) : counters.Find(framed, current, 0);
   }
-}
-
-bool MakeChosenMove(GameState& game, int16_t framed, StepReport& report) {
-  const int first = ChosenCounter(game, framed, false);
-  const int second = game.ChosenMove.NumPegs == 2 ? ChosenCounter(game, framed, true) : -1;
-  if (first < 0) {  // the frame shows no move of this turn: choose again
-    game.HighlightPos = NoPosition;
-    return false;
-  }
-  MakeMove(game, game.ChosenMove.To, first, second, report);
-  const bool done = SpendSelectedValue(game);
-  game.HighlightPos = NoPosition;
-  return done;
 }
 
 }  // namespace
@@ -240,12 +230,33 @@ bool HumanStep(GameState& game, int16_t framed, int16_t clicked, const StepOptio
   return HumanMove(game, framed, clicked, options, report);
 }
 
+bool MakeChosenMove(GameState& game, int16_t framed, StepReport& report) {
+  const int first = ChosenCounter(game, framed, false);
+  const int second = game.ChosenMove.NumPegs == 2 ? ChosenCounter(game, framed, true) : -1;
+  if (first < 0) {  // the frame shows no move of this turn: choose again
+    game.HighlightPos = NoPosition;
+    return false;
+  }
+  MakeMove(game, game.ChosenMove.To, first, second, report);
+  const bool done = SpendSelectedValue(game);
+  game.HighlightPos = NoPosition;
+  return done;
+}
+
+bool RandomChoice(GameState& game) {
+  AllMoves& moves = Scratch();
+  const int32_t n = ListAllMoves(game, moves);
+  if (n == 0) return NoMovePossible(game);
+  ShowMove(game, moves, Dice::RandomBelow(game, n));
+  return false;
+}
+
 bool ComputerStep(GameState& game, int16_t framed, const StepOptions& options, StepReport& report) {
   if (framed != NoPosition) return MakeChosenMove(game, framed, report);
-  AllMoves& moves = Scratch();
   // A random player needs no scores: listing the moves is enough.
-  const bool scored = options.Policies[static_cast<size_t>(game.CurrentColor)] != Policy::UniformRandom;
-  const int32_t n = scored ? GetAllMoves(game, moves) : ListAllMoves(game, moves);
+  if (options.Policies[static_cast<size_t>(game.CurrentColor)] == Policy::UniformRandom) return RandomChoice(game);
+  AllMoves& moves = Scratch();
+  const int32_t n = GetAllMoves(game, moves);
   if (n == 0) return NoMovePossible(game);
   ChooseAndShowMove(game, moves, n, options);
   return false;

@@ -30,5 +30,10 @@ bool HumanStep(GameState& game, int16_t framed, int16_t clicked, const StepOptio
 // The computer's step: choose and show a move, or make the move shown. Same
 // result as HumanStep.
 bool ComputerStep(GameState& game, int16_t framed, const StepOptions& options, StepReport& report);
+// The computer's two steps on their own: a random player's choice, shown (as
+// ComputerStep with nothing framed under the random policy), and the move
+// shown made from the framed square.
+bool RandomChoice(GameState& game);
+bool MakeChosenMove(GameState& game, int16_t framed, StepReport& report);
 
 }  // namespace Interface

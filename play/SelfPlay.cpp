@@ -391,6 +391,11 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
   result.PlayerCount = game.PlayerCount;
   DecisionTimes times;
   GameState before;
+  const bool watched = setup.Check || record;
+  const auto broken = [&result](const std::string& fault) {
+    result.Result = Outcome::BrokenInvariant;
+    result.Fault = "move " + std::to_string(result.Moves) + " (step " + std::to_string(result.Steps) + "): " + fault;
+  };
   while (game.GameInProgress) {
     if (Interface::CannotEnd(game)) {
       result.Result = Outcome::UnableToEnd;
@@ -401,20 +406,37 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
       result.Fault = "still running after " + std::to_string(bound) + " steps";
       break;
     }
-    // A checked or recorded game goes step by step, and the last step before
-    // the bound is one step; otherwise a computer's choice and move are one call.
-    uint64_t steps = 1;
-    const bool stepByStep = setup.Check || record || result.Steps + 1 == bound;
-    if (setup.Check || record) before = game;
+    const bool throwDue = game.Die.ThrowsPending != 0;
     // A decision: a computer chooses a move, or finds none and passes.
-    const bool decides = game.Die.ThrowsPending == 0 && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
+    const bool decides = !throwDue && game.HighlightPos == NoPosition && game.ThrowsInHand.Count != 0;
     const size_t policy = static_cast<size_t>(setup.Policies[static_cast<size_t>(game.CurrentColor)]);
+    // An unchecked, unrecorded game short of its bound throws here and makes
+    // a computer's choice and move in one call, with only counts reported;
+    // the last step before the bound is one step.
+    if (!watched && result.Steps + 1 < bound) {
+      if (throwDue) {
+        const Dice::ThrowResult thrown = Dice::Throw(game);
+        ++result.Steps;
+        ++result.Throws;
+        ++result.Faces[static_cast<size_t>(game.Die.Face - 1)];
+        if (thrown != Dice::ThrowResult::OutOfBounds) continue;
+        broken("a throw found the hand out of bounds");
+        break;
+      }
+      const uint64_t start = decides ? times.Now() : 0;
+      const Interface::HeadlessStep step = Interface::StepHeadless(game, options);
+      if (decides) times.Took(policy, start);
+      result.Steps += step.Steps;
+      result.Moves += step.Moved ? 1 : 0;
+      result.Turns += step.TurnHanded ? 1 : 0;
+      continue;
+    }
+    if (watched) before = game;
     const uint64_t start = decides ? times.Now() : 0;
-    const Interface::StepReport report = stepByStep ? Interface::AdvanceGame(game, NoPosition, options)
-                                                    : Interface::AdvanceHeadless(game, options, steps);
+    const Interface::StepReport report = Interface::AdvanceGame(game, NoPosition, options);
     if (decides) times.Took(policy, start);
     if (record) record->Record(before, game, report);
-    result.Steps += steps;
+    ++result.Steps;
     if (report.Thrown) {
       ++result.Throws;
       ++result.Faces[static_cast<size_t>(game.Die.Face - 1)];
@@ -429,8 +451,7 @@ GameResult PlayGame(const GameSetup& setup, History::GameHistory* record) {
       if (fault.empty() && !game.GameInProgress) fault = checker.AtEnd(game);
     }
     if (!fault.empty()) {
-      result.Result = Outcome::BrokenInvariant;
-      result.Fault = "move " + std::to_string(result.Moves) + " (step " + std::to_string(result.Steps) + "): " + fault;
+      broken(fault);
       break;
     }
   }

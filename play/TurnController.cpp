@@ -32,7 +32,7 @@ int16_t HumanDestination(GameState& game, int16_t clicked, const StepOptions& op
 
 int16_t NextColourInPlay(const GameState& game) {
   for (int16_t step = 1; step <= 4; ++step) {
-    const auto c = static_cast<int16_t>((game.CurrentColor + step) % 4);
+    const auto c = static_cast<int16_t>((game.CurrentColor + step) & 3);  // colours 0..3
     if (game.PlayerTypes[static_cast<size_t>(c)] != NotPlaying) return c;
   }
   return game.CurrentColor;
@@ -55,20 +55,19 @@ void HandTurnOn(GameState& game, StepReport& report) {
 // The end of every step: a colour with all its counters home takes its
 // place (and with it the game may be settled); the turn passes unless values
 // are left or a bonus throw is due.
-StepReport AfterStep(GameState& game, bool done, const StepOptions& options, StepReport& report) {
-  if (!game.GameInProgress) return report;  // the step itself took the last place
+void AfterStep(GameState& game, bool done, const StepOptions& options, StepReport& report) {
+  if (!game.GameInProgress) return;  // the step itself took the last place
   if (SideAllHome(game, game.CurrentColor)) {
     PlayerFinished(game, game.CurrentColor, &report);
-    if (!game.GameInProgress) return report;
+    if (!game.GameInProgress) return;
     done = true;
   }
-  if (options.EndWhenSettled && SettleGame(game, &report)) return report;
+  if (options.EndWhenSettled && SettleGame(game, &report)) return;
   // Values left to use, or a bonus throw to make: the same player goes on.
   if ((!done || game.Die.ThrowsPending != 0) && game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
-    return report;
+    return;
   }
   HandTurnOn(game, report);
-  return report;
 }
 
 }  // namespace
@@ -96,24 +95,51 @@ StepReport Step(GameState& game, int16_t clicked, const StepOptions& options) {
                ? HumanStep(game, game.HighlightPos, HumanDestination(game, clicked, options), options, report)
                : ComputerStep(game, game.HighlightPos, options, report);
   }
-  return AfterStep(game, done, options, report);
+  AfterStep(game, done, options, report);
+  return report;
 }
 
-StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps) {
-  steps = 1;
-  const bool computerChooses = game.GameInProgress && game.Die.ThrowsPending == 0 && game.ThrowsInHand.Count != 0 &&
-                               !IsHuman(game, game.CurrentColor) && game.HighlightPos == NoPosition;
-  if (!computerChooses) return AdvanceGame(game, NoPosition, options);
-  StepReport report;
-  bool done = ComputerStep(game, NoPosition, options, report);
+namespace {
+
+bool ComputerChooses(const GameState& game) {
+  return game.GameInProgress && game.Die.ThrowsPending == 0 && game.ThrowsInHand.Count != 0 &&
+         !IsHuman(game, game.CurrentColor) && game.HighlightPos == NoPosition;
+}
+
+// A computer's choice and the move chosen, as two steps of AdvanceGame make
+// them, with the step that follows the move.
+void ChooseAndMove(GameState& game, const StepOptions& options, StepReport& report, uint64_t& steps) {
+  const bool random = options.Policies[static_cast<size_t>(game.CurrentColor)] == Policy::UniformRandom;
+  bool done = random ? RandomChoice(game) : ComputerStep(game, NoPosition, options, report);
   // Where the choosing step would end with the same player to go on, the
   // move is made at once, as the next step would make it.
   if (!done && game.GameInProgress && game.HighlightPos != NoPosition && !SideAllHome(game, game.CurrentColor) &&
       game.PlayerTypes[static_cast<size_t>(game.CurrentColor)] != NotPlaying) {
     steps = 2;
-    done = ComputerStep(game, game.HighlightPos, options, report);
+    done = MakeChosenMove(game, game.HighlightPos, report);
   }
-  return AfterStep(game, done, options, report);
+  AfterStep(game, done, options, report);
+}
+
+}  // namespace
+
+StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t& steps) {
+  steps = 1;
+  if (!ComputerChooses(game)) return AdvanceGame(game, NoPosition, options);
+  StepReport report;
+  ChooseAndMove(game, options, report, steps);
+  return report;
+}
+
+HeadlessStep StepHeadless(GameState& game, const StepOptions& options) {
+  uint64_t steps = 1;
+  StepReport report;
+  if (ComputerChooses(game)) {
+    ChooseAndMove(game, options, report, steps);
+  } else {
+    report = AdvanceGame(game, NoPosition, options);
+  }
+  return {static_cast<uint8_t>(steps), report.MovedAny(), report.TurnHanded};
 }
 
 bool NextStepIsAutomatic(const GameState& game, bool autoComputer, bool autoHuman) {

@@ -17,7 +17,7 @@ namespace {
 
 using Pegs::Progress;
 
-constexpr int32_t NoMove = std::numeric_limits<int32_t>::min() / 4;
+constexpr int32_t NoMove = FollowUpBound::NoMove;
 
 // Every distance a counter can go with some of the hand's values: singles
 // go whole values, doubles half the even ones.
@@ -332,16 +332,15 @@ FollowUpBound::FollowUpBound(const GameState& game, int16_t colour, int16_t numP
   }
   for (int s = 0; s < sides_; ++s) moves_[sideColours_[static_cast<size_t>(s)]] = true;
   best_.fill(NoMove);
+  for (auto& from : bestFrom_) from.fill(NoMove);
   const MovesList& hand = game.ThrowsInHand;
   const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+  // The counters stand where the hand's values take them: for a move with one
+  // value, the others take them no farther. Once for every value, so that
+  // the squares' ranges are worked out once.
+  Reach(game, hand);
   for (uint8_t value = 1; value <= 6; ++value) {
-    // The counters stand where the values other than this move's take them.
-    const auto* spent = std::find(hand.Values.begin(), hand.Values.begin() + count, value);
-    if (spent == hand.Values.begin() + count) continue;
-    MovesList others = hand;
-    std::copy(spent + 1, hand.Values.begin() + count, others.Values.begin() + (spent - hand.Values.begin()));
-    --others.Count;
-    Reach(game, others);
+    if (std::find(hand.Values.begin(), hand.Values.begin() + count, value) == hand.Values.begin() + count) continue;
     for (int s = 0; s < sides_; ++s) {
       const int16_t c = sideColours_[static_cast<size_t>(s)];
       const auto& reach = reach_[static_cast<size_t>(c)];
@@ -350,7 +349,7 @@ FollowUpBound::FollowUpBound(const GameState& game, int16_t colour, int16_t numP
         if (here == 0) continue;
         auto consider = [&](int16_t to, int16_t num) {
           if (num == 2 && here < 2) return;
-          best_[value] = std::max(best_[value], num * MoveBound(x, to, c, num, num));
+          Note(value, x, num * MoveBound(x, to, c, num, num));
         };
         for (int16_t num = numPegs; num == numPegs && (num == 1 || value % 2 == 0); ++num) {
           const int16_t steps = static_cast<int16_t>(value / num);
@@ -366,14 +365,16 @@ FollowUpBound::FollowUpBound(const GameState& game, int16_t colour, int16_t numP
           const auto to = static_cast<int16_t>((x + value / 2) % Pegs::TrackLength);
           const int32_t first = MoveBound(x, to, c, 2, 1);
           const int32_t second = MoveBound(x, to, partner, 2, 1);
-          if (first != NoMove && second != NoMove) best_[value] = std::max(best_[value], first + second);
+          if (first != NoMove && second != NoMove) Note(value, x, first + second);
         }
       }
       if (numPegs == 1 && value == 6 && inYard_[static_cast<size_t>(c)]) {
-        best_[value] = std::max(best_[value], MoveBound(Pegs::YardPosition(c), Pegs::StartSquare(c), c, 1, 1));
+        Note(value, Pegs::YardPosition(c), MoveBound(Pegs::YardPosition(c), Pegs::StartSquare(c), c, 1, 1));
       }
       // Inside the home column a move scores its count.
-      if (inColumn_[static_cast<size_t>(c)]) best_[value] = std::max(best_[value], 2);
+      if (inColumn_[static_cast<size_t>(c)]) {
+        for (int16_t k = 0; k < 5; ++k) Note(value, Pegs::HomeCell(c, k), 2);
+      }
     }
   }
 }
@@ -599,6 +600,12 @@ FollowUpBound::Range FollowUpBound::RateAt(int16_t p, int16_t col, bool arriving
   isKnownAt_[index] = true;
   knownAt_[index] = square.Rate(count, count, partner.Low, partner.High);
   return knownAt_[index];
+}
+
+void FollowUpBound::Note(uint8_t value, int16_t from, int32_t bound) {
+  best_[value] = std::max(best_[value], bound);
+  int32_t& here = bestFrom_[value][static_cast<size_t>(from)];
+  here = std::max(here, bound);
 }
 
 int32_t FollowUpBound::MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving) {

@@ -1,6 +1,7 @@
-// The most any follow-up move with a given value can be rated while one move
-// list is scored: the look-ahead skips a line that cannot beat the best found
-// once even these maxima for all its open values would not lift it.
+// The most any follow-up move with a given value, and with it from a given
+// square, can be rated while one move list is scored: the look-ahead skips a
+// line that cannot beat the best found once even these maxima for all its
+// open values would not lift it.
 //
 // Only the side's counters move in the look-ahead, and only as far as the
 // values in hand take them, so a square's rating can meet only a few counts
@@ -15,12 +16,17 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Moves {
 
 class FollowUpBound {
  public:
+  // Below every rating, and far enough from the type's limit that bounds can
+  // be added to it.
+  static constexpr int32_t NoMove = std::numeric_limits<int32_t>::min() / 4;
+
   // For the side of `colour` on `game` as it stands, with its hand, in lines
   // of moves of `numPegs` counters (a single is followed only by singles, a
   // double only by doubles). All is worked out here: the game is not read
@@ -29,6 +35,11 @@ class FollowUpBound {
 
   // No move with `value` (1..6) that a follow-up can make rates above this.
   int32_t Of(uint8_t value) const { return best_[value]; }
+  // No move with `value` from the square `from` rates above this (far below
+  // every rating where no follow-up can make one).
+  int32_t Of(uint8_t value, int16_t from) const {
+    return from < Pegs::HomePosition ? bestFrom_[value][static_cast<size_t>(from)] : NoMove;
+  }
 
  private:
   struct Range {
@@ -55,7 +66,8 @@ class FollowUpBound {
   Range RateRange(int16_t p, int16_t col, int16_t num, bool arriving, int moving, int most);
   int32_t MoveBound(int16_t from, int16_t to, int16_t col, int16_t num, int moving);
   int32_t BonusBound(int16_t from, int16_t to, int16_t col, int16_t num) const;
-  void Consider(uint8_t value, int16_t from, int16_t to, int16_t num);
+  // Raises the bounds of `value`, from `from` and from anywhere, to `bound`.
+  void Note(uint8_t value, int16_t from, int32_t bound);
 
   const GameState& game_;
   int16_t colour_;
@@ -71,6 +83,7 @@ class FollowUpBound {
   std::array<bool, 4> inColumn_{};  // a counter of the colour may stand in a home column
   std::array<bool, 4> inYard_{};    // a counter of the colour stands in its yard
   std::array<int32_t, 7> best_{};
+  std::array<std::array<int32_t, Pegs::HomePosition>, 7> bestFrom_{};  // by value and square
   std::array<int, 7> usable_{};  // per value: how often a line can spend it
   std::array<std::vector<uint32_t>, 64> byDistance_;
   // Ranges already worked out: by square, colour, counters, arriving, how

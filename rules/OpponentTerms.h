@@ -33,4 +33,26 @@ struct OpponentTerms {
 // The terms of `colour`'s opponents on the game as it stands.
 OpponentTerms WorkOutOpponentTerms(const GameState& game, int16_t colour);
 
+// What the opponents on one square offer to a rating ahead of them that
+// depends on the square alone, when a single colour stands there: the
+// numerator of their chances term but for the distance (with more than two
+// players left; with two it weighs their progress by the side's home stretch).
+struct OpposingSquare {
+  int32_t Numerator;   // from a square behind: 15 * their progress (by the aim) + 375 * count + 225
+  int32_t Numerator0;  // the same from their own square
+  int16_t Leaving;     // their progress as seen from behind (about to leave the track on their turn-off square)
+  int16_t Progress;    // and from their own square
+  int16_t Colour;
+  uint8_t HomeRow;     // their side's row of the die's home-stretch terms
+  bool Single;         // one colour stands there (the fields above hold)
+  bool operator==(const OpposingSquare&) const = default;
+};
+
+// Per track square, only the squares of the terms' Squares filled in. Worked
+// out once for a whole search: for a board or two they cost more than they save.
+using OpposingSquares = std::array<OpposingSquare, 52>;
+void WorkOutOpposingSquares(const GameState& game, const OpponentTerms& terms, OpposingSquares& squares);
+// Whether both hold the same for every square of `terms`.
+bool SameOpposingSquares(const OpponentTerms& terms, const OpposingSquares& a, const OpposingSquares& b);
+
 }  // namespace Moves

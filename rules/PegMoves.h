@@ -118,13 +118,15 @@ inline constexpr auto PassedSquares = [] {
 inline uint64_t BlockedFor(const GameState& game, int16_t colour) {
   if (game.Rules.JumpDouble != 0) return 0;
   const bool pairs = Pegs::TeamsActive(game);
+  const int16_t partner = Pegs::Partner(game, colour);  // the colour itself without teams
   const CounterTable& counters = game.Counters;
   uint64_t one = 0;
   uint64_t two = 0;
   for (int16_t other = 0; other < 4; ++other) {
-    if (Pegs::SameSide(game, other, colour)) continue;
-    two |= counters.DoublesOf(other) | (pairs ? one & counters.SquaresOf(other) : 0);
-    one |= counters.SquaresOf(other);
+    // The side's own squares drop out by a mask, not a branch: whose turn it is has no pattern.
+    const uint64_t theirs = static_cast<uint64_t>((other == colour) | (other == partner)) - 1;
+    two |= (counters.DoublesOf(other) | (pairs ? one & counters.SquaresOf(other) : 0)) & theirs;
+    one |= counters.SquaresOf(other) & theirs;
   }
   return two & ~Pegs::StarSquares(game.Rules.IgnoreStars);
 }
@@ -142,7 +144,7 @@ void AddTrackMoves(const GameState& game, MoveList& list, int16_t from, int16_t 
   if ((passed[static_cast<size_t>(steps)] & blocked) == 0) Add<Pairs>(game, list, from, target, colour, numPegs);
 
   const int16_t turnOff = Pegs::TurnOffSquare(colour);
-  if (!(from <= turnOff && turnOff < target)) return;
+  if (((from <= turnOff) & (turnOff < target)) == 0) return;  // one branch, mostly not taken
   if ((passed[static_cast<size_t>(turnOff - from + 1)] & blocked) != 0) return;
   if (killNeeded()) return;
   int16_t home = Pegs::HomeCell(colour, static_cast<int16_t>(target - turnOff - 1));

@@ -31,13 +31,13 @@ int32_t Div2(const GameState& game) { return game.DoubleMode == 1 ? 2 : 1; }
 // opponents present comes from their terms.
 class SquareRating {
  public:
-  SquareRating(const GameState& game, const BoardFacts& facts, const OpponentTerms& opponents, uint64_t sideFirst,
-               int16_t p, int16_t col, int16_t num, bool arriving)
-      : g_(game), opponents_(opponents), sideFirst_(sideFirst), p_(p), col_(col), num_(num), arriving_(arriving),
-        divisors_(*facts.Divisors), sideHome_(facts.SideHome), homeStretch30_(facts.HomeStretch30),
-        gameType_(facts.GameType), stars_(facts.Stars) {
+  // `opposing` is optional (see OpposingSquares).
+  SquareRating(const GameState& game, const BoardFacts& facts, const OpponentTerms& opponents,
+               const OpposingSquares* opposing, uint64_t sideFirst, int16_t p, int16_t col, int16_t num, bool arriving)
+      : g_(game), facts_(facts), opponents_(opponents), opposing_(opposing), divisors_(*facts.Divisors),
+        sideFirst_(sideFirst), p_(p), col_(col), num_(num), arriving_(arriving) {
     if (p < Pegs::FirstHomeCell) {
-      starHere_ = IsStar(p);
+      starHere_ = Marked(facts.Stars, p);
       progressHere_ = Progress(p, col);
       ownHere_ = CountAt(p, col);
     }
@@ -47,13 +47,7 @@ class SquareRating {
     if (p_ >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
     // The squares up to 25 behind and ahead: only those with counters on them
     // and the start squares add anything, so only they are visited.
-    int32_t total = 0;
-    if (!arriving_) {
-      for (unsigned starts = opponents_.ThreatStarts; starts != 0; starts &= starts - 1) {
-        const int i = Offset(Pegs::StartSquare(static_cast<int16_t>(std::countr_zero(starts))));
-        if (i < 0) total -= EntryThreat(i);
-      }
-    }
+    int32_t total = arriving_ ? 0 : -EntryThreats();
     // The opponents' squares turned round the track so that bit j is the
     // square j - 26 ahead: behind and ahead are then two masks, visited
     // without telling them apart square by square. Bit 0, the square 26
@@ -61,29 +55,25 @@ class SquareRating {
     const uint64_t squares = opponents_.Squares;
     const int turn = p_ < 26 ? p_ + 26 : p_ - 26;
     const uint64_t turned = ((squares >> turn) | (squares << (Pegs::TrackLength - turn))) & Track;
-    for (uint64_t behind = turned & Behind; behind != 0; behind &= behind - 1) {
-      const int i = std::countr_zero(behind) - 26;
-      const int q = p_ + i;
-      total += DangerBehind(static_cast<int16_t>(q < 0 ? q + Pegs::TrackLength : q), i);
-    }
-    for (uint64_t ahead = turned >> 26; ahead != 0; ahead &= ahead - 1) {
-      const int i = std::countr_zero(ahead);
-      const int q = p_ + i;
-      total += ChancesAhead(static_cast<int16_t>(q >= Pegs::TrackLength ? q - Pegs::TrackLength : q), i);
-    }
-    if (total < 0 && gameType_ == 2 && g_.PlayerCount - g_.WinnerCount > 2) total = (6 * total) / 5;
+    // On a star the colour's own count does not matter behind, the opponents' does.
+    total += starHere_ ? Dangers<true>(turned & Behind) : Dangers<false>(turned & Behind);
+    total += facts_.LastTwo ? Chances<true>(turned >> 26) : Chances<false>(turned >> 26);
+    if (total < 0 && facts_.Crowded) total = (6 * total) / 5;
     total = (12 * total) / 25;
     return total + StackValue();
   }
 
  private:
-  bool IsStar(int16_t q) const { return q >= 0 && q < Pegs::TrackLength && ((stars_ >> q) & 1) != 0; }
   // The aim is 1 or 2: a halving the compiler can do without dividing.
-  int32_t ByGameType(int32_t value) const { return gameType_ == 1 ? value : value / 2; }
+  int32_t ByGameType(int32_t value) const { return facts_.GameType == 1 ? value : value / 2; }
   int16_t CountAt(int16_t q, int16_t c) const { return g_.Counters.CountAt(q, c); }
 
   static constexpr uint64_t Track = (uint64_t{1} << Pegs::TrackLength) - 1;
   static constexpr uint64_t Behind = ((uint64_t{1} << 26) - 1) & ~uint64_t{1};  // bits 1..25
+
+  static int16_t OnTrack(int q) {
+    return static_cast<int16_t>(q < 0 ? q + Pegs::TrackLength : q >= Pegs::TrackLength ? q - Pegs::TrackLength : q);
+  }
 
   // How far q lies ahead of p round the track, -26..25 (negative: behind).
   int Offset(int16_t q) const {
@@ -91,15 +81,14 @@ class SquareRating {
     return i > 25 ? i - Pegs::TrackLength : i < -26 ? i + Pegs::TrackLength : i;
   }
 
-  int32_t HomeStretchTerm(int16_t colour, const Reciprocal& by) const {
-    return by.Divide(homeStretch30_[static_cast<size_t>(colour)]);
-  }
-
-  // An opposing start square i behind, with counters still in its yard.
-  static int32_t EntryThreat(int i) {
-    if (i < -25) return 0;
-    const int32_t x = i / 2 + 3;
-    return x > 0 ? x : 0;
+  // Opposing start squares behind, with counters still in their yards.
+  int32_t EntryThreats() const {
+    int32_t threat = 0;
+    for (unsigned starts = opponents_.ThreatStarts; starts != 0; starts &= starts - 1) {
+      const int i = Offset(Pegs::StartSquare(static_cast<int16_t>(std::countr_zero(starts))));
+      if (i < 0 && i >= -25) threat += std::max(i / 2 + 3, 0);
+    }
+    return threat;
   }
 
   // The opponents' counts on q, a byte per colour (the others' bytes clear).
@@ -118,44 +107,64 @@ class SquareRating {
     const int32_t steps = q - 13 * c + 44;
     return steps >= Pegs::TrackLength ? steps - Pegs::TrackLength : steps;
   }
-  bool Marked(uint64_t squares, int16_t q) const { return (squares >> q & 1) != 0; }
-
-  // The threat bonus of the lone opponent on q (counts its byte) when its
-  // player has no other counter on the track, or the side's own colour's
-  // when that stands first there.
-  int32_t LoneBonus(int16_t q, uint32_t counts) const {
-    int16_t b = 0;
-    if (Marked(sideFirst_, q)) {
-      b = g_.Counters.FirstColourAt(q);  // a colour: counters stand there
-      if (b < 0 || Pegs::PlayerOnTrack(g_, b) != 1) return 0;
-    } else {
-      if (!Marked(opponents_.LoneOnlyOnTrack, q)) return 0;
-      b = static_cast<int16_t>(std::countr_zero(counts) / 8);
-    }
-    return ByGameType(TrackProgress(q, b)) + 100;
+  static bool Marked(uint64_t squares, int16_t q) { return (squares >> q & 1) != 0; }
+  const std::array<int32_t, 5>& HomeBehind(int16_t c) const {
+    return divisors_.HomeBehind[facts_.HomeRow[static_cast<size_t>(c)]];
+  }
+  const std::array<int32_t, 5>& HomeAhead(int16_t c) const {
+    return divisors_.HomeAhead[facts_.HomeRow[static_cast<size_t>(c)]];
   }
 
-  // Opponents behind: the danger they pose to the counters at stake on p.
-  int32_t DangerBehind(int16_t q, int i) const {
-    // The divisor is negative: each quotient is the one by its magnitude, negated.
-    const Reciprocal& by = divisors_.ByBehind[static_cast<size_t>(-((i + 1) / 6))];
-    const bool star = starHere_;
-    const uint32_t counts = OpposingCounts(q);
-    const int32_t opp = CountersIn(counts);
-    const int32_t t = star ? opp : ownHere_ + (arriving_ ? num_ : 0);
-    int32_t r = -by.Divide(15 * t * (progressHere_ + t * (i + 25) + 15)) - HomeStretchTerm(col_, by);
-    if (star) {
-      r = (-2 * r) / 5;
-      for (uint32_t rest = counts; rest != 0;) {
-        int32_t count = 0;
-        const int16_t b = TakeColour(rest, count);
-        r -= count * HomeStretchTerm(b, by);
-      }
-    } else if (t >= 2) {
-      r = WithDoubles(r, t, Marked(opponents_.Doubles, q));
+  // The colour whose threat bonus the lone opponent on q (counts its byte)
+  // carries, -1 for none: the side's own colour when that stands first there,
+  // else the opponent's; either only when it is its player's last counter on
+  // the track.
+  int16_t LoneOnTrack(int16_t q, uint32_t counts) const {
+    if (Marked(sideFirst_, q)) {
+      const int16_t b = g_.Counters.FirstColourAt(q);  // a colour: counters stand there
+      return b >= 0 && Pegs::PlayerOnTrack(g_, b) == 1 ? b : int16_t{-1};
     }
-    if (opp == 1 && i >= -2) r += LoneBonus(q, counts);
-    return r;
+    return Marked(opponents_.LoneOnlyOnTrack, q) ? static_cast<int16_t>(std::countr_zero(counts) / 8) : int16_t{-1};
+  }
+  int32_t LoneBonus(int16_t q, uint32_t counts) const {
+    const int16_t b = LoneOnTrack(q, counts);
+    return b < 0 ? 0 : ByGameType(TrackProgress(q, b)) + 100;
+  }
+
+  // Opponents behind (bit 26 - d of the mask for d squares behind): the
+  // danger they pose to the counters at stake on p.
+  template <bool Star>
+  int32_t Dangers(uint64_t behind) const {
+    const std::array<int32_t, 5>& own = HomeBehind(col_);
+    const int32_t atStake = ownHere_ + (arriving_ ? num_ : 0);
+    int32_t total = 0;
+    for (; behind != 0; behind &= behind - 1) {
+      const int d = 26 - std::countr_zero(behind);
+      const int16_t q = OnTrack(p_ - d);
+      const size_t m = SixesBehind[static_cast<size_t>(d)];
+      const uint32_t counts = Star ? OpposingCounts(q) : 0;
+      const int32_t t = Star ? CountersIn(counts) : atStake;
+      // The divisor is negative: each quotient is the one by its magnitude, negated.
+      int32_t r = -divisors_.ByBehind[m].Divide(15 * t * (progressHere_ + t * (25 - d) + 15)) - own[m];
+      if constexpr (Star) {
+        r = (-2 * r) / 5;
+        if (const OpposingSquare* at = opposing_ != nullptr ? &(*opposing_)[static_cast<size_t>(q)] : nullptr;
+            at != nullptr && at->Single) {
+          r -= t * divisors_.HomeBehind[at->HomeRow][m];
+        } else {
+          for (uint32_t rest = counts; rest != 0;) {
+            int32_t count = 0;
+            const int16_t b = TakeColour(rest, count);
+            r -= count * HomeBehind(b)[m];
+          }
+        }
+      } else if (t >= 2) {
+        r = WithDoubles(r, t, Marked(opponents_.Doubles, q));
+      }
+      if (d <= 2 && Marked(opponents_.Lone, q)) r += LoneBonus(q, Star ? counts : OpposingCounts(q));
+      total += r;
+    }
+    return total;
   }
 
   // A double of the colour on p (t >= 2) against opponents behind.
@@ -170,30 +179,71 @@ class SquareRating {
     return r;
   }
 
-  // Opponents at or ahead: the chances against them.
-  int32_t ChancesAhead(int16_t q, int i) const {
-    const Reciprocal& by = divisors_.ByAhead[static_cast<size_t>((i + 3) / 6)];
-    const bool lastTwo = g_.PlayerCount - g_.WinnerCount == 2;
-    const int32_t ownHome = sideHome_[static_cast<size_t>(col_)];
-    const uint32_t counts = OpposingCounts(q);
-    const int32_t opp = CountersIn(counts);
+  // Opponents at or ahead (bit i of the mask for i squares ahead): the
+  // chances against them, with two players left or more.
+  template <bool LastTwo>
+  int32_t Chances(uint64_t ahead) const {
+    int32_t total = 0;
+    for (; ahead != 0; ahead &= ahead - 1) {
+      const int i = std::countr_zero(ahead);
+      total += ChancesAhead<LastTwo>(OnTrack(p_ + i), i);
+    }
+    return total;
+  }
+
+  // With two players left a colour's progress weighs more the further home
+  // its side is than the rated colour's.
+  int32_t WeighedByHome(int32_t w, int16_t b) const {
+    const int32_t ownHome = facts_.SideHome[static_cast<size_t>(col_)];
+    const int32_t theirHome = facts_.SideHome[static_cast<size_t>(b)];
+    return theirHome > ownHome ? (w * (theirHome + 5)) / (ownHome + 5) : w;
+  }
+
+  // An OpposingSquare's numerator but for the distance, with two players left.
+  int32_t LastTwoNumerator(const OpposingSquare& at, int i, int32_t opp) const {
+    return 15 * ByGameType(WeighedByHome(i > 0 ? at.Leaving : at.Progress, at.Colour)) + 375 * opp + 225;
+  }
+
+  // The chances term before its weights, colour by colour, where the
+  // opponents' terms do not hold it (see OpposingSquare).
+  int32_t Mixed(int16_t q, int i, uint32_t counts, int32_t opp) const {
+    const size_t m = SixesAhead[static_cast<size_t>(i)];
+    const Reciprocal& by = divisors_.ByAhead[m];
+    const int32_t reach = (25 - i) * opp * 15 + 225;  // the numerator's part the same for every colour
     int32_t r = 0;
     for (uint32_t rest = counts; rest != 0;) {
       int32_t count = 0;
       const int16_t b = TakeColour(rest, count);
       int32_t w = TrackProgress(q, b);
       if (i > 0 && w == 50) w = 32;  // on its own turn-off square it is about to leave the track
-      const int32_t theirHome = sideHome_[static_cast<size_t>(b)];
-      if (lastTwo && theirHome > ownHome) w = (w * (theirHome + 5)) / (ownHome + 5);
-      r += count * (HomeStretchTerm(b, by) + by.Divide((ByGameType(w) + (25 - i) * opp) * 15 + 225));
+      if (facts_.LastTwo) w = WeighedByHome(w, b);
+      r += count * (HomeAhead(b)[m] + by.Divide(ByGameType(w) * 15 + reach));
+    }
+    return r;
+  }
+
+  template <bool LastTwo>
+  int32_t ChancesAhead(int16_t q, int i) const {
+    const size_t m = SixesAhead[static_cast<size_t>(i)];
+    const Reciprocal& by = divisors_.ByAhead[m];
+    const uint32_t counts = OpposingCounts(q);
+    const int32_t opp = CountersIn(counts);
+    int32_t r = 0;
+    if (const OpposingSquare* at = opposing_ != nullptr ? &(*opposing_)[static_cast<size_t>(q)] : nullptr;
+        at != nullptr && at->Single) {
+      const int32_t numerator =
+          LastTwo ? LastTwoNumerator(*at, i, opp) : i > 0 ? at->Numerator : at->Numerator0;
+      r = opp * (divisors_.HomeAhead[at->HomeRow][m] + by.Divide(numerator - 15 * opp * i));
+    } else {
+      r = Mixed(q, i, counts, opp);
     }
     if (opp == 2 && num_ == 2) {
       r = 2 * r;
     } else if (arriving_ && num_ >= 2 && opp == 1) {
       r = r / 2;
     }
-    const bool loneOnTrack = opp == 1 && LoneBonus(q, counts) != 0;
-    if ((Marked(stars_, q) && !loneOnTrack) || (i == 0 && !arriving_)) r = r / (3 * opp);
+    const bool sheltered = Marked(facts_.Stars, q) && !(opp == 1 && LoneOnTrack(q, counts) >= 0);
+    if (sheltered || (i == 0 && !arriving_)) r = opp == 1 ? r / 3 : r / (3 * opp);
     // Past the square 51 along its path the colour would have to go round again.
     if (i > 0 && progressHere_ + i >= 51) r = r / 3;
     return r;
@@ -204,7 +254,7 @@ class SquareRating {
     assert(num_ > 0);
     const int32_t s = Pegs::CountSideAt(g_, p_, col_);
     const int32_t after = s + (arriving_ ? num_ : 0);
-    if (IsStar(p_)) return (52 * Progress(p_, col_)) / 65 + 77 - ((s - (g_.Counters.CountAllAt(p_) - s)) * 4) / num_;
+    if (starHere_) return (52 * progressHere_) / 65 + 77 - ((s - (g_.Counters.CountAllAt(p_) - s)) * 4) / num_;
     int32_t value = 0;
     if (!arriving_ && s - num_ == 1) value -= 25;
     if (s == 1 && after > 1) value += 25;
@@ -212,17 +262,15 @@ class SquareRating {
   }
 
   const GameState& g_;
+  const BoardFacts& facts_;
   const OpponentTerms& opponents_;
+  const OpposingSquares* opposing_;
+  const SixDivisors& divisors_;
   uint64_t sideFirst_;  // bit q: a colour of the side stands first on the lone opponent on q
   int16_t p_;
   int16_t col_;
   int32_t num_;
   bool arriving_;
-  const SixDivisors& divisors_;
-  const std::array<int32_t, 4>& sideHome_;
-  const std::array<int32_t, 4>& homeStretch30_;
-  int32_t gameType_;
-  uint64_t stars_;
   // The rated square's own facts (on the track only).
   bool starHere_ = false;
   int16_t progressHere_ = 0;
@@ -255,6 +303,18 @@ int32_t YardExitBonus(const GameState& game) {
   return bonus;
 }
 
+// In a search over fewer values in hand, three square ratings in four are of
+// a square, colour and counts not met before in that search: remembering them
+// costs more than the fourth saves. Over more values they recur far more often.
+constexpr int SquaresFrom = 4;
+
+int DistinctValues(const MovesList& hand) {
+  unsigned values = 0;
+  const int16_t count = std::clamp<int16_t>(hand.Count, 0, MovesList::MaxThrows);
+  for (int16_t i = 0; i < count; ++i) values |= 1u << (hand.Values[static_cast<size_t>(i)] & 7);
+  return std::popcount(values);
+}
+
 // More squares where the side stands first on a lone opponent than a move's
 // key has room for.
 constexpr uint32_t TooManyShared = 0xFFFFFFFF;
@@ -266,17 +326,21 @@ void RatingMemo::RememberFor(const GameState& game, int16_t colour) {
   squares_.Clear();
   moves_.Clear();
   for_ = colour;
+  squaresToo_ = DistinctValues(game.ThrowsInHand) >= SquaresFrom;
   opponents_ = WorkOutOpponentTerms(game, colour);
+  WorkOutOpposingSquares(game, opponents_, opposing_);
 }
 
 void RatingMemo::Forget() {
   squares_.Clear();
   moves_.Clear();
   for_ = -1;
+  squaresToo_ = false;
 }
 
 BoardRatings::BoardRatings(const GameState& game, RatingMemo* memo)
-    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr) {}
+    : game_(game), memo_(memo != nullptr && memo->for_ != -1 ? memo : nullptr),
+      squaresToo_(memo_ != nullptr && memo_->squaresToo_) {}
 
 // Many boards of a search are only looked up in the memo: their facts are
 // never needed.
@@ -286,10 +350,15 @@ void BoardRatings::WorkOutFacts() {
   for (int16_t c = 0; c < 4; ++c) {
     const auto i = static_cast<size_t>(c);
     facts_.SideHome[i] = Pegs::SideHomeStretch(game_, c);
-    facts_.HomeStretch30[i] = pairs ? (30 * facts_.SideHome[i]) / 2 : 30 * facts_.SideHome[i];
+    const int32_t row = pairs ? facts_.SideHome[i] : 2 * facts_.SideHome[i];
+    assert(row >= 0 && row < static_cast<int32_t>(SixDivisors::HomeSteps));  // a side has eight counters at most
+    facts_.HomeRow[i] = static_cast<uint8_t>(row);
   }
   facts_.Stars = Pegs::StarSquares(game_.Rules.IgnoreStars);
   facts_.GameType = GameType(game_);
+  const int playing = game_.PlayerCount - game_.WinnerCount;
+  facts_.LastTwo = playing == 2;
+  facts_.Crowded = facts_.GameType == 2 && playing > 2;
   facts_.Divisors = &DivisorsOfDie(game_.Rules.ProbOfSix);
   factsKnown_ = true;
 }
@@ -303,24 +372,26 @@ void BoardRatings::WorkOutSide(int16_t colour) {
     opponents_ = &ownOpponents_;
   }
   sideFirst_ = FirstOn(*opponents_, colour);
+  sideFor_ = colour;
+  if (memo_ == nullptr) return;  // the rest is for the memo's keys
   const int16_t partner = Pegs::Partner(game_, colour);
   const int16_t lower = std::min(colour, partner);
   const int16_t higher = std::max(colour, partner);
   // Up to two squares, a byte each (square + 1, and the side's colour first
   // on it in the top bits), in ascending order; 0 for none.
   const uint64_t squares = sideFirst_.Lower | sideFirst_.Higher;
-  shared_ = 0;
-  if (std::popcount(squares) > 2) {
+  const uint64_t beyondOne = squares & (squares - 1);
+  if ((beyondOne & (beyondOne - 1)) != 0) {  // a third square
     shared_ = TooManyShared;
-  } else {
-    int shift = 0;
-    for (uint64_t rest = squares; rest != 0; rest &= rest - 1, shift += 8) {
-      const int q = std::countr_zero(rest);
-      const int16_t first = (sideFirst_.Lower >> q & 1) != 0 ? lower : higher;
-      shared_ |= (static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6) << shift;
-    }
+    return;
   }
-  sideFor_ = colour;
+  shared_ = 0;
+  int shift = 0;
+  for (uint64_t rest = squares; rest != 0; rest &= rest - 1, shift += 8) {
+    const int q = std::countr_zero(rest);
+    const int16_t first = (sideFirst_.Lower >> q & 1) != 0 ? lower : higher;
+    shared_ |= (static_cast<uint32_t>(q + 1) | static_cast<uint32_t>(first) << 6) << shift;
+  }
 }
 
 BoardRatings::SideFirst BoardRatings::FirstOn(const OpponentTerms& opponents, int16_t colour) const {
@@ -336,20 +407,32 @@ BoardRatings::SideFirst BoardRatings::FirstOn(const OpponentTerms& opponents, in
   return first;
 }
 
+bool BoardRatings::OpposingAsWorkedOut() const {
+  if (memo_ == nullptr) return true;
+  OpposingSquares fresh;
+  WorkOutOpposingSquares(game_, *opponents_, fresh);
+  return SameOpposingSquares(*opponents_, fresh, memo_->opposing_);
+}
+
 bool BoardRatings::StandsAsWorkedOut() const {
-  return opponents_ == nullptr || (*opponents_ == WorkOutOpponentTerms(game_, opponents_->For) &&
+  return opponents_ == nullptr || (*opponents_ == WorkOutOpponentTerms(game_, opponents_->For) && OpposingAsWorkedOut() &&
                                    sideFirst_ == FirstOn(*opponents_, sideFor_));
 }
 
 int32_t BoardRatings::RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   ForSide(colour);
   const uint64_t first = sideFirst_.Lower | sideFirst_.Higher;
-  return SquareRating(game_, Facts(), *opponents_, first, position, colour, numPegs, arriving).Rate();
+  const OpposingSquares* opposing = memo_ != nullptr ? &memo_->opposing_ : nullptr;
+  return SquareRating(game_, Facts(), *opponents_, opposing, first, position, colour, numPegs, arriving).Rate();
 }
 
 int32_t BoardRatings::RatePosition(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   if (position >= Pegs::FirstHomeCell) return 0;  // home cells, yards and the centre carry no position value
-  if (memo_ == nullptr) return RateSquare(position, colour, numPegs, arriving);
+  return squaresToo_ ? RateRemembered(position, colour, numPegs, arriving)
+                     : RateSquare(position, colour, numPegs, arriving);
+}
+
+int32_t BoardRatings::RateRemembered(int16_t position, int16_t colour, int16_t numPegs, bool arriving) {
   assert(Pegs::SameSide(game_, colour, memo_->for_));
   // The opponents stand still: who stands first on their lone counters is
   // known from the side's squares alone.
@@ -395,20 +478,25 @@ int32_t BoardRatings::RateMove(const MoveRecord& move, int16_t colour) {
   }
   if (memo_ == nullptr) return RateAnew(move, colour);
   ForSide(colour);
-  const uint32_t shared = shared_;
-  if (shared == TooManyShared) return RateAnew(move, colour);
-  const int16_t partner = Pegs::Partner(game_, colour);
+  if (shared_ == TooManyShared) return RateAnew(move, colour);
+  // What the key reads of the board as a whole, once per board: its moves
+  // are rated for one colour.
+  if (keyFor_ != colour) {
+    keyPartner_ = Pegs::Partner(game_, colour);
+    keyBoard_ = static_cast<uint64_t>(colour & 3) << 18 |
+                static_cast<uint64_t>(Pegs::SideHomeStretch(game_, colour)) << 32 |
+                static_cast<uint64_t>(Pegs::SideHomeStretch(game_, keyPartner_)) << 36 |
+                static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, colour)) << 40 |
+                static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, keyPartner_)) << 44 | uint64_t{shared_} << 48;
+    keyFor_ = colour;
+  }
   auto counts = [&](int16_t p) {
-    return static_cast<uint64_t>(game_.Counters.CountAt(p, colour) | game_.Counters.CountAt(p, partner) << 3);
+    return static_cast<uint64_t>(game_.Counters.CountAt(p, colour) | game_.Counters.CountAt(p, keyPartner_) << 3);
   };
   const auto square = [](int16_t p) { return static_cast<uint64_t>(p & 0x7F); };
-  const MoveRatingKey key{square(move.From) | square(move.To) << 7 | static_cast<uint64_t>(move.NumPegs & 3) << 14 |
-                          static_cast<uint64_t>(move.Which & 3) << 16 | static_cast<uint64_t>(colour & 3) << 18 |
-                          counts(move.From) << 20 | counts(move.To) << 26 |
-                          static_cast<uint64_t>(Pegs::SideHomeStretch(game_, colour)) << 32 |
-                          static_cast<uint64_t>(Pegs::SideHomeStretch(game_, partner)) << 36 |
-                          static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, colour)) << 40 |
-                          static_cast<uint64_t>(Pegs::PlayerOnTrack(game_, partner)) << 44 | uint64_t{shared} << 48};
+  const MoveRatingKey key{keyBoard_ | square(move.From) | square(move.To) << 7 |
+                          static_cast<uint64_t>(move.NumPegs & 3) << 14 | static_cast<uint64_t>(move.Which & 3) << 16 |
+                          counts(move.From) << 20 | counts(move.To) << 26};
   if (const int32_t* known = memo_->moves_.Find(key)) {
     assert(*known == RateAnew(move, colour));  // checked builds prove the key holds all it depends on
     return *known;

@@ -25,11 +25,15 @@ namespace Moves {
 
 // What every square's rating on one board reads, worked out once per board.
 struct BoardFacts {
-  std::array<int32_t, 4> SideHome{};      // each colour's side in the home stretch
-  std::array<int32_t, 4> HomeStretch30{};  // 30 * SideHome div Div2, the numerator of the home terms
-  int32_t Div2 = 1;                        // a side's home stretch covers two colours in double mode
+  std::array<int32_t, 4> SideHome{};  // each colour's side in the home stretch
+  // Per colour, the row of the divisors' home-stretch terms for its side's
+  // numerator, 30 * SideHome div Div2 (= 15 * the row's index).
+  std::array<uint8_t, 4> HomeRow{};
+  int32_t Div2 = 1;  // a side's home stretch covers two colours in double mode
   int32_t GameType = 1;
-  uint64_t Stars = 0;  // bit q: track square q is a star
+  bool LastTwo = false;  // two players are still playing
+  bool Crowded = false;  // the aim is 2 and more than two are still playing: dangers weigh more
+  uint64_t Stars = 0;    // bit q: track square q is a star
   const SixDivisors* Divisors = nullptr;
 };
 
@@ -74,7 +78,9 @@ class RatingMemo {
   FlatMemo<RatingKey, int32_t, RatingKeyHash> squares_;
   FlatMemo<MoveRatingKey, int32_t, RatingKeyHash> moves_;
   int16_t for_ = -1;  // a colour of the side that moves, -1 when not remembering
+  bool squaresToo_ = false;  // squares' ratings as well as moves'; see RememberFor
   OpponentTerms opponents_;  // of the remembered side: they stand still
+  OpposingSquares opposing_;  // on opponents_.Squares
 };
 
 // Rates moves and squares on one board as it stands (the board must not
@@ -103,6 +109,8 @@ class BoardRatings {
   };
 
   int32_t RateAnew(const MoveRecord& move, int16_t colour);
+  // Through the memo's squares (a call of its own: most ratings do without).
+  [[gnu::noinline]] int32_t RateRemembered(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
   int32_t RateForColour(const MoveRecord& move, int16_t col);
   int32_t RateSquare(int16_t position, int16_t colour, int16_t numPegs, bool arriving);
   const BoardFacts& Facts() {
@@ -117,10 +125,12 @@ class BoardRatings {
   }
   void WorkOutSide(int16_t colour);
   bool StandsAsWorkedOut() const;
+  bool OpposingAsWorkedOut() const;
   SideFirst FirstOn(const OpponentTerms& opponents, int16_t colour) const;
 
   const GameState& game_;
   RatingMemo* memo_;
+  bool squaresToo_;  // the memo remembers squares' ratings
   bool factsKnown_ = false;
   BoardFacts facts_;
   int16_t sideFor_ = -1;  // a colour of the side the following are for
@@ -128,6 +138,9 @@ class BoardRatings {
   OpponentTerms ownOpponents_;
   SideFirst sideFirst_;
   uint32_t shared_ = 0;  // sideFirst_'s squares packed for a move's key
+  int16_t keyFor_ = -1;  // the colour keyBoard_ is for
+  int16_t keyPartner_ = 0;
+  uint64_t keyBoard_ = 0;  // a move key's fields for the board as a whole
 };
 
 // A move's or a square's rating on the board as it stands, worked out afresh.

@@ -40,6 +40,13 @@ SixDivisors WorkOutDivisors(int16_t sixFactor) {
     divisors.ByBehind[m] = Reciprocal::Of(-divisors.Behind[m]);
     divisors.ByAhead[m] = Reciprocal::Of(divisors.Ahead[m]);
   }
+  for (size_t k = 0; k < SixDivisors::HomeSteps; ++k) {
+    for (size_t m = 0; m < 5; ++m) {
+      const auto numerator = static_cast<int32_t>(15 * k);
+      divisors.HomeBehind[k][m] = divisors.ByBehind[m].Divide(numerator);
+      divisors.HomeAhead[k][m] = divisors.ByAhead[m].Divide(numerator);
+    }
+  }
   return divisors;
 }
 

@@ -32,15 +32,36 @@ struct Reciprocal {
   bool operator==(const Reciprocal&) const = default;
 };
 
+// The sixes a threat needs first: from d = 1..25 squares behind, and to one
+// i = 0..25 ahead.
+inline constexpr std::array<uint8_t, 26> SixesBehind = [] {
+  std::array<uint8_t, 26> m{};
+  for (int d = 1; d <= 25; ++d) m[static_cast<size_t>(d)] = static_cast<uint8_t>((d - 1) / 6);
+  return m;
+}();
+inline constexpr std::array<uint8_t, 26> SixesAhead = [] {
+  std::array<uint8_t, 26> m{};
+  for (int i = 0; i <= 25; ++i) m[static_cast<size_t>(i)] = static_cast<uint8_t>((i + 3) / 6);
+  return m;
+}();
+
 // Divisors of the threat terms by the number m (0..4) of sixes needed first:
 // behind, an attacker needs them to reach the square; ahead, the colour needs
 // them to reach its target. Behind's are negative, so their quotients are the
 // negated quotients by their magnitude.
 struct SixDivisors {
+  // A side's home-stretch numerator is 15 k for k = 0..16 (30 per counter of
+  // up to eight, halved for a pair in double mode).
+  static constexpr size_t HomeSteps = 17;
+
   std::array<int32_t, 5> Behind;
   std::array<int32_t, 5> Ahead;
   std::array<Reciprocal, 5> ByBehind;  // by -Behind[m]
   std::array<Reciprocal, 5> ByAhead;
+  // The home-stretch terms, 15 k divided by each divisor's magnitude: every
+  // opposing square of every rating reads them, and they take few values.
+  std::array<std::array<int32_t, 5>, HomeSteps> HomeBehind;
+  std::array<std::array<int32_t, 5>, HomeSteps> HomeAhead;
 };
 
 // The divisors for a six factor, worked out afresh.

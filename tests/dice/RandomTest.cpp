@@ -21,6 +21,21 @@ TEST(Random, SeedsGiveTheStoredSequences) {
   EXPECT_EQ(Draws(0, 3), (std::vector<int32_t>{0, 346, 13854878}));
 }
 
+// The remainder without a division is the remainder, for every divisor of
+// the table and draws at both ends of the range and between.
+TEST(Random, RemainderWithoutDivisionIsExact) {
+  std::vector<uint32_t> draws;
+  for (uint32_t x = 0; x < 4096; ++x) draws.push_back(x);
+  for (uint32_t x = 0; x < 4096; ++x) draws.push_back(0x7FFFFFFFu - x);
+  uint64_t state = 11;
+  for (int i = 0; i < 4096; ++i) draws.push_back(static_cast<uint32_t>(Dice::NextRandom(state)));
+  for (uint32_t n = 1; n < Dice::RemainderTableSize; ++n) {
+    for (uint32_t x : draws) {
+      if (Dice::RemainderBelow(x, n) != x % n) FAIL() << x << " % " << n;
+    }
+  }
+}
+
 TEST(Random, SeedSetsOnlyTheLowHalf) {
   GameState game;
   game.Die.Random = 0xFFFFFFFF00000000ULL;

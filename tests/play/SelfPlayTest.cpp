@@ -144,6 +144,8 @@ TEST_F(SelfPlayChecks, OneCallChoiceAndMovePlayAsTwoSteps) {
     EXPECT_EQ(fast.Steps, stepped.Steps);
     EXPECT_EQ(fast.WinnerCount, stepped.WinnerCount);
     EXPECT_EQ(fast.Winners, stepped.Winners);
+    EXPECT_EQ(fast.Faces, stepped.Faces);
+    for (size_t p = 0; p < SelfPlay::PolicyCount; ++p) EXPECT_EQ(fast.Think[p].Decisions, stepped.Think[p].Decisions);
   }
 }
 
