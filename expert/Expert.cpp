@@ -114,10 +114,12 @@ std::vector<int32_t> Candidates(const Interface::AllMoves& moves, int32_t n, int
 
 int32_t ChooseMove(const GameState& game, const Interface::AllMoves& moves, int32_t n, int32_t base,
                    const Limits& limits) {
-  // Once first place is taken nothing is left to win. Under other rules than
-  // the standard ones the learned model misjudges the race (it measured well
-  // below the base move there), so the base move plays.
+  // Once first place is taken nothing is left to win. The learned model knows
+  // the race to the centre only: with the elimination aim the first colour
+  // placed is one knocked out, which the samples would count as a win (the
+  // search fell to a few per cent there), so the base move plays.
   if (n <= 1 || game.WinnerCount > 0 || game.ThrowsInHand.Count > limits.MostValues) return base;
+  if (game.Rules.GameType != 1) return base;
   if (limits.StandardRulesOnly && !(game.Rules == GameRules{})) return base;
   const std::vector<int32_t> candidates = Candidates(moves, n, base, limits);
   const size_t k = candidates.size();

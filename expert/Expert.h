@@ -33,9 +33,10 @@ struct Limits {
   // Larger hands play the base move: every step of their rest scores a long
   // look-ahead, and a handful of samples costs seconds.
   int16_t MostValues = 3;
-  // Search only under the standard rules (any players, teams or double mode):
-  // under others the evaluation measured below the base move.
-  bool StandardRulesOnly = true;
+  // Search only under the standard rules (any players, teams or double mode).
+  // Off: with the elimination aim left to the base move, the search measured
+  // above the base move under random rules too.
+  bool StandardRulesOnly = false;
   int64_t StepBudget = 60000;   // turn-controller steps over all samples; past it the samples so far decide
   int64_t MillisecondBudget = 80;  // a guard for a slow machine: past it the samples so far decide
   double Clear = 1.0;           // standard errors a gain must exceed

@@ -22,12 +22,9 @@ using SelfPlay::GameSetup;
 using SelfPlay::Outcome;
 
 // No time guard: the games must replay step for step on a loaded machine.
-// The search under any rules: the games here have two counters a colour, to
-// be short.
 Expert::Limits Steady() {
   Expert::Limits limits;
   limits.MillisecondBudget = 0;
-  limits.StandardRulesOnly = false;
   return limits;
 }
 
@@ -90,17 +87,26 @@ TEST(ExpertGames, EndSoundlyAndReplayUnderEverySeating) {
 
 // An Expert that keeps its base move plays the strongest score's game, draw
 // for draw: the search never throws the game's own dice.
-// Under other rules than the standard ones (here two counters a colour) the
-// Expert itself keeps the base move.
+// With the elimination aim, and with StandardRulesOnly under other rules than
+// the standard ones (here two counters a colour), the Expert itself keeps it.
 TEST(ExpertGames, TheBaseMoveIsTheStrongestScoresMove) {
-  const std::pair<const char*, Interface::ExpertChooser> choosers[] = {
-      {"kept by the caller", [](const GameState&, const Interface::AllMoves&, int32_t, int32_t base) { return base; }},
-      {"other rules", Expert::Chooser()},
+  Expert::Limits standardOnly;
+  standardOnly.StandardRulesOnly = true;
+  struct Case {
+    const char* Name;
+    Interface::ExpertChooser Chooser;
+    int8_t GameType;
   };
-  for (const auto& [name, chooser] : choosers) {
+  const Case cases[] = {
+      {"kept by the caller", [](const GameState&, const Interface::AllMoves&, int32_t, int32_t base) { return base; }, 1},
+      {"elimination", Expert::Chooser(), 2},
+      {"standard rules only", Expert::Chooser(standardOnly), 1},
+  };
+  for (const auto& [name, chooser, gameType] : cases) {
     SCOPED_TRACE(name);
     GameSetup expert = ExpertAtRed(5);
     expert.Check = false;
+    expert.Rules.GameType = gameType;
     expert.Expert = chooser;
     GameSetup strongest = expert;
     strongest.Policies[0] = Policy::Strength;
