@@ -22,14 +22,19 @@ Inputs SideInputs(const std::array<Features, 4>& of, int sides, int i) {
   return in;
 }
 
-double Score(const Network& network, const Features& own, const Inputs& in, std::array<double, HiddenCount>* hidden) {
-  double s = 0;
-  for (int k = 0; k < FeatureCount; ++k) s += network.Linear[static_cast<size_t>(k)] * own[static_cast<size_t>(k)];
+Inputs Standardised(const Network& network, const Inputs& in) {
   Inputs z{};
   for (int k = 0; k < InputCount; ++k) {
     const auto u = static_cast<size_t>(k);
     z[u] = (in[u] - network.Mean[u]) * network.InvScale[u];
   }
+  return z;
+}
+
+double Score(const Network& network, const Features& own, const Inputs& in, std::array<double, HiddenCount>* hidden) {
+  double s = 0;
+  for (int k = 0; k < FeatureCount; ++k) s += network.Linear[static_cast<size_t>(k)] * own[static_cast<size_t>(k)];
+  const Inputs z = Standardised(network, in);
   for (int h = 0; h < HiddenCount; ++h) {
     const auto u = static_cast<size_t>(h);
     const Inputs& row = network.Hidden[u];

@@ -33,6 +33,9 @@ struct Network {
 // The inputs of side `i` of the `sides` whose features are `of`.
 Inputs SideInputs(const std::array<Features, 4>& of, int sides, int i);
 
+// The inputs centred and scaled as the hidden layer takes them.
+Inputs Standardised(const Network& network, const Inputs& in);
+
 // A side's score; the softmax of the racing sides' scores is their chance of
 // first place. `hidden`, when given, receives the hidden layer's outputs.
 double Score(const Network& network, const Features& own, const Inputs& in,

@@ -122,15 +122,14 @@ Weights Fit(const std::vector<Position>& positions, double ridge, int iterations
 
 namespace {
 
-// splitmix64: a small generator whose sequence is the same on every platform,
-// unlike the standard library's distributions and shuffles.
+// SplitMix64 as a sequence: the same on every platform, unlike the standard
+// library's distributions and shuffles.
 struct Draw {
   uint64_t State;
   uint64_t Next() {
-    uint64_t z = (State += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+    const uint64_t z = SelfPlay::Mix(State);
+    State += 0x9E3779B97F4A7C15ULL;
+    return z;
   }
   double Uniform() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
 };
@@ -193,11 +192,7 @@ void AddSlopes(const Network& network, const Position& p, Network& gradient) {
     // The loss's slope in side i's score: its chance less its share of the win.
     const double ds = prob[u] - (i == p.First ? 1.0 : 0.0);
     for (int f = 0; f < FeatureCount; ++f) gradient.Linear[static_cast<size_t>(f)] += ds * p.Of[u][static_cast<size_t>(f)];
-    Inputs z{};
-    for (int f = 0; f < InputCount; ++f) {
-      const auto v = static_cast<size_t>(f);
-      z[v] = (in[u][v] - network.Mean[v]) * network.InvScale[v];
-    }
+    const Inputs z = Standardised(network, in[u]);
     for (int h = 0; h < HiddenCount; ++h) {
       const auto v = static_cast<size_t>(h);
       const double t = hidden[u][v];

@@ -131,6 +131,8 @@ StepReport AdvanceHeadless(GameState& game, const StepOptions& options, uint64_t
   return report;
 }
 
+// Its own branches rather than a call of AdvanceHeadless: handing that
+// report back costs random self-play 2 % more instructions.
 HeadlessStep StepHeadless(GameState& game, const StepOptions& options) {
   uint64_t steps = 1;
   StepReport report;
